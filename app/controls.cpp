@@ -1,0 +1,279 @@
+#include "app/controls.h"
+
+#include "app/fonts.h"
+#include "app/twips.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace tk {
+
+QString toQString(std::u16string_view text) {
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+void Colours::applyColours(QWidget& widget, ColourValue back, ColourValue fore) {
+    storeColours(back, fore);
+    const QPalette base = QApplication::palette();
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, toQColor(back, base));
+    palette.setColor(QPalette::Button, toQColor(back, base));
+    palette.setColor(QPalette::WindowText, toQColor(fore, base));
+    palette.setColor(QPalette::ButtonText, toQColor(fore, base));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+    widget.update();
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setMargin(0);
+    setIndent(0);
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+    applyColours(*this, ButtonFace, ButtonText);
+}
+
+void Label::setLayoutFont(const QFont& font) {
+    layoutFont_ = font;
+    fitCaption();
+}
+
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    fitCaption();
+}
+
+// Across, the caption gets the letter spacing it needs to fit. Down, a label that reaches past
+// its window's bottom edge has its text raised into the part that shows, and made as much
+// smaller as it must, so that no letter is cut off.
+void Label::fitCaption() {
+    QFont font = fittedFont(layoutFont_, text(), width());
+    int raise = 0;
+    const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
+    if (!text().isEmpty() && room > 0) {
+        for (;;) {
+            const QFontMetricsF metrics(font);
+            const QRectF ink = metrics.tightBoundingRect(text());
+            const qreal overflow = metrics.ascent() + ink.bottom() - room;
+            const qreal leading = metrics.ascent() + ink.top(); // empty space above the letters
+            raise = overflow > 0 ? static_cast<int>(std::min(std::ceil(overflow), std::floor(leading))) : 0;
+            if (overflow <= raise || font.pixelSize() <= 6)
+                break;
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    setFont(font);
+    raise_ = raise;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    // Captions are drawn from the top, on one line, like every label of the layouts.
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect().translated(0, -raise_), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+}
+
+CommandButton::CommandButton(QWidget* parent, bool graphical) : QPushButton(parent), graphical_(graphical) {
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CommandButton::setBackColor(ColourValue value) {
+    if (graphical_)
+        applyColours(*this, value, ButtonText);
+    else // a standard button is drawn in the platform's colours whatever its value
+        storeColours(value, ButtonText);
+}
+
+void CommandButton::setLayoutFont(const QFont& font) {
+    layoutFont_ = font;
+    setFont(fittedFont(font, text(), width() - 8));
+}
+
+void CommandButton::paintEvent(QPaintEvent* event) {
+    if (!graphical_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // A graphical button shows its own back colour under a raised (or, held down, sunken) bevel.
+    QPainter painter(this);
+    const QRect r = rect();
+    const QPalette base = QApplication::palette();
+    painter.fillRect(r, toQColor(backColor(), base));
+    const bool down = isDown() || isChecked();
+    const QColor outerLight = down ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor outerDark = down ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor innerDark(128, 128, 128);
+    painter.setPen(outerLight);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(outerDark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    if (!down) {
+        painter.setPen(innerDark);
+        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    painter.setPen(toQColor(ButtonText, base));
+    painter.setFont(font());
+    const QRect textRect = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
+    painter.drawText(textRect, Qt::AlignCenter, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(4, 4, -4, -4);
+        focus.backgroundColor = toQColor(backColor(), base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    applyColours(*this, ButtonFace, ButtonText);
+}
+
+int OptionButton::captionWidth() const {
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    return width() - indicator - spacing - 2;
+}
+
+void OptionButton::setLayoutFont(const QFont& font) {
+    layoutFont_ = font;
+    setFont(fittedFont(font, text(), captionWidth()));
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::NoFocus);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    const QSize natural = picture_.deviceIndependentSize().toSize();
+    if (natural.width() <= inside.width() && natural.height() <= inside.height()) {
+        painter.drawPixmap(QRect(inside.topLeft(), natural), picture_);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize fitted = natural.scaled(inside.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(inside.topLeft(), fitted), picture_);
+}
+
+Image::Image(QWidget* parent, const QPixmap& picture, bool stretch) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setMargin(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(stretch);
+    setPixmap(picture);
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(Align align) {
+    switch (align) {
+    case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Left:
+    case Align::None: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
+    const QString caption = toQString(spec.caption);
+    const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
+    switch (spec.kind) {
+    case Kind::PictureBox: return new PictureBox(&window);
+    case Kind::Image: return new Image(&window, QPixmap(caption), spec.stretch);
+    case Kind::GraphicalButton:
+    case Kind::StandardButton: {
+        auto* button = new CommandButton(&window, spec.kind == Kind::GraphicalButton);
+        button->setText(caption);
+        button->resize(twipsToPixels(spec.width), twipsToPixels(spec.height));
+        button->setLayoutFont(font);
+        if (spec.backColour != Standard)
+            button->setBackColor(spec.backColour);
+        return button;
+    }
+    case Kind::OptionButton: {
+        auto* option = new OptionButton(&window);
+        option->setText(caption);
+        option->resize(twipsToPixels(spec.width), twipsToPixels(spec.height));
+        option->setLayoutFont(font);
+        option->setChecked(spec.selected);
+        return option;
+    }
+    case Kind::TextBox: {
+        auto* box = new TextBox(&window);
+        box->setLayoutFont(font);
+        box->setText(caption);
+        box->setAlignment(spec.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        return box;
+    }
+    case Kind::Label: {
+        auto* label = new Label(&window);
+        label->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+                           twipsToPixels(spec.height));
+        label->setText(caption);
+        label->setLayoutFont(font);
+        label->setAlignment(alignmentOf(spec.align));
+        if (spec.backColour != Standard)
+            label->setBackColor(spec.backColour);
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildControls(QWidget& window, std::span<const ControlSpec> table) {
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ControlSpec& spec : table) {
+        QWidget* control = makeControl(window, spec);
+        control->setObjectName(toQString(spec.name));
+        control->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+                             twipsToPixels(spec.height));
+        if (spec.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(spec.tabIndex, control);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+} // namespace tk

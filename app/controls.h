@@ -1,0 +1,144 @@
+#pragma once
+// The controls a window is made of, and the table that lays them out. A window's layout is one
+// table of ControlSpec rows in twips, in the order the layout holds them; buildControls() makes
+// the widgets from it, and the tests hold the built window against the same table.
+
+#include "app/colour.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <span>
+#include <string_view>
+
+namespace tk {
+
+enum class Kind { PictureBox, GraphicalButton, StandardButton, OptionButton, TextBox, Label, Image };
+enum class Align { None, Left, Centre };
+
+// Back colour of a control drawn in the platform's own colours for its kind.
+inline constexpr ColourValue Standard = 0xFFFFFFFFu;
+
+struct ControlSpec {
+    std::u16string_view name;
+    Kind kind;
+    std::u16string_view caption; // caption or text; the resource path of an image's picture
+    int left, top, width, height; // twips, from the client area's top-left corner
+    double fontPoints;            // 0 for a control that shows no text
+    ColourValue backColour;       // Standard for the platform's colours
+    Align align;
+    int tabIndex;                 // -1 for a control without one
+    bool selected = false;        // an option button's start value
+    bool stretch = false;         // an image stretched to the control's size
+};
+
+QString toQString(std::u16string_view text);
+
+// What the colour-carrying controls share: a back and a fore colour value, shown through the
+// widget's palette, and read back as the value that was put.
+class Colours {
+public:
+    ColourValue backColor() const { return back_; }
+    ColourValue foreColor() const { return fore_; }
+
+protected:
+    void applyColours(QWidget& widget, ColourValue back, ColourValue fore);
+    void storeColours(ColourValue back, ColourValue fore) { back_ = back, fore_ = fore; }
+
+private:
+    ColourValue back_ = ButtonFace;
+    ColourValue fore_ = ButtonText;
+};
+
+class Label : public QLabel, public Colours {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setBackColor(ColourValue value) { applyColours(*this, value, foreColor()); }
+    void setForeColor(ColourValue value) { applyColours(*this, backColor(), value); }
+    void setLayoutFont(const QFont& font);
+    const QFont& layoutFont() const { return layoutFont_; }
+    // Where the first line of the caption starts, from the label's top (negative when raised).
+    int textTop() const { return -raise_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fitCaption();
+
+    QFont layoutFont_;
+    int raise_ = 0;
+};
+
+class CommandButton : public QPushButton, public Colours {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, bool graphical);
+    bool isGraphical() const { return graphical_; }
+    void setBackColor(ColourValue value);
+    void setLayoutFont(const QFont& font);
+    const QFont& layoutFont() const { return layoutFont_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool graphical_;
+    QFont layoutFont_;
+};
+
+class OptionButton : public QRadioButton, public Colours {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+    void setLayoutFont(const QFont& font);
+    const QFont& layoutFont() const { return layoutFont_; }
+    // Width left for the caption beside the round indicator.
+    int captionWidth() const;
+
+private:
+    QFont layoutFont_;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+    void setLayoutFont(const QFont& font) { setFont(font); }
+    QFont layoutFont() const { return font(); }
+};
+
+// Holds one picture, drawn at its natural size from the top-left corner; a picture larger than
+// the box is shrunk to fit, keeping its proportions.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const QPixmap& picture, bool stretch);
+};
+
+// Makes the controls of one table as children of a window, in table order, and sets the tab
+// order from the tab indexes.
+void buildControls(QWidget& window, std::span<const ControlSpec> table);
+
+} // namespace tk

@@ -1,0 +1,37 @@
+#include "app/failure.h"
+
+#include "app/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <new>
+
+namespace tk {
+
+Failure::Failure(Code code, QString message)
+    : code_(code), message_(std::move(message)), utf8_(message_.toUtf8()) {}
+
+void reportUnhandledFailure(const QString& command, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+                    QStringLiteral("%1 could not be completed.\n\n%2").arg(command, message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("unhandledFailure"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setInformativeText(QStringLiteral("Zeltrop goes on running."));
+    box.exec();
+}
+
+void runHandler(const QString& command, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Failure& failure) {
+        reportUnhandledFailure(command, failure.message());
+    } catch (const std::bad_alloc&) {
+        reportUnhandledFailure(command, QStringLiteral("There was not enough memory."));
+    } catch (const std::exception& other) {
+        reportUnhandledFailure(command, QString::fromUtf8(other.what()));
+    }
+}
+
+} // namespace tk

@@ -1,0 +1,17 @@
+// Zeltrop: the program's entry hands control to the toolkit, which builds the calculator window,
+// runs its start-up handler and shows it.
+
+#include "app/toolkit.h"
+#include "calculator/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // The program takes no command line of its own; only the program name reaches Qt.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    tk::installToolkit(app);
+    auto* form1 = new calculator::Form1; // freed when it closes
+    tk::loadAndShow(*form1, [form1] { form1->Form_Load(); });
+    return QApplication::exec();
+}

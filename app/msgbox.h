@@ -1,0 +1,31 @@
+#pragma once
+// Modal message boxes in the style-number form the handlers use: the low bits choose the
+// buttons, the next ones the icon and the default button; the result is the number of the
+// button pressed (6 for Yes).
+
+#include <QString>
+
+namespace tk {
+
+inline const QString ApplicationTitle = QStringLiteral("Zeltrop");
+
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbRetry = 4, vbYes = 6, vbNo = 7 };
+
+// Shows the box and waits for the answer. An empty title gives the application title "Zeltrop".
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+} // namespace tk

@@ -1,0 +1,189 @@
+#include "app/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace rules {
+
+namespace {
+
+constexpr double Numerator = 234.0;
+constexpr double RadialFactor = 1.05;
+
+QLocale strictLocale(const QLocale& locale) {
+    QLocale strict = locale;
+    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return strict;
+}
+
+// The exact decimal expansion of a finite double (every double has a finite one), as
+// "[-]digits.digits", with no exponent.
+std::string exactDecimal(double value) {
+    // 309 integer digits at most, and 1074 fractional digits are enough for any double.
+    std::array<char, 1500> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 1100);
+    std::string text(buffer.data(), result.ptr);
+    return text;
+}
+
+// The exact value rounded half-to-even to `decimals` places, as a decimal string with exactly
+// that many decimals (and a sign only when some digit is not zero).
+std::string roundedDecimal(double value, int decimals) {
+    std::string text = exactDecimal(value);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    std::string integer = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const std::size_t keep = static_cast<std::size_t>(decimals);
+    std::string rest = fraction.size() > keep ? fraction.substr(keep) : std::string();
+    fraction.resize(keep, '0');
+
+    std::string digits = integer + fraction;
+    bool up = false;
+    if (!rest.empty()) {
+        const char first = rest.front();
+        const bool beyondHalf = rest.find_first_not_of('0', 1) != std::string::npos;
+        if (first > '5' || (first == '5' && beyondHalf))
+            up = true;
+        else if (first == '5') // exactly half: to the even digit
+            up = ((digits.back() - '0') % 2) == 1;
+    }
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+    }
+    std::string intPart = digits.substr(0, digits.size() - keep);
+    const std::string fracPart = digits.substr(digits.size() - keep);
+    const std::size_t firstNonZero = intPart.find_first_not_of('0');
+    intPart = firstNonZero == std::string::npos ? std::string("0") : intPart.substr(firstNonZero);
+    const bool allZero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    std::string out = (negative && !allZero ? "-" : "") + intPart;
+    if (keep > 0)
+        out += "." + fracPart;
+    return out;
+}
+
+QString withLocaleSeparator(const std::string& text, const QLocale& locale) {
+    QString out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    out.replace(QLatin1Char('.'), locale.decimalPoint());
+    out.replace(QLatin1Char('-'), locale.negativeSign());
+    return out;
+}
+
+} // namespace
+
+int compareCodeUnits(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::optional<double> textToNumber(QStringView text, const QLocale& locale) {
+    bool ok = false;
+    const double value = strictLocale(locale).toDouble(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+bool IsNumeric(QStringView text, const QLocale& locale) {
+    return textToNumber(text, locale).has_value();
+}
+
+bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& locale) {
+    const bool empty = text.isEmpty();
+    const bool notNumeric = !IsNumeric(text, locale);
+    const bool notAfterZero = compareCodeUnits(text, zeroText) <= 0;
+    return empty || notNumeric || notAfterZero;
+}
+
+std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor) {
+    double q = Numerator / frequency;
+    q = q * static_cast<double>(unitFactor);
+    q = q * static_cast<double>(waveFactor);
+    if (!std::isfinite(q))
+        return std::nullopt;
+    return q;
+}
+
+std::optional<double> lengthBD(double frequency, qint16 unitFactor, qint16 waveFactor) {
+    double q = Numerator / frequency;
+    q = q * static_cast<double>(unitFactor);
+    q = q * static_cast<double>(waveFactor);
+    q = q * RadialFactor;
+    if (!std::isfinite(q))
+        return std::nullopt;
+    return q;
+}
+
+double Round(double value, int decimals) {
+    if (!std::isfinite(value))
+        return value;
+    const std::string text = roundedDecimal(value, decimals);
+    double rounded = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), rounded);
+    if (result.ec != std::errc())
+        return value;
+    return rounded;
+}
+
+QString valueToText(double value, const QLocale& locale) {
+    std::array<char, 400> buffer{};
+    // The shortest text that reads back as the same double, without an exponent.
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return QString();
+    return withLocaleSeparator(std::string(buffer.data(), result.ptr), locale);
+}
+
+QString formatLength(const QString& caption, const QLocale& locale) {
+    if (caption.isEmpty())
+        return caption;
+    const std::optional<double> value = textToNumber(caption, locale);
+    if (!value || !std::isfinite(*value))
+        return caption;
+    std::string text = roundedDecimal(*value, 3);
+    // "######.000" shows no zero before the separator.
+    const std::size_t digitsStart = text.front() == '-' ? 1 : 0;
+    if (text.compare(digitsStart, 2, "0.") == 0)
+        text.erase(digitsStart, 1);
+    return withLocaleSeparator(text, locale);
+}
+
+std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor, bool radials,
+                                  const QLocale& locale) {
+    const std::optional<double> frequency = textToNumber(frequencyText, locale);
+    if (!frequency)
+        return std::nullopt;
+    const std::optional<double> length = radials ? lengthBD(*frequency, unitFactor, waveFactor)
+                                                 : lengthA(*frequency, unitFactor, waveFactor);
+    if (!length)
+        return std::nullopt;
+    return valueToText(Round(*length, 3), locale);
+}
+
+} // namespace rules

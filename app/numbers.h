@@ -1,0 +1,48 @@
+#pragma once
+// The number rules of the calculator, with no widgets: which frequency texts are accepted, how a
+// length is computed, rounded and laid out. Every text conversion follows the locale passed in;
+// texts are compared code unit by code unit, with no locale rules.
+
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace rules {
+
+// Code-unit order: unsigned 16-bit code units, a proper prefix first.
+int compareCodeUnits(QStringView a, QStringView b);
+
+// Whether the text reads as a number in the locale, and its value. Digit grouping is not
+// accepted, so "146,52" is no number to an English locale rather than 14652.
+std::optional<double> textToNumber(QStringView text, const QLocale& locale);
+bool IsNumeric(QStringView text, const QLocale& locale);
+
+// The three rules: empty, not a number, or not sorting after the lower bound ("0").
+bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& locale);
+
+// 234 / f * unit * wave, and for the radials that times 1.05, left to right in doubles; nothing
+// when the result is not a finite number.
+std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor);
+std::optional<double> lengthBD(double frequency, qint16 unitFactor, qint16 waveFactor);
+
+// The nearest multiple of 10^-decimals, an exact half going to the even last digit, decided on
+// the exact value of the double.
+double Round(double value, int decimals);
+
+// A number as text: the locale's decimal separator, no grouping, no trailing zeros ("1.6",
+// "468", "0.532").
+QString valueToText(double value, const QLocale& locale);
+
+// A caption laid out as "######.000": no zero before the separator below 1, every integer
+// digit, no grouping, the locale's separator, exactly three decimals. Empty stays empty and a
+// text that is no number is returned as it is.
+QString formatLength(const QString& caption, const QLocale& locale);
+
+// The caption of a length: converted, computed, rounded to three decimals and turned into text
+// (not yet formatted). Nothing when the frequency is no number or the length not finite.
+std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor, bool radials,
+                                  const QLocale& locale);
+
+} // namespace rules

@@ -1,0 +1,21 @@
+#pragma once
+// Pictures read from files named without a folder, looked up in the current working directory.
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace tk {
+
+// Reads a JPEG or GIF picture (recognised by its content, whatever the name says). Throws
+// tk::Failure naming the file, the folder and the reason when it cannot.
+QImage readPicture(const QString& fileName);
+
+// The same, as a picture ready to be put into a picture box.
+QPixmap LoadPicture(const QString& fileName);
+
+// Largest picture we decode, in megabytes of decoded pixels; a larger claim fails instead of
+// exhausting memory.
+inline constexpr int PictureAllocationLimitMB = 64;
+
+} // namespace tk

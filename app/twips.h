@@ -1,0 +1,18 @@
+#pragma once
+// Layouts are given in twips (1/1440 inch). Widgets work in device-independent pixels, of which
+// there are 96 to the inch, so 15 twips make one pixel; on a high-dpi screen Qt scales the pixels.
+
+namespace tk {
+
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+// Font sizes are given in points (1/72 inch); at 96 pixels to the inch a point is 4/3 of a pixel.
+constexpr int pointsToPixels(double points) {
+    return static_cast<int>(points * 96.0 / 72.0 + 0.5);
+}
+
+} // namespace tk

@@ -1,0 +1,227 @@
+#include "calculator/form1.h"
+
+#include "app/msgbox.h"
+#include "app/numbers.h"
+#include "app/picture.h"
+#include "app/settings.h"
+#include "app/twips.h"
+#include "sheet/form2.h"
+#include "sheet/print.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+#include <optional>
+
+namespace calculator {
+
+using sheet::Form2;
+using tk::resumeNext;
+
+namespace {
+
+const QString QuarterWavePicture = QStringLiteral("2m.jpg");
+const QString DipolePicture = QStringLiteral("veedipl2.gif");
+const QString RejectionPrompt = QStringLiteral("Input must be a number in Mhz");
+const QString QuitPrompt = QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ")
+                           + QStringLiteral(ZELTROP_PICTURE_CREDIT_URL);
+const QString QuitTitle = QStringLiteral("Question...");
+const QString SameInputMarker = QStringLiteral("-1");
+
+// The labels of the two length rows, which are named differently on the two windows.
+struct LengthRows {
+    QString valueA, valueBD, captionBD, unitA, unitBD;
+};
+const LengthRows CalculatorRows{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label6"),
+                                QStringLiteral("Label8"), QStringLiteral("Label9")};
+const LengthRows SheetRows{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label6"),
+                           QStringLiteral("Label1"), QStringLiteral("Label12")};
+
+// Hides (window orange on window orange) or shows the length B-D row of one window: the caption's
+// and the unit's text colour, their back colours, then the value's.
+void paintRadialRow(const tk::Form& window, const LengthRows& rows, tk::ColourValue fore, tk::ColourValue back) {
+    window.label(rows.captionBD).setForeColor(fore);
+    window.label(rows.unitBD).setForeColor(fore);
+    window.label(rows.captionBD).setBackColor(back);
+    window.label(rows.unitBD).setBackColor(back);
+    window.label(rows.valueBD).setForeColor(fore);
+    window.label(rows.valueBD).setBackColor(back);
+}
+
+void setUnitWords(const tk::Form& window, const LengthRows& rows, const QString& word) {
+    window.label(rows.unitA).setCaption(word);
+    window.label(rows.unitBD).setCaption(word);
+}
+
+} // namespace
+
+Form1::Form1(const QLocale& locale)
+    : tk::Form(Form1Caption, tk::WindowOrange, Form1WidthTwips, Form1HeightTwips, form1Layout()), locale_(locale) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+    move(tk::twipsToPixels(780), tk::twipsToPixels(450));
+    bind(QStringLiteral("Command1"), QStringLiteral("Calculate"), &Form1::Command1_Click);
+    bind(QStringLiteral("Command2"), QStringLiteral("Print"), &Form1::Command2_Click);
+    bind(QStringLiteral("Command3"), QStringLiteral("Exit"), &Form1::Command3_Click);
+    bind(QStringLiteral("Dipole"), QStringLiteral("Dipole"), &Form1::Dipole_Click);
+    bind(QStringLiteral("Quarter"), QStringLiteral("Quarter Wave"), &Form1::Quarter_Click);
+    bind(QStringLiteral("Option1"), QStringLiteral("Calculate in Feet"), &Form1::Option1_Click);
+    bind(QStringLiteral("Option2"), QStringLiteral("Calculate in Inches"), &Form1::Option2_Click);
+    // Enter in the frequency box presses Calculate.
+    connect(&textBox(QStringLiteral("Text1")), &QLineEdit::returnPressed, &button(QStringLiteral("Command1")),
+            &QPushButton::click);
+    textBox(QStringLiteral("Text1")).setFocus();
+}
+
+void Form1::bind(const QString& control, const QString& command, void (Form1::*handler)()) {
+    auto* clickable = &this->control<QAbstractButton>(control);
+    connect(clickable, &QAbstractButton::clicked, this,
+            [this, command, handler] { tk::runHandler(command, [this, handler] { (this->*handler)(); }); });
+}
+
+void Form1::Form_Load() {
+    UnitFactor = 1;
+    ZeroText = QStringLiteral("0");
+    LastInput = QStringLiteral("0");
+    WaveFactor = 1;
+    button(QStringLiteral("Dipole")).setBackColor(tk::UnselectedGrey);
+    button(QStringLiteral("Quarter")).setBackColor(tk::SelectedGreen);
+    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+    Form2& sheet = Form2::instance();
+    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+}
+
+// Calculate runs in resume-next mode: a step that fails is skipped and the next one runs; a
+// failing decision takes the path it guards.
+void Form1::Command1_Click() {
+    tk::TextBox& frequencyBox = textBox(QStringLiteral("Text1"));
+    tk::Label& valueA = label(QStringLiteral("Label3"));
+    tk::Label& valueBD = label(QStringLiteral("Label4"));
+    const QString frequency = frequencyBox.text();
+
+    bool sameInput = true;
+    resumeNext([&] { sameInput = rules::compareCodeUnits(frequency, LastInput) == 0; });
+    if (sameInput) {
+        resumeNext([&] { valueA.setCaption(QString()); });
+        resumeNext([&] { valueBD.setCaption(QString()); });
+        resumeNext([&] { frequencyBox.setText(QString()); });
+        resumeNext([&] { LastInput = SameInputMarker; });
+        return;
+    }
+
+    bool rejected = true;
+    resumeNext([&] { rejected = rules::isRejectedFrequency(frequency, ZeroText, locale_); });
+    // Both lengths are computed before anything is stored: a frequency whose lengths are not
+    // finite numbers ("00", "1e-320") is turned away like any other text that is no frequency,
+    // so the sheet never pairs one frequency with another one's lengths.
+    std::optional<QString> textA;
+    std::optional<QString> textBD;
+    if (!rejected) {
+        resumeNext([&] { textA = rules::lengthText(frequency, UnitFactor, WaveFactor, false, locale_); });
+        resumeNext([&] { textBD = rules::lengthText(frequency, UnitFactor, WaveFactor, true, locale_); });
+        rejected = !textA || !textBD;
+    }
+    if (rejected) {
+        resumeNext([&] { tk::MsgBox(RejectionPrompt); });
+        resumeNext([&] { valueA.setCaption(QString()); });
+        resumeNext([&] { valueBD.setCaption(QString()); });
+        resumeNext([&] { frequencyBox.setText(QString()); });
+        return;
+    }
+
+    resumeNext([&] { LastInput = frequency; });
+    resumeNext([&] { Form2::instance().textBox(QStringLiteral("Text1")).setText(frequency); });
+    resumeNext([&] { valueA.setCaption(*textA); });
+    resumeNext([&] { valueA.setCaption(rules::formatLength(valueA.caption(), locale_)); });
+    resumeNext([&] { valueBD.setCaption(*textBD); });
+    resumeNext([&] { valueBD.setCaption(rules::formatLength(valueBD.caption(), locale_)); });
+    resumeNext([&] {
+        Form2::instance().label(SheetRows.valueA).setCaption(rules::formatLength(valueA.caption(), locale_));
+    });
+    resumeNext([&] {
+        Form2::instance().label(SheetRows.valueBD).setCaption(rules::formatLength(valueBD.caption(), locale_));
+    });
+}
+
+void Form1::Command2_Click() {
+    sheet::printCuttingSheet();
+}
+
+void Form1::Command3_Click() {
+    const int answer = tk::MsgBox(QuitPrompt, tk::vbYesNo + tk::vbQuestion, QuitTitle);
+    if (answer != tk::vbYes)
+        return;
+    for (const QPointer<tk::Form>& form : tk::Forms())
+        tk::Unload(form.data());
+}
+
+// The antenna type buttons. Changing the type also empties the sheet's two lengths, at the step
+// that empties this window's: a sheet must never show a length beside the other type's diagram.
+void Form1::Dipole_Click() {
+    Form2& sheet = Form2::instance();
+    button(QStringLiteral("Dipole")).setBackColor(tk::SelectedGreen);
+    button(QStringLiteral("Quarter")).setBackColor(tk::UnselectedGrey);
+    WaveFactor = 2;
+    label(CalculatorRows.valueA).setCaption(QString());
+    sheet.label(SheetRows.valueA).setCaption(QString());
+    label(CalculatorRows.valueBD).setCaption(QString());
+    sheet.label(SheetRows.valueBD).setCaption(QString());
+    LastInput = QStringLiteral("-5");
+    paintRadialRow(*this, CalculatorRows, tk::WindowOrange, tk::WindowOrange);
+    paintRadialRow(sheet, SheetRows, tk::WindowOrange, tk::WindowOrange);
+    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(DipolePicture));
+    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(DipolePicture));
+}
+
+void Form1::Quarter_Click() {
+    Form2& sheet = Form2::instance();
+    button(QStringLiteral("Quarter")).setBackColor(tk::SelectedGreen);
+    button(QStringLiteral("Dipole")).setBackColor(tk::UnselectedGrey);
+    WaveFactor = 1;
+    label(CalculatorRows.valueA).setCaption(QString());
+    sheet.label(SheetRows.valueA).setCaption(QString());
+    label(CalculatorRows.valueBD).setCaption(QString());
+    sheet.label(SheetRows.valueBD).setCaption(QString());
+    LastInput = QStringLiteral("-4");
+    paintRadialRow(*this, CalculatorRows, tk::ButtonText, tk::ButtonFace);
+    paintRadialRow(sheet, SheetRows, tk::ButtonText, tk::ButtonFace);
+    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+}
+
+// The unit options. As with the antenna type, the sheet's lengths are emptied with this
+// window's, so a printed length never stands beside the other unit's word.
+void Form1::Option1_Click() {
+    Form2& sheet = Form2::instance();
+    UnitFactor = 1;
+    setUnitWords(*this, CalculatorRows, QStringLiteral("Feet"));
+    setUnitWords(sheet, SheetRows, QStringLiteral("Feet"));
+    sheet.label(QStringLiteral("Label13")).setCaption(QStringLiteral(" a foot not 12 inches"));
+    label(CalculatorRows.valueA).setCaption(QString());
+    sheet.label(SheetRows.valueA).setCaption(QString());
+    label(CalculatorRows.valueBD).setCaption(QString());
+    sheet.label(SheetRows.valueBD).setCaption(QString());
+    LastInput = QStringLiteral("-3");
+}
+
+void Form1::Option2_Click() {
+    Form2& sheet = Form2::instance();
+    UnitFactor = 12;
+    setUnitWords(*this, CalculatorRows, QStringLiteral("Inches"));
+    setUnitWords(sheet, SheetRows, QStringLiteral("Inches"));
+    sheet.label(QStringLiteral("Label13")).setCaption(QStringLiteral("an inch Not 1/32 of an inch."));
+    label(CalculatorRows.valueA).setCaption(QString());
+    sheet.label(SheetRows.valueA).setCaption(QString());
+    label(CalculatorRows.valueBD).setCaption(QString());
+    sheet.label(SheetRows.valueBD).setCaption(QString());
+    LastInput = QStringLiteral("-4");
+}
+
+// However the window is closed, the hidden sheet goes with it and the program ends.
+void Form1::closeEvent(QCloseEvent* event) {
+    tk::Form::closeEvent(event);
+    if (Form2::exists())
+        tk::Unload(&Form2::instance());
+}
+
+} // namespace calculator

@@ -1,0 +1,51 @@
+#pragma once
+// The calculator window. It holds the whole state of the program in four variables and runs one
+// handler per click: Calculate turns the frequency into the two lengths on both windows, the
+// antenna type and unit buttons switch a factor and repaint both windows, Print sends the cutting
+// sheet to the printer, Exit asks and closes every window.
+
+#include "app/forms.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <span>
+
+namespace calculator {
+
+std::span<const tk::ControlSpec> form1Layout();
+
+inline const QString Form1Caption = QStringLiteral("Velcario");
+inline constexpr int Form1WidthTwips = 10815;
+inline constexpr int Form1HeightTwips = 7995;
+
+class Form1 : public tk::Form {
+    Q_OBJECT
+public:
+    // Numbers are read and written in the given locale (the user's by default).
+    explicit Form1(const QLocale& locale = QLocale());
+
+    QString ZeroText;
+    QString LastInput;
+    qint16 UnitFactor = 0;
+    qint16 WaveFactor = 0;
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Dipole_Click();
+    void Quarter_Click();
+    void Option1_Click();
+    void Option2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bind(const QString& control, const QString& command, void (Form1::*handler)());
+
+    QLocale locale_;
+};
+
+} // namespace calculator

@@ -1,0 +1,35 @@
+#include "sheet/form2.h"
+
+#include <QPointer>
+
+namespace sheet {
+
+namespace {
+
+QPointer<Form2>& theSheet() {
+    static QPointer<Form2> sheet;
+    return sheet;
+}
+
+} // namespace
+
+Form2::Form2() : tk::Form(Form2Caption, tk::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout()) {
+    setObjectName(QStringLiteral("Form2"));
+    // Never on screen, so it is no window that keeps the program running either.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Form2& Form2::instance() {
+    QPointer<Form2>& sheet = theSheet();
+    if (sheet.isNull() || sheet->isUnloaded())
+        sheet = new Form2;
+    return *sheet;
+}
+
+bool Form2::exists() {
+    const QPointer<Form2>& sheet = theSheet();
+    return !sheet.isNull() && !sheet->isUnloaded();
+}
+
+} // namespace sheet

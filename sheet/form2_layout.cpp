@@ -1,0 +1,48 @@
+#include "sheet/form2.h"
+
+#include "app/settings.h"
+
+#include <array>
+
+namespace sheet {
+
+namespace {
+
+using tk::Align;
+using tk::ButtonFace;
+using tk::Kind;
+using tk::Standard;
+using tk::WindowOrange;
+
+// clang-format off
+constexpr std::array<tk::ControlSpec, 17> Layout{{
+//   name        kind              caption or picture                                                   left   top  width height  pt    back colour   align          tab
+    {u"Picture1", Kind::PictureBox, u"",                                                                  5640,  840, 6135, 5895,  0,   Standard,     Align::None,   14},
+    {u"Text1",    Kind::TextBox,    u"",                                                                  1440,  840, 2895,  615, 24,   Standard,     Align::Centre,  0},
+    {u"Label13",  Kind::Label,      u" a foot not 12 inches",                                             7080, 6960, 3495,  255, 12,   WindowOrange, Align::Left,   13},
+    {u"Label12",  Kind::Label,      u"Feet",                                                              3960, 3240, 1215,  375, 18,   ButtonFace,   Align::Left,   12},
+    {u"Label1",   Kind::Label,      u"Feet",                                                              3960, 1680, 1095,  375, 18,   ButtonFace,   Align::Left,   11},
+    {u"Label11",  Kind::Label,      u"  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.",
+                                                                                                          1560, 7680, 8055,  375, 12,   WindowOrange, Align::Left,   10},
+    {u"Label10",  Kind::Label,      u"Comments please E-Mail " ZELTROP_AUTHOR_EMAIL,                      3240, 8280, 4935,  375, 12,   WindowOrange, Align::Left,    9},
+    {u"Label9",   Kind::Label,      u"Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't add.",
+                                                                                                           600, 7320,10335,  375, 12,   WindowOrange, Align::Left,    8},
+    {u"Image3",   Kind::Image,      u":/builtin/fractions.bmp",                                           1200, 5160,  990, 1590,  0,   Standard,     Align::None,   -1},
+    {u"Label8",   Kind::Label,      u"Please remember the calculations are in 1/10 (one Tenth) of ",       600, 6960, 6495,  375, 12,   WindowOrange, Align::Left,    7},
+    {u"Image2",   Kind::Image,      u":/builtin/ruler.gif",                                               2640, 5640, 2175,  945,  0,   Standard,     Align::None,   -1, false, true},
+    {u"Label7",   Kind::Label,      u"Program By Quorvin",                                                6480,  120, 3495,  495, 18,   WindowOrange, Align::Centre,  6},
+    {u"Label2",   Kind::Label,      u"Frequency in Mhz",                                                  1200,  120, 3375,  495, 18,   ButtonFace,   Align::Centre,  5},
+    {u"Label3",   Kind::Label,      u"",                                                                  1800, 2280, 2175,  615, 24,   ButtonFace,   Align::Centre,  4},
+    {u"Label4",   Kind::Label,      u"",                                                                  1800, 3840, 2175,  615, 24,   ButtonFace,   Align::Centre,  3},
+    {u"Label5",   Kind::Label,      u"Lenth of Radial A in ",                                              600, 1680, 3375,  375, 18,   ButtonFace,   Align::Centre,  2},
+    {u"Label6",   Kind::Label,      u"Lenth of Radial B-D in ",                                            360, 3240, 3615,  375, 18,   ButtonFace,   Align::Centre,  1},
+}};
+// clang-format on
+
+} // namespace
+
+std::span<const tk::ControlSpec> form2Layout() {
+    return Layout;
+}
+
+} // namespace sheet

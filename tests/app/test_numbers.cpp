@@ -1,0 +1,203 @@
+// The number rules as tables: which frequency texts are accepted and what lengths they give, in
+// a pinned locale per case.
+
+#include "app/numbers.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace rules;
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // From the frequency text to the two lengths as the window shows them.
+    void frequencyToLengths_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("wave");
+        QTest::addColumn<bool>("rejected");
+        QTest::addColumn<QString>("lengthA"); // empty: the lengths are not finite numbers
+        QTest::addColumn<QString>("lengthBD");
+
+        auto row = [](const char* name, const char* locale, const char* text, int unit, int wave, bool rejected,
+                      const char* a, const char* bd) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << unit << wave << rejected
+                                << QString::fromLatin1(a) << QString::fromLatin1(bd);
+        };
+        row("146.52 feet quarter", "C", "146.52", 1, 1, false, "1.597", "1.677");
+        row("146.52 inches quarter", "C", "146.52", 12, 1, false, "19.165", "20.123");
+        row("146.52 feet dipole", "C", "146.52", 1, 2, false, "3.194", "3.354");
+        row("146.52 inches dipole", "C", "146.52", 12, 2, false, "38.329", "40.246");
+        row("146.520 same figures", "C", "146.520", 1, 1, false, "1.597", "1.677");
+        row("B-D from the unrounded A", "C", "14.21", 1, 1, false, "16.467", "17.291");
+        row("exact half to even", "C", "3744", 1, 1, false, ".062", ".066");
+        row("below one, no leading zero", "C", "440", 1, 1, false, ".532", ".558");
+        row("a whole length", "C", "234", 1, 1, false, "1.000", "1.050");
+        row("more than six integer digits", "C", "0.0001", 1, 1, false, "2340000.000", "2457000.000");
+        row("rounds to zero", "C", "1000000", 1, 1, false, ".000", ".000");
+        row("leading zero then point", "C", "0.5", 1, 1, false, "468.000", "491.400");
+        row("exponent form", "C", "1.4652e2", 1, 1, false, "1.597", "1.677");
+        row("German decimal comma", "de_DE", "146,52", 1, 1, false, "1,597", "1,677");
+        row("German inches", "de_DE", "146,52", 12, 1, false, "19,165", "20,123");
+        row("German large", "de_DE", "0,0001", 1, 1, false, "2340000,000", "2457000,000");
+        row("French comma", "fr_FR", "14,21", 1, 1, false, "16,467", "17,291");
+
+        row("empty", "C", "", 1, 1, true, "", "");
+        row("letters", "C", "abc", 1, 1, true, "", "");
+        row("zero itself", "C", "0", 1, 1, true, "", "");
+        row("leading point", "C", ".5", 1, 1, true, "", "");
+        row("leading blank", "C", " 146.52", 1, 1, true, "", "");
+        row("plus sign", "C", "+5", 1, 1, true, "", "");
+        row("negative", "C", "-146.52", 1, 1, true, "", "");
+        row("a marker", "C", "-4", 1, 1, true, "", "");
+        row("point in a comma locale", "de_DE", "146.52", 1, 1, true, "", "");
+        row("digit grouping", "C", "1,000", 1, 1, true, "", "");
+        row("trailing letters", "C", "146.52MHz", 1, 1, true, "", "");
+
+        // Accepted by the three rules, but no length is a finite number.
+        row("double zero", "C", "00", 1, 1, false, "", "");
+        row("zero point zero", "C", "0.0", 1, 1, false, "", "");
+        row("triple zero", "C", "000", 1, 1, false, "", "");
+        row("overflow", "C", "1e-320", 1, 1, false, "", "");
+        row("German zero", "de_DE", "0,0", 1, 1, false, "", "");
+    }
+
+    void frequencyToLengths() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, unit);
+        QFETCH(int, wave);
+        QFETCH(bool, rejected);
+        QFETCH(QString, lengthA);
+        QFETCH(QString, lengthBD);
+        const QLocale loc(locale);
+        QCOMPARE(isRejectedFrequency(text, u"0", loc), rejected);
+        if (rejected)
+            return;
+        const auto a = lengthText(text, qint16(unit), qint16(wave), false, loc);
+        const auto bd = lengthText(text, qint16(unit), qint16(wave), true, loc);
+        if (lengthA.isEmpty()) {
+            QVERIFY(!a.has_value());
+            QVERIFY(!bd.has_value());
+            return;
+        }
+        QVERIFY(a && bd);
+        QCOMPARE(formatLength(*a, loc), lengthA);
+        QCOMPARE(formatLength(*bd, loc), lengthBD);
+        // Formatting what is already formatted changes nothing.
+        QCOMPARE(formatLength(lengthA, loc), lengthA);
+    }
+
+    void roundHalvesToEvenOnTheExactValue_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("exact half down to even") << 0.0625 << 3 << 0.062;
+        QTest::newRow("exact half up to even") << 0.0675 << 3 << 0.068; // 0.0675 lies above the half
+        QTest::newRow("2.5 to 2") << 2.5 << 0 << 2.0;
+        QTest::newRow("3.5 to 4") << 3.5 << 0 << 4.0;
+        QTest::newRow("1.0005 lies below the half") << 1.0005 << 3 << 1.0;
+        QTest::newRow("0.0005 lies above the half") << 0.0005 << 3 << 0.001;
+        QTest::newRow("carry into the integer") << 9.9996 << 3 << 10.0;
+        QTest::newRow("tiny") << 1e-300 << 3 << 0.0;
+        QTest::newRow("big stays") << 1e20 << 3 << 1e20;
+        QTest::newRow("negative half") << -0.0625 << 3 << -0.062;
+    }
+
+    void roundHalvesToEvenOnTheExactValue() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        QCOMPARE(Round(value, decimals), expected);
+    }
+
+    void valueToTextHasNoTrailingZeros_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1.6") << "C" << 1.6 << "1.6";
+        QTest::newRow("468") << "C" << 468.0 << "468";
+        QTest::newRow("0.532") << "C" << 0.532 << "0.532";
+        QTest::newRow("0") << "C" << 0.0 << "0";
+        QTest::newRow("millions") << "C" << 2340000.0 << "2340000";
+        QTest::newRow("German") << "de_DE" << 1.6 << "1,6";
+        QTest::newRow("no grouping") << "en_US" << 1234567.5 << "1234567.5";
+    }
+
+    void valueToTextHasNoTrailingZeros() {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(valueToText(value, QLocale(locale)), text);
+    }
+
+    void formatWithThreeDecimals_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("adds zeros") << "C" << "1.6" << "1.600";
+        QTest::newRow("whole") << "C" << "468" << "468.000";
+        QTest::newRow("drops the leading zero") << "C" << "0.532" << ".532";
+        QTest::newRow("zero") << "C" << "0" << ".000";
+        QTest::newRow("already formatted") << "C" << ".532" << ".532";
+        QTest::newRow("every integer digit") << "C" << "12345678901" << "12345678901.000";
+        QTest::newRow("empty stays empty") << "C" << "" << "";
+        QTest::newRow("no number stays") << "C" << "abc" << "abc";
+        QTest::newRow("German") << "de_DE" << "1,6" << "1,600";
+        QTest::newRow("German below one") << "de_DE" << "0,532" << ",532";
+        QTest::newRow("exact half") << "C" << "0.0625" << ".062";
+    }
+
+    void formatWithThreeDecimals() {
+        QFETCH(QString, locale);
+        QFETCH(QString, caption);
+        QFETCH(QString, formatted);
+        QCOMPARE(formatLength(caption, QLocale(locale)), formatted);
+    }
+
+    void codeUnitOrder_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("equal") << "146.52" << "146.52" << 0;
+        QTest::newRow("trailing zero counts") << "146.52" << "146.520" << -1;
+        QTest::newRow("prefix first") << "0" << "00" << -1;
+        QTest::newRow("marker before zero") << "-1" << "0" << -1;
+        QTest::newRow("blank before zero") << " 1" << "0" << -1;
+        QTest::newRow("point before zero") << ".5" << "0" << -1;
+        QTest::newRow("digit after zero") << "1" << "0" << 1;
+        QTest::newRow("case counts") << "A" << "a" << -1;
+        QTest::newRow("no locale rules") << QString::fromUtf8("\u00e9") << "z" << 1;
+        // Code units, not code points: U+FF10 sorts after the surrogate of U+1F600.
+        QTest::newRow("surrogates") << QString::fromUtf8("\uff10") << QString::fromUtf8("\U0001F600") << 1;
+    }
+
+    void codeUnitOrder() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(compareCodeUnits(a, b), order);
+        QCOMPARE(compareCodeUnits(b, a), -order);
+    }
+
+    void lengthsAreComputedLeftToRight() {
+        // 234 / f first, then the factors: the same doubles as the step-by-step computation.
+        const double f = 146.52;
+        double q = 234.0 / f;
+        q = q * 12.0;
+        q = q * 2.0;
+        QCOMPARE(*lengthA(f, 12, 2), q);
+        QCOMPARE(*lengthBD(f, 12, 2), q * 1.05);
+        QVERIFY(!lengthA(0.0, 1, 1).has_value());
+        QVERIFY(!lengthA(std::numeric_limits<double>::denorm_min(), 1, 1).has_value());
+        QVERIFY(!lengthA(std::nan(""), 1, 1).has_value());
+        QCOMPARE(*lengthA(std::numeric_limits<double>::infinity(), 1, 1), 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "test_numbers.moc"

@@ -1,0 +1,143 @@
+// The toolkit layer: colour values, twips, message boxes, picture loading, the open windows.
+
+#include "../support.h"
+
+#include "app/colour.h"
+#include "app/failure.h"
+#include "app/forms.h"
+#include "app/msgbox.h"
+#include "app/picture.h"
+#include "app/twips.h"
+
+#include <QtTest>
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tk::installToolkit(*qApp); }
+
+    void colourValues_data() {
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<QColor>("colour");
+        const QPalette palette = QApplication::palette();
+        QTest::newRow("window orange") << quint32(0x00427AF0) << QColor(240, 122, 66);
+        QTest::newRow("selected green") << quint32(65280) << QColor(0, 255, 0);
+        QTest::newRow("unselected grey") << quint32(14737632) << QColor(224, 224, 224);
+        QTest::newRow("white") << quint32(16777215) << QColor(255, 255, 255);
+        QTest::newRow("blue byte high") << quint32(0x00FF0000) << QColor(0, 0, 255);
+        QTest::newRow("button face") << quint32(0x8000000F) << palette.color(QPalette::Button);
+        QTest::newRow("button text") << quint32(0x80000012) << palette.color(QPalette::ButtonText);
+    }
+    void colourValues() {
+        QFETCH(quint32, value);
+        QFETCH(QColor, colour);
+        QCOMPARE(tk::toQColor(value, QApplication::palette()), colour);
+    }
+
+    void twips() {
+        QCOMPARE(tk::twipsToPixels(15), 1);
+        QCOMPARE(tk::twipsToPixels(10815), 721);
+        QCOMPARE(tk::twipsToPixels(7995), 533);
+        QCOMPARE(tk::twipsToPixels(0), 0);
+        QCOMPARE(tk::pointsToPixels(13.5), 18);
+        QCOMPARE(tk::pointsToPixels(24), 32);
+    }
+
+    void messageBoxStyles_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("style 0, no title") << 0 << QString() << int(QMessageBox::Ok) << 1 << "Zeltrop"
+                                           << int(QMessageBox::NoIcon) << int(QMessageBox::Ok);
+        QTest::newRow("style 36, Yes") << 36 << "Question..." << int(QMessageBox::Yes) << 6 << "Question..."
+                                       << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("style 36, No") << 36 << "Question..." << int(QMessageBox::No) << 7 << "Question..."
+                                      << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("style 36, Enter is Yes") << 36 << "Question..." << int(QMessageBox::NoButton) << 6
+                                                << "Question..." << int(QMessageBox::Question)
+                                                << int(QMessageBox::Yes | QMessageBox::No);
+    }
+    void messageBoxStyles() {
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        QFETCH(int, press);
+        QFETCH(int, result);
+        QFETCH(QString, shownTitle);
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        testing::MessageBoxAnswerer answerer{QMessageBox::StandardButton(press)};
+        QCOMPARE(tk::MsgBox(QStringLiteral("prompt text"), style, title), result);
+        QCOMPARE(answerer.seen().text, QStringLiteral("prompt text"));
+        QCOMPARE(answerer.seen().title, shownTitle);
+        QCOMPARE(int(answerer.seen().icon), icon);
+        QCOMPARE(int(answerer.seen().buttons), buttons);
+    }
+
+    void picturesAreRecognisedByContent() {
+        testing::WorkingFolder folder;
+        // A GIF under a .jpg name still reads: the content decides, not the name.
+        QVERIFY(QFile::rename(folder.filePath(QStringLiteral("veedipl2.gif")), folder.filePath(QStringLiteral("x.jpg"))));
+        QCOMPARE(tk::LoadPicture(QStringLiteral("x.jpg")).size(), QSize(384, 376));
+        QCOMPARE(tk::LoadPicture(QStringLiteral("2m.jpg")).size(), QSize(384, 376));
+    }
+
+    void pictureFailuresSayWhat_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a picture") << QByteArray("plain words") << "it is not a JPEG or GIF picture";
+        QTest::newRow("a PNG is not accepted") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                               << "it is not a JPEG or GIF picture";
+        QTest::newRow("truncated GIF") << QByteArray("GIF89a\x10\0\x10\0", 10) << "the picture is damaged";
+        // A header that claims a picture of 60000 x 60000 pixels.
+        QTest::newRow("claims a huge picture")
+            << QByteArray("GIF89a\x60\xea\x60\xea\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x60\xea\x60\xea\0\x02\x02\x44\x01\0;", 38)
+            << "the picture is damaged or too large";
+    }
+    void pictureFailuresSayWhat() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        testing::WorkingFolder folder(false);
+        QFile file(folder.filePath(QStringLiteral("bad.gif")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        try {
+            tk::LoadPicture(QStringLiteral("bad.gif"));
+            QFAIL("a bad picture loaded");
+        } catch (const tk::Failure& failure) {
+            QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
+            QVERIFY(failure.message().contains(QStringLiteral("\"bad.gif\"")));
+        }
+    }
+
+    void unhandledFailureIsReportedAndTheProgramGoesOn() {
+        testing::MessageBoxAnswerer answerer;
+        bool after = false;
+        tk::runHandler(QStringLiteral("Dipole"), [] {
+            throw tk::Failure(tk::Failure::Code::FileNotFound, QStringLiteral("The picture is missing."));
+        });
+        after = true;
+        QVERIFY(after);
+        QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
+        QVERIFY(answerer.seen().text.contains(QStringLiteral("Dipole could not be completed")));
+        QVERIFY(answerer.seen().text.contains(QStringLiteral("The picture is missing.")));
+        QCOMPARE(answerer.seen().icon, QMessageBox::Warning);
+    }
+
+    void resumeNextSkipsOnlyTheFailingStep() {
+        int done = 0;
+        QVERIFY(tk::resumeNext([&] { ++done; }));
+        QVERIFY(!tk::resumeNext([&] {
+            throw tk::Failure(tk::Failure::Code::DivisionByZero, QStringLiteral("x"));
+            ++done;
+        }));
+        QCOMPARE(done, 1);
+    }
+};
+
+QTEST_MAIN(TestToolkit)
+#include "test_toolkit.moc"

@@ -1,0 +1,199 @@
+// The calculator window as built and started: its layout, its start state, what it looks like,
+// and what a missing or unreadable quarter-wave diagram does at start.
+
+#include "../layout_check.h"
+#include "../support.h"
+
+#include "app/colour.h"
+#include "calculator/form1.h"
+#include "sheet/form2.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+using calculator::Form1;
+using sheet::Form2;
+
+namespace {
+
+// A calculator window started as the program starts it; both windows are freed afterwards.
+struct Started {
+    explicit Started(bool expectFailure = false) {
+        testing::MessageBoxAnswerer answerer;
+        form = new Form1(QLocale::c());
+        tk::loadAndShow(*form, [f = form.data()] { f->Form_Load(); });
+        failure = answerer.seen();
+        if (!expectFailure)
+            QVERIFY2(!failure.seen, qPrintable(failure.text));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    ~Started() {
+        delete form.data();
+        if (Form2::exists())
+            delete &Form2::instance();
+    }
+    QPointer<Form1> form;
+    testing::SeenMessageBox failure;
+};
+
+QColor pixelAt(const QImage& image, int xTwips, int yTwips) {
+    return image.pixelColor(xTwips / 15, yTwips / 15);
+}
+
+} // namespace
+
+class TestForm1Window : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tk::installToolkit(*qApp); }
+
+    void builtFromItsTable() {
+        testing::WorkingFolder folder;
+        Started started;
+        Form1& form = *started.form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Velcario"));
+        QCOMPARE(form.size(), QSize(721, 533)); // 10815 x 7995 twips
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(240, 122, 66));
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(calculator::form1Layout().size(), std::size_t{18});
+        testing::checkBuiltFromTable(form, calculator::form1Layout());
+        // A few settings worth stating on their own.
+        QCOMPARE(form.label(QStringLiteral("Label6")).caption(), QStringLiteral("Lenth of Radial B-D in "));
+        QCOMPARE(form.label(QStringLiteral("Label5")).caption(), QStringLiteral("Lenth of Radial A in"));
+        QCOMPARE(form.textBox(QStringLiteral("Text1")).maxLength(), std::numeric_limits<int>::max());
+    }
+
+    void everyFixedCaptionFits() {
+        testing::WorkingFolder folder;
+        Started started;
+        testing::checkCaptionsFit(*started.form, calculator::form1Layout());
+        // The unit word that Inches writes fits its label too.
+        tk::Label& unit = started.form->label(QStringLiteral("Label8"));
+        unit.setCaption(QStringLiteral("Inches"));
+        QVERIFY(QFontMetricsF(unit.font()).horizontalAdvance(unit.caption()) <= unit.width());
+    }
+
+    void startState() {
+        testing::WorkingFolder folder;
+        Started started;
+        Form1& form = *started.form;
+        QCOMPARE(form.UnitFactor, qint16(1));
+        QCOMPARE(form.WaveFactor, qint16(1));
+        QCOMPARE(form.ZeroText, QStringLiteral("0"));
+        QCOMPARE(form.LastInput, QStringLiteral("0"));
+        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
+        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), tk::UnselectedGrey);
+        QVERIFY(form.option(QStringLiteral("Option1")).isChecked());
+        QVERIFY(!form.option(QStringLiteral("Option2")).isChecked());
+        QCOMPARE(form.label(QStringLiteral("Label8")).caption(), QStringLiteral("Feet"));
+        QCOMPARE(form.label(QStringLiteral("Label9")).caption(), QStringLiteral("Feet"));
+        QVERIFY(form.textBox(QStringLiteral("Text1")).text().isEmpty());
+        QVERIFY(form.label(QStringLiteral("Label3")).caption().isEmpty());
+        QVERIFY(form.label(QStringLiteral("Label4")).caption().isEmpty());
+        QCOMPARE(form.label(QStringLiteral("Label6")).backColor(), tk::ButtonFace);
+        QCOMPARE(form.label(QStringLiteral("Label6")).foreColor(), tk::ButtonText);
+        QTRY_COMPARE(QApplication::focusWidget(), &form.textBox(QStringLiteral("Text1")));
+        QCOMPARE(form.pictureBox(QStringLiteral("Picture1")).picture().size(), QSize(384, 376));
+
+        // The sheet exists, hidden, with a diagram of its own.
+        QVERIFY(Form2::exists());
+        Form2& sheet = Form2::instance();
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.pictureBox(QStringLiteral("Picture1")).picture().size(), QSize(384, 376));
+        QVERIFY(sheet.pictureBox(QStringLiteral("Picture1")).picture().cacheKey()
+                != form.pictureBox(QStringLiteral("Picture1")).picture().cacheKey());
+        QVERIFY(QApplication::topLevelWidgets().contains(&sheet));
+        QCOMPARE(&Form2::instance(), &sheet); // one shared instance
+    }
+
+    void looksAsLaidOut() {
+        testing::WorkingFolder folder;
+        Started started;
+        const QImage shot = started.form->grab().toImage();
+        QCOMPARE(shot.size(), QSize(721, 533));
+        const QColor orange(240, 122, 66);
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        QCOMPARE(pixelAt(shot, 60, 7900), orange);           // the window itself, bottom-left corner
+        QCOMPARE(pixelAt(shot, 4920 - 60, 1000), orange);    // between the two halves
+        QCOMPARE(pixelAt(shot, 120 + 60, 360 + 60), orange); // the instruction line
+        QCOMPARE(pixelAt(shot, 5880 + 60, 1440 + 60), orange); // the credit label
+        QCOMPARE(pixelAt(shot, 5760 + 90, 840 + 90), QColor(0, 255, 0));    // Quarter Wave, chosen
+        QCOMPARE(pixelAt(shot, 7920 + 90, 840 + 90), QColor(224, 224, 224)); // Dipole
+        QCOMPARE(pixelAt(shot, 480 + 60, 1080 + 60), face);  // "Enter Frequency in Mhz"
+        QCOMPARE(pixelAt(shot, 1440 + 60, 4560 + 60), face); // value label of length A
+        QCOMPARE(pixelAt(shot, 120 + 30, 5520 + 30), face);  // caption of length B-D
+        QCOMPARE(pixelAt(shot, 1080 + 2775 - 60, 3120 + 60), face); // the feet option
+        // The diagram is drawn inside the picture box: its white paper and dark wires.
+        QCOMPARE(pixelAt(shot, 4920 + 100, 2040 + 600), QColor(Qt::white));
+    }
+
+    void missingOrUnreadableDiagramAtStart_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "there is no such file";
+        QTest::newRow("not a picture") << "text" << "it is not a JPEG or GIF picture";
+        QTest::newRow("empty") << "empty" << "the file is empty";
+        QTest::newRow("a folder") << "folder" << "it is a folder";
+        QTest::newRow("no read permission") << "unreadable" << "permission to read it is denied";
+    }
+
+    void missingOrUnreadableDiagramAtStart() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        testing::WorkingFolder folder(false);
+        const QString file = folder.filePath(QStringLiteral("2m.jpg"));
+        if (kind == QStringLiteral("text")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("this is a note, not a picture\n");
+        } else if (kind == QStringLiteral("empty")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2m.jpg")));
+        } else if (kind == QStringLiteral("unreadable")) {
+            if (geteuid() == 0)
+                QSKIP("permissions do not stop root from reading a file");
+            QVERIFY(QFile::copy(testing::shippedPicturesFolder() + QStringLiteral("/2m.jpg"), file));
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        }
+
+        Started started(true);
+        // The message says what failed, where and why, and the program goes on.
+        QVERIFY(started.failure.seen);
+        QCOMPARE(started.failure.title, QStringLiteral("Zeltrop"));
+        QVERIFY2(started.failure.text.contains(QStringLiteral("\"2m.jpg\"")), qPrintable(started.failure.text));
+        QVERIFY2(started.failure.text.contains(QDir::toNativeSeparators(QDir::currentPath())),
+                 qPrintable(started.failure.text));
+        QVERIFY2(started.failure.text.contains(reason), qPrintable(started.failure.text));
+        QVERIFY(started.form->isVisible());
+
+        // Start-up stopped at the first picture: what came before it stands, the sheet is not
+        // made by it.
+        Form1& form = *started.form;
+        QCOMPARE(form.UnitFactor, qint16(1));
+        QCOMPARE(form.WaveFactor, qint16(1));
+        QCOMPARE(form.LastInput, QStringLiteral("0"));
+        QCOMPARE(form.ZeroText, QStringLiteral("0"));
+        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
+        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), tk::UnselectedGrey);
+        QVERIFY(form.pictureBox(QStringLiteral("Picture1")).picture().isNull());
+        QVERIFY(!Form2::exists());
+
+        // Still running: a calculation works, and reaching the sheet then creates it.
+        QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), QStringLiteral("146.52"));
+        QTest::mouseClick(&form.button(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(form.label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
+        QVERIFY(Form2::exists());
+        QCOMPARE(Form2::instance().label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
+        QVERIFY(Form2::instance().pictureBox(QStringLiteral("Picture1")).picture().isNull());
+    }
+};
+
+QTEST_MAIN(TestForm1Window)
+#include "test_form1_window.moc"

@@ -1,0 +1,149 @@
+#pragma once
+// Holds a built window against the table it was built from: every control's name, kind, caption,
+// geometry, font, colours and alignment, the tab order, and that no fixed caption is cut off.
+
+#include "app/controls.h"
+#include "app/fonts.h"
+#include "app/forms.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace testing {
+
+inline bool isKind(const QWidget* w, tk::Kind kind) {
+    switch (kind) {
+    case tk::Kind::PictureBox: return qobject_cast<const tk::PictureBox*>(w) != nullptr;
+    case tk::Kind::GraphicalButton: {
+        auto* b = qobject_cast<const tk::CommandButton*>(w);
+        return b != nullptr && b->isGraphical();
+    }
+    case tk::Kind::StandardButton: {
+        auto* b = qobject_cast<const tk::CommandButton*>(w);
+        return b != nullptr && !b->isGraphical();
+    }
+    case tk::Kind::OptionButton: return qobject_cast<const tk::OptionButton*>(w) != nullptr;
+    case tk::Kind::TextBox: return qobject_cast<const tk::TextBox*>(w) != nullptr;
+    case tk::Kind::Label: return qobject_cast<const tk::Label*>(w) != nullptr;
+    case tk::Kind::Image: return qobject_cast<const tk::Image*>(w) != nullptr;
+    }
+    return false;
+}
+
+inline QString shownText(const QWidget* w) {
+    if (auto* label = qobject_cast<const tk::Label*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* box = qobject_cast<const tk::TextBox*>(w))
+        return box->text();
+    return QString();
+}
+
+// Width a caption may take inside its control.
+inline int captionRoom(const QWidget* w) {
+    if (auto* option = qobject_cast<const tk::OptionButton*>(w))
+        return option->captionWidth();
+    if (qobject_cast<const tk::CommandButton*>(w))
+        return w->width() - 8;
+    return w->width();
+}
+
+inline QFont layoutFontOf(const QWidget* w) {
+    if (auto* label = qobject_cast<const tk::Label*>(w))
+        return label->layoutFont();
+    if (auto* button = qobject_cast<const tk::CommandButton*>(w))
+        return button->layoutFont();
+    if (auto* option = qobject_cast<const tk::OptionButton*>(w))
+        return option->layoutFont();
+    return w->font();
+}
+
+inline void checkBuiltFromTable(const tk::Form& form, std::span<const tk::ControlSpec> table) {
+    QCOMPARE(form.children().size() >= static_cast<qsizetype>(table.size()), true);
+    for (const tk::ControlSpec& spec : table) {
+        const QString name = tk::toQString(spec.name);
+        auto* w = form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(w != nullptr, qPrintable(name));
+        QVERIFY2(isKind(w, spec.kind), qPrintable(name));
+        QCOMPARE(w->geometry(), QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
+        if (spec.kind != tk::Kind::Image && spec.kind != tk::Kind::PictureBox)
+            QCOMPARE(shownText(w), tk::toQString(spec.caption));
+        if (spec.fontPoints > 0) {
+            const QFont font = layoutFontOf(w);
+            QCOMPARE(font.family(), tk::LayoutFace);
+            QCOMPARE(font.pixelSize(), qRound(spec.fontPoints * 4.0 / 3.0));
+            QCOMPARE(font.weight(), QFont::Normal);
+            QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+            QCOMPARE(QFontInfo(font).family(), tk::ScreenFace);
+            // What is drawn is the same face, at most made a little tighter or smaller to fit.
+            QCOMPARE(QFontInfo(w->font()).family(), tk::ScreenFace);
+            QVERIFY(w->font().pixelSize() <= font.pixelSize() && w->font().pixelSize() >= font.pixelSize() - 3);
+        }
+        if (auto* label = qobject_cast<const tk::Label*>(w)) {
+            QCOMPARE(label->backColor(), spec.backColour);
+            QCOMPARE(label->foreColor(), tk::ButtonText);
+            QCOMPARE(label->palette().color(QPalette::Window), tk::toQColor(spec.backColour, QApplication::palette()));
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+            QCOMPARE(horizontal, spec.align == tk::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+        if (auto* button = qobject_cast<const tk::CommandButton*>(w); button && button->isGraphical())
+            QCOMPARE(button->backColor(), spec.backColour);
+        if (auto* option = qobject_cast<const tk::OptionButton*>(w))
+            QCOMPARE(option->isChecked(), spec.selected);
+        if (auto* box = qobject_cast<const tk::TextBox*>(w))
+            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    // The keyboard walks the controls that take focus in the order of their tab indexes.
+    std::vector<const tk::ControlSpec*> focusable;
+    for (const tk::ControlSpec& spec : table) {
+        auto* w = form.findChild<QWidget*>(tk::toQString(spec.name));
+        if (spec.tabIndex >= 0 && w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(&spec);
+    }
+    std::sort(focusable.begin(), focusable.end(),
+              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    QVERIFY(!focusable.empty());
+    const QWidget* first = form.findChild<QWidget*>(tk::toQString(focusable.front()->name));
+    const QWidget* w = first;
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        do {
+            w = w->nextInFocusChain();
+        } while (w->focusPolicy() == Qt::NoFocus || w == &form);
+        QCOMPARE(w->objectName(), tk::toQString(focusable[i]->name));
+    }
+}
+
+// Every caption the layout fixes fits its control: across, at the font the control draws with,
+// and down, the ink of its letters inside the control's height.
+inline void checkCaptionsFit(const tk::Form& form, std::span<const tk::ControlSpec> table) {
+    for (const tk::ControlSpec& spec : table) {
+        const QString caption = tk::toQString(spec.caption);
+        if (spec.fontPoints <= 0 || caption.isEmpty() || spec.kind == tk::Kind::TextBox)
+            continue;
+        auto* w = form.findChild<QWidget*>(tk::toQString(spec.name));
+        const QFontMetricsF metrics(w->font());
+        const qreal across = metrics.horizontalAdvance(caption);
+        QVERIFY2(across <= captionRoom(w),
+                 qPrintable(QStringLiteral("%1: %2 px for %3 px").arg(w->objectName()).arg(across).arg(captionRoom(w))));
+        // Letters drawn closer together, where needed, keep at least 85 % of their spacing.
+        if (w->font().letterSpacingType() == QFont::PercentageSpacing)
+            QVERIFY2(w->font().letterSpacing() >= 85.0 || w->font().letterSpacing() == 0.0, qPrintable(w->objectName()));
+        if (qobject_cast<const tk::Label*>(w)) {
+            // Drawn from the top of the label's contents; the part that shows ends at the label's
+            // bottom or at the window's, whichever comes first.
+            const QRectF ink = metrics.tightBoundingRect(caption).translated(0, qobject_cast<const tk::Label*>(w)->textTop() + metrics.ascent());
+            const int shown = std::min(w->height(), form.height() - w->y());
+            QVERIFY2(ink.top() >= 0 && ink.bottom() <= shown,
+                     qPrintable(QStringLiteral("%1: ink %2..%3 in %4 px").arg(w->objectName()).arg(ink.top()).arg(ink.bottom()).arg(shown)));
+        }
+    }
+}
+
+} // namespace testing

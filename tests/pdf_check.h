@@ -1,0 +1,67 @@
+#pragma once
+// Looks at a PDF file with poppler's command-line tools, as a person looks at a printout.
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace testing {
+
+inline QString runTool(const QString& tool, const QStringList& arguments) {
+    const QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty()) {
+        qWarning("%s is needed: tools/install-deps.sh installs poppler-utils", qPrintable(tool));
+        return QString();
+    }
+    QProcess process;
+    process.start(path, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfFacts {
+    int pages = 0;
+    QSizeF pagePoints;
+    QString text;
+};
+
+inline PdfFacts pdfFacts(const QString& file) {
+    PdfFacts facts;
+    const QString info = runTool(QStringLiteral("pdfinfo"), {file});
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    if (pages.hasMatch())
+        facts.pages = pages.captured(1).toInt();
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    if (size.hasMatch())
+        facts.pagePoints = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    facts.text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    return facts;
+}
+
+// The first page as a picture at the given resolution.
+inline QImage pdfPage(const QString& file, int dpi) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// The smallest rectangle holding every pixel close to the given colour.
+inline QRect boundsOf(const QImage& image, const QColor& colour, int tolerance = 12) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+                std::abs(c.blue() - colour.blue()) <= tolerance)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+} // namespace testing

@@ -1,0 +1,268 @@
+// Draws the two antenna diagrams that Zeltrop shows beside the figures: the quarter-wave
+// antenna with its radiator A and four radials B to E drooping at 45 degrees ("2m.jpg"), and the
+// dipole with its length A ("veedipl2.gif"). Both fit inside the diagram boxes of the two windows.
+//
+//   draw-diagrams <folder>
+//
+// Qt writes the JPEG; the GIF is written here (Qt reads GIF but does not write it).
+
+#include <QByteArray>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 384;
+constexpr int Height = 376;
+const QColor Wire(20, 40, 120);
+const QColor Label(190, 20, 20);
+const QColor Note(40, 40, 40);
+const QColor Ground(120, 120, 120);
+
+QFont face(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from) {
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - u * 9 + n * 4);
+    head.lineTo(tip - u * 9 - n * 4);
+    head.closeSubpath();
+    p.fillPath(head, p.pen().color());
+}
+
+// A dimension line with arrows at both ends.
+void dimension(QPainter& p, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    arrowHead(p, a, b);
+    arrowHead(p, b, a);
+}
+
+void text(QPainter& p, QRectF box, int flags, const QString& s, const QFont& font, const QColor& colour) {
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(box, flags, s);
+}
+
+QImage quarterWave() {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, QStringLiteral("Quarter-wave antenna with radials"),
+         face(17, true), Note);
+
+    const QPointF feed(192, 210);
+    const QPointF top(192, 52);
+    // Radiator A, straight up from the feed point.
+    p.setPen(QPen(Wire, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(feed, top);
+    // Four radials drooping at 45 degrees: B and D to the sides, C and E towards and away from the
+    // viewer (drawn shorter, in perspective).
+    const double r = 112;
+    const double s = r / std::sqrt(2.0);
+    const QPointF b = feed + QPointF(-s, s), d = feed + QPointF(s, s);
+    const QPointF c = feed + QPointF(-s * 0.45, s * 0.75), e = feed + QPointF(s * 0.45, s * 0.55);
+    p.drawLine(feed, b);
+    p.drawLine(feed, d);
+    p.setPen(QPen(Wire, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(feed, c);
+    p.drawLine(feed, e);
+    // Feed point and coax down the mast.
+    p.setPen(QPen(Ground, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(feed + QPointF(0, 8), QPointF(192, 352));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(feed, 6, 6);
+
+    const QFont big = face(26, true);
+    text(p, QRectF(150, 110, 30, 30), Qt::AlignCenter, QStringLiteral("A"), big, Label);
+    text(p, QRectF(b.x() - 30, b.y() - 4, 28, 30), Qt::AlignCenter, QStringLiteral("B"), big, Label);
+    text(p, QRectF(c.x() - 26, c.y() + 2, 28, 30), Qt::AlignCenter, QStringLiteral("C"), big, Label);
+    text(p, QRectF(d.x() + 2, d.y() - 4, 28, 30), Qt::AlignCenter, QStringLiteral("D"), big, Label);
+    text(p, QRectF(e.x() + 4, e.y() - 2, 28, 30), Qt::AlignCenter, QStringLiteral("E"), big, Label);
+
+    // Length A along the radiator, and the 45 degree droop of radial D.
+    p.setPen(QPen(Label, 1.5));
+    dimension(p, QPointF(214, top.y()), QPointF(214, feed.y() - 4));
+    p.setPen(QPen(Note, 1, Qt::DashLine));
+    p.drawLine(feed, feed + QPointF(110, 0));
+    p.setPen(QPen(Note, 1.5));
+    p.drawArc(QRectF(feed.x() - 60, feed.y() - 60, 120, 120), -45 * 16, 45 * 16);
+    text(p, QRectF(feed.x() + 62, feed.y() + 6, 60, 22), Qt::AlignLeft, QStringLiteral("45\u00B0"), face(16), Note);
+
+    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("radiator A"), face(15),
+         Note);
+    text(p, QRectF(8, 326, 176, 44), Qt::AlignLeft | Qt::TextWordWrap,
+         QStringLiteral("radials B, C, D and E, each 1.05 \u00D7 A"), face(14), Note);
+    text(p, QRectF(206, 326, 170, 44), Qt::AlignLeft | Qt::TextWordWrap,
+         QStringLiteral("feed point, coax down the mast"), face(14), Note);
+    return image;
+}
+
+QImage dipole() {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, QStringLiteral("Dipole (inverted V)"), face(17, true), Note);
+
+    const QPointF feed(192, 96);
+    const QPointF left(40, 240), right(344, 240);
+    p.setPen(QPen(Ground, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(feed + QPointF(0, 8), QPointF(192, 352));
+    p.setPen(QPen(Wire, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(feed, left);
+    p.drawLine(feed, right);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(feed, 6, 6);
+    p.setBrush(Note);
+    p.drawEllipse(left, 4, 4);
+    p.drawEllipse(right, 4, 4);
+
+    // Length A is the whole wire, tip to tip along both legs.
+    p.setPen(QPen(Label, 1.5));
+    dimension(p, QPointF(40, 266), QPointF(344, 266));
+    text(p, QRectF(100, 268, 40, 32), Qt::AlignHCenter, QStringLiteral("A"), face(26, true), Label);
+    text(p, QRectF(12, 310, 170, 50), Qt::AlignLeft | Qt::TextWordWrap,
+         QStringLiteral("A is the whole length, both legs together; cut each leg to A \u00F7 2"), face(14), Note);
+    text(p, QRectF(206, 310, 170, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         QStringLiteral("feed point, coax down the mast"), face(14), Note);
+    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"), face(15),
+         Note);
+    text(p, QRectF(270, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"),
+         face(15), Note);
+    return image;
+}
+
+// GIF: a global palette of 256 entries and the pixels LZW-compressed, 8-bit codes.
+QByteArray lzw(const std::vector<unsigned char>& pixels) {
+    constexpr int MinCodeSize = 8;
+    constexpr int Clear = 1 << MinCodeSize;
+    constexpr int End = Clear + 1;
+    QByteArray out;
+    unsigned long acc = 0;
+    int bits = 0;
+    auto put = [&](int code, int size) {
+        acc |= static_cast<unsigned long>(code) << bits;
+        bits += size;
+        while (bits >= 8) {
+            out.append(static_cast<char>(acc & 0xFF));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    std::map<std::string, int> table;
+    int next = 0;
+    int size = 0;
+    auto fresh = [&] {
+        table.clear();
+        for (int i = 0; i < Clear; ++i)
+            table[std::string(1, static_cast<char>(i))] = i;
+        next = End + 1;
+        size = MinCodeSize + 1;
+    };
+    fresh();
+    put(Clear, size);
+    std::string word;
+    for (unsigned char px : pixels) {
+        std::string candidate = word + static_cast<char>(px);
+        if (table.count(candidate)) {
+            word = std::move(candidate);
+            continue;
+        }
+        put(table[word], size);
+        table[candidate] = next;
+        if (next == (1 << size) && size < 12)
+            ++size;
+        if (++next == 4096) {
+            put(Clear, size);
+            fresh();
+        }
+        word = std::string(1, static_cast<char>(px));
+    }
+    if (!word.empty())
+        put(table[word], size);
+    put(End, size);
+    if (bits > 0)
+        out.append(static_cast<char>(acc & 0xFF));
+    return out;
+}
+
+bool writeGif(const QImage& source, const QString& path) {
+    const QImage image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QVector<QRgb> palette = image.colorTable();
+    palette.resize(256, qRgb(0, 0, 0));
+    std::vector<unsigned char> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        pixels.insert(pixels.end(), line, line + image.width());
+    }
+    auto le16 = [](QByteArray& b, int v) {
+        b.append(static_cast<char>(v & 0xFF));
+        b.append(static_cast<char>((v >> 8) & 0xFF));
+    };
+    QByteArray gif("GIF89a");
+    le16(gif, image.width());
+    le16(gif, image.height());
+    gif.append(static_cast<char>(0xF7)).append('\0').append('\0');
+    for (QRgb c : palette)
+        gif.append(static_cast<char>(qRed(c))).append(static_cast<char>(qGreen(c))).append(static_cast<char>(qBlue(c)));
+    gif.append(',');
+    le16(gif, 0);
+    le16(gif, 0);
+    le16(gif, image.width());
+    le16(gif, image.height());
+    gif.append('\0').append(static_cast<char>(8));
+    const QByteArray data = lzw(pixels);
+    for (qsizetype i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        gif.append(static_cast<char>(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw-diagrams <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QImageWriter jpeg(folder + QStringLiteral("/2m.jpg"), "jpeg");
+    jpeg.setQuality(92);
+    if (!jpeg.write(quarterWave())) {
+        std::fprintf(stderr, "draw-diagrams: %s\n", qPrintable(jpeg.errorString()));
+        return 1;
+    }
+    if (!writeGif(dipole(), folder + QStringLiteral("/veedipl2.gif"))) {
+        std::fprintf(stderr, "draw-diagrams: could not write veedipl2.gif\n");
+        return 1;
+    }
+    return 0;
+}
