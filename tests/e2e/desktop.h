@@ -1,0 +1,208 @@
+#pragma once
+// A desktop for end-to-end tests: a private Xvfb server, the real zeltrop binary started on it
+// in a working folder of the test's choosing, driven with xdotool as a user would, and the PDF
+// files the cups-pdf printer writes.
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QStandardPaths>
+#include <QString>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace e2e {
+
+inline QString run(const QString& program, const QStringList& arguments, const QString& display = QString(),
+                   int timeoutMs = 20000) {
+    QProcess process;
+    if (!display.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(env);
+    }
+    process.start(program, arguments);
+    process.waitForFinished(timeoutMs);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Waits for a condition, up to a limit, without sleeping longer than needed.
+template <typename Condition> bool waitFor(Condition condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+class Xvfb {
+public:
+    bool start() {
+        // Xvfb picks a free display and tells it on the descriptor we hand it.
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        server_.setProgram(QStringLiteral("Xvfb"));
+        server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        server_.setChildProcessModifier([fd = fds[0]] { ::close(fd); });
+        server_.start();
+        ::close(fds[1]);
+        QByteArray number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number.append(c);
+        ::close(fds[0]);
+        if (number.isEmpty())
+            return false;
+        display_ = QStringLiteral(":") + QString::fromLatin1(number);
+        return true;
+    }
+    ~Xvfb() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    const QString& display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// The real program on the test's X server.
+class Program {
+public:
+    Program(const QString& display, const QString& binary, const QString& folder,
+            const QProcessEnvironment& extra = QProcessEnvironment())
+        : display_(display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        for (const QString& key : extra.keys())
+            env.insert(key, extra.value(key));
+        process_.setProcessEnvironment(env);
+        process_.setWorkingDirectory(folder);
+        process_.setProgram(binary);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        process_.waitForStarted();
+    }
+    ~Program() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    bool running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
+    bool waitForExit(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
+    int exitCode() const { return process_.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
+
+    // The visible windows of ours whose title is exactly this one. (xdotool's name search also
+    // matches the window class, "Zeltrop" for every window, so each title is checked.)
+    QStringList windows(const QString& title) {
+        QStringList found;
+        const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(process_.processId()), QStringLiteral("--name"),
+                                     QStringLiteral("^%1$").arg(QRegularExpression::escape(title))});
+        for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts))
+            if (xdotool({QStringLiteral("getwindowname"), id}) == title)
+                found.append(id);
+        return found;
+    }
+    QString window(const QString& title, int timeoutMs = 15000) {
+        QString id;
+        waitFor(
+            [&] {
+                id = windows(title).value(0);
+                return !id.isEmpty();
+            },
+            timeoutMs);
+        return id;
+    }
+    bool windowGone(const QString& title, int timeoutMs = 10000) {
+        return waitFor([&] { return windows(title).isEmpty(); }, timeoutMs);
+    }
+
+    // A click at a point given in twips from the window's top-left corner, as the layouts give them.
+    void click(const QString& window, int xTwips, int yTwips) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+                 QString::number(xTwips / 15), QString::number(yTwips / 15)});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+    // Clicks the middle of a control given by its layout rectangle in twips.
+    void press(const QString& window, int left, int top, int width, int height) {
+        click(window, left + width / 2, top + height / 2);
+    }
+    void type(const QString& text) {
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    }
+    void key(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
+    // Answers a message box with a key, as a user at the keyboard would: the box takes the focus
+    // and the key; a box that is still settling gets the key again until it closes.
+    bool answer(const QString& title, const QString& keys) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const QString box = window(title, 2000);
+            if (box.isEmpty())
+                return attempt > 0;
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+            xdotool({QStringLiteral("key"), keys});
+            if (windowGone(title, 1000))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString xdotool(const QStringList& arguments) {
+        return run(QStringLiteral("xdotool"), arguments, display_);
+    }
+
+    QString display_;
+    QProcess process_;
+};
+
+// The folder where the cups-pdf printer puts this user's jobs.
+inline QString pdfFolder() {
+    const QString user = run(QStringLiteral("id"), {QStringLiteral("-un")});
+    return QStringLiteral("/var/spool/zeltrop-pdf/") + user;
+}
+
+inline QSet<QString> pdfFiles() {
+    const QStringList files = QDir(pdfFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return QSet<QString>(files.begin(), files.end());
+}
+
+// The first PDF file that was not there before, once the printer has finished writing it.
+inline QString newPdf(const QSet<QString>& before, int timeoutMs = 60000) {
+    QString found;
+    waitFor(
+        [&] {
+            for (const QString& name : pdfFiles())
+                if (!before.contains(name)) {
+                    const QString path = pdfFolder() + u'/' + name;
+                    if (run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:"))) {
+                        found = path;
+                        return true;
+                    }
+                }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+} // namespace e2e

@@ -1,0 +1,140 @@
+// The real zeltrop binary on a real X server (Xvfb), printing through a real CUPS scheduler to
+// Debian's cups-pdf printer, driven with mouse and keyboard as a user would.
+
+#include "../pdf_check.h"
+#include "desktop.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Layout rectangles (twips) of the controls the tests press.
+constexpr int Print[] = {2400, 6960, 2055, 615};
+constexpr int Exit[] = {240, 6960, 1695, 615};
+constexpr int Calculate[] = {1320, 2400, 2295, 615};
+constexpr int FrequencyBox[] = {960, 1680, 2895, 615};
+constexpr int Inches[] = {1080, 3600, 2775, 375};
+
+const QString Binary = QStringLiteral(ZELTROP_BINARY);
+const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
+
+// The test's printer, whatever the machine's default is.
+QProcessEnvironment printerEnvironment() {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PRINTER"), QStringLiteral("ZeltropPDF"));
+    env.insert(QStringLiteral("LPDEST"), QStringLiteral("ZeltropPDF"));
+    return env;
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+    e2e::Xvfb xvfb_;
+    QTemporaryDir folder_;
+
+    void press(e2e::Program& program, const QString& window, const int (&r)[4]) {
+        program.press(window, r[0], r[1], r[2], r[3]);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
+        QVERIFY(folder_.isValid());
+        for (const char* name : {"2m.jpg", "veedipl2.gif"})
+            QVERIFY(QFile::copy(Pictures + u'/' + QString::fromLatin1(name), folder_.filePath(QString::fromLatin1(name))));
+        QVERIFY2(QDir(e2e::pdfFolder()).exists() || QDir().mkpath(e2e::pdfFolder()),
+                 "tools/setup-printer.sh sets up the PDF printer");
+    }
+
+    void printAtStartGivesOnePageWithTheSheet() {
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+        const auto before = e2e::pdfFiles();
+        press(program, window, Print);
+        const QString pdf = e2e::newPdf(before);
+        QVERIFY2(!pdf.isEmpty(), "no PDF arrived from the printer");
+        const testing::PdfFacts facts = testing::pdfFacts(pdf);
+        QCOMPARE(facts.pages, 1);
+        for (const char* words : {"Frequency in Mhz", "Program By Quorvin", "a foot not 12 inches",
+                                  "Please cut antenna slightly longer", "Comments please E-Mail"})
+            QVERIFY2(facts.text.contains(QString::fromLatin1(words)), words);
+        // The orange sheet at its real size, 8.25 x 5.9 inches, whichever way the page is turned.
+        const QImage page = testing::pdfPage(pdf, 50);
+        const QRect sheet = testing::boundsOf(page, QColor(240, 122, 66), 16);
+        const QSize size = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
+        QVERIFY2(qAbs(size.width() - 412) <= 3 && qAbs(size.height() - 295) <= 3,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QVERIFY(program.running());
+    }
+
+    void calculateThenPrintShowsTheFigures() {
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        press(program, window, FrequencyBox);
+        program.type(QStringLiteral("146.52"));
+        program.key(QStringLiteral("Return")); // Enter presses Calculate
+        press(program, window, Inches);
+        press(program, window, FrequencyBox);
+        program.key(QStringLiteral("End"));
+        press(program, window, Calculate);
+        const auto before = e2e::pdfFiles();
+        press(program, window, Print);
+        const QString pdf = e2e::newPdf(before);
+        QVERIFY(!pdf.isEmpty());
+        const testing::PdfFacts facts = testing::pdfFacts(pdf);
+        QCOMPARE(facts.pages, 1);
+        for (const char* words : {"146.52", "19.165", "20.123", "Inches", "an inch Not 1/32 of an inch."})
+            QVERIFY2(facts.text.contains(QString::fromLatin1(words)), qPrintable(facts.text));
+    }
+
+    void noPrinterSaysSoAndTheProgramGoesOn() {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        press(program, window, Print);
+        const QString box = program.window(QStringLiteral("Zeltrop"));
+        QVERIFY2(!box.isEmpty(), "no message about the missing printer");
+        QVERIFY(program.running());
+        QVERIFY(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")));
+        QVERIFY(program.running());
+        QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
+    }
+
+    void missingDiagramAtStartIsReported() {
+        QTemporaryDir empty;
+        e2e::Program program(xvfb_.display(), Binary, empty.path());
+        const QString box = program.window(QStringLiteral("Zeltrop"));
+        QVERIFY2(!box.isEmpty(), "no message about the missing 2m.jpg");
+        QVERIFY(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")));
+        QVERIFY2(!program.window(QStringLiteral("Velcario")).isEmpty(), "the window did not appear after the message");
+        QVERIFY(program.running());
+    }
+
+    void exitAnsweredNoKeepsRunningAndYesEnds() {
+        e2e::Program program(xvfb_.display(), Binary, folder_.path());
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        press(program, window, Exit);
+        QString box = program.window(QStringLiteral("Question..."));
+        QVERIFY2(!box.isEmpty(), "Exit did not ask");
+        QVERIFY(program.answer(QStringLiteral("Question..."), QStringLiteral("Escape"))); // No
+        QVERIFY(program.running());
+
+        press(program, window, Exit);
+        box = program.window(QStringLiteral("Question..."));
+        QVERIFY(!box.isEmpty());
+        program.answer(QStringLiteral("Question..."), QStringLiteral("Return")); // Yes is the default
+        QVERIFY2(program.waitForExit(10000), "the program did not end after Yes");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "test_e2e.moc"

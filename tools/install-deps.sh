@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages what Zeltrop needs and the machine lacks.
+#   tools/install-deps.sh build   compiler, CMake, Ninja, Qt 6 and the screen font
+#   tools/install-deps.sh test    the same, plus the X server, print spooler, PDF printer and PDF tools
+set -euo pipefail
+
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
+if [[ "${1:-build}" == test ]]; then
+  packages+=(xvfb xauth xdotool x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
