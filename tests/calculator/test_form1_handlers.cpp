@@ -1,0 +1,318 @@
+// The calculator's handlers through its real widgets: Calculate's three paths, the antenna type
+// and unit buttons, the markers they leave, and Exit.
+
+#include "calculator_fixture.h"
+
+#include "app/colour.h"
+#include "app/picture.h"
+#include "app/settings.h"
+
+#include <QtTest>
+
+using testing::Calculator;
+
+namespace {
+
+// The length B-D row of a window, each label's text and back colour.
+void checkRadialRow(const tk::Form& window, const char* unitLabel, tk::ColourValue fore, tk::ColourValue back) {
+    for (const char* name : {"Label6", unitLabel, "Label4"}) {
+        const tk::Label& label = window.label(QString::fromLatin1(name));
+        QCOMPARE(label.foreColor(), fore);
+        QCOMPARE(label.backColor(), back);
+        QCOMPARE(label.palette().color(QPalette::Window), tk::toQColor(back, QApplication::palette()));
+        QCOMPARE(label.palette().color(QPalette::WindowText), tk::toQColor(fore, QApplication::palette()));
+    }
+}
+
+QImage shown(const tk::Form& window) {
+    return window.pictureBox(QStringLiteral("Picture1")).picture().toImage();
+}
+
+} // namespace
+
+class TestForm1Handlers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tk::installToolkit(*qApp); }
+
+    void calculateThenSameInputThenRejection() {
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
+        QCOMPARE(c.calcText("Label4"), QStringLiteral("1.677"));
+        QCOMPARE(c.form().LastInput, QStringLiteral("146.52"));
+        QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
+        QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
+        QCOMPARE(c.sheetText("Label4"), QStringLiteral("1.677"));
+        QCOMPARE(c.frequencyBox(), QStringLiteral("146.52"));
+
+        // The same text again: the figures and the box are emptied, silently; the sheet keeps them.
+        QVERIFY(!c.calculate().seen);
+        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() && c.frequencyBox().isEmpty());
+        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
+        QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
+
+        // Once more on the now empty box: the message.
+        const testing::SeenMessageBox box = c.calculate();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Input must be a number in Mhz"));
+        QCOMPARE(box.title, QStringLiteral("Zeltrop"));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
+
+        // Typing the same frequency again computes again.
+        c.type(QStringLiteral("146.52"));
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
+    }
+
+    void enterInTheFrequencyBoxCalculates() {
+        Calculator c;
+        c.type(QStringLiteral("14.21"));
+        QTest::keyClick(&c.form().textBox(QStringLiteral("Text1")), Qt::Key_Return);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("16.467"));
+        QCOMPARE(c.calcText("Label4"), QStringLiteral("17.291"));
+    }
+
+    void textsThatAreNoFrequency_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"", "abc", "0.", ".5", " 146.52", "+5", "-146.52", "-4", "1,5"})
+            QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
+        // Pass the three rules, but their lengths are no finite numbers.
+        for (const char* text : {"00", "0.0", "000", "1e-320"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    void textsThatAreNoFrequency() {
+        QFETCH(QString, text);
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        c.type(text);
+        const testing::SeenMessageBox box = c.calculate();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Input must be a number in Mhz"));
+        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() && c.frequencyBox().isEmpty());
+        // Nothing was stored: the sheet still pairs the last frequency with its own lengths.
+        QCOMPARE(c.form().LastInput, QStringLiteral("146.52"));
+        QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
+        QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
+        QCOMPARE(c.sheetText("Label4"), QStringLiteral("1.677"));
+    }
+
+    void zeroAtStartIsTheSameInput() {
+        Calculator c;
+        c.type(QStringLiteral("0"));
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QVERIFY(c.frequencyBox().isEmpty());
+        c.type(QStringLiteral("0"));
+        QVERIFY(c.calculate().seen);
+        // Calculate on the empty box at start brings the message.
+        Calculator fresh;
+        QVERIFY(fresh.calculate().seen);
+        QCOMPARE(fresh.form().LastInput, QStringLiteral("0"));
+    }
+
+    void trailingZeroIsANewText() {
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        c.type(QStringLiteral("146.520"));
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
+        QCOMPARE(c.form().LastInput, QStringLiteral("146.520"));
+        QCOMPARE(c.sheetFrequency(), QStringLiteral("146.520"));
+    }
+
+    void markersLeftByTheModeButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("otherMarker");
+        QTest::newRow("Dipole") << "Dipole" << "-5" << "-4";
+        QTest::newRow("Quarter Wave") << "Quarter" << "-4" << "-5";
+        QTest::newRow("Inches") << "Option2" << "-4" << "-3";
+        QTest::newRow("Feet") << "Option1" << "-3" << "-4";
+    }
+
+    void markersLeftByTheModeButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, marker);
+        QFETCH(QString, otherMarker);
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        c.press(button.toLatin1().constData());
+        QCOMPARE(c.form().LastInput, marker);
+        // The unchanged text computes afresh after a mode change.
+        QVERIFY(!c.calculate().seen);
+        QVERIFY(!c.calcText("Label3").isEmpty());
+        // Typing the marker takes the same-input path, silently; any other negative text is turned away.
+        c.press(button.toLatin1().constData());
+        c.type(marker);
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        c.press(button.toLatin1().constData());
+        c.type(otherMarker);
+        QVERIFY(c.calculate().seen);
+        QCOMPARE(c.form().LastInput, marker);
+    }
+
+    void dipoleAndQuarterWaveRepaintBothWindows() {
+        Calculator c;
+        const QImage dipole = tk::readPicture(QStringLiteral("veedipl2.gif")).convertToFormat(QImage::Format_RGB32);
+        const QImage quarter = tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+
+        c.press("Dipole");
+        QCOMPARE(c.form().WaveFactor, qint16(2));
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), tk::SelectedGreen);
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), tk::UnselectedGrey);
+        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty());
+        QCOMPARE(c.frequencyBox(), QStringLiteral("146.52"));
+        // The sheet's lengths go with the window's, its frequency stays.
+        QVERIFY(c.sheetText("Label3").isEmpty() && c.sheetText("Label4").isEmpty());
+        QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
+        checkRadialRow(c.form(), "Label9", tk::WindowOrange, tk::WindowOrange);
+        checkRadialRow(c.sheet(), "Label12", tk::WindowOrange, tk::WindowOrange);
+        QCOMPARE(shown(c.form()).convertToFormat(QImage::Format_RGB32), dipole);
+        QCOMPARE(shown(c.sheet()).convertToFormat(QImage::Format_RGB32), dipole);
+        // The hidden row is orange on orange on screen.
+        const QImage shot = c.form().grab().toImage();
+        const QColor orange(240, 122, 66);
+        QCOMPARE(shot.pixelColor(120 / 15 + 2, 5520 / 15 + 2), orange);
+        QCOMPARE(shot.pixelColor(1440 / 15 + 4, 6000 / 15 + 4), orange);
+
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("3.194"));
+        QCOMPARE(c.calcText("Label4"), QStringLiteral("3.354")); // written, though not to be seen
+        QCOMPARE(c.sheetText("Label4"), QStringLiteral("3.354"));
+
+        c.press("Quarter");
+        QCOMPARE(c.form().WaveFactor, qint16(1));
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), tk::UnselectedGrey);
+        checkRadialRow(c.form(), "Label9", tk::ButtonText, tk::ButtonFace);
+        checkRadialRow(c.sheet(), "Label12", tk::ButtonText, tk::ButtonFace);
+        QCOMPARE(shown(c.form()).convertToFormat(QImage::Format_RGB32), quarter);
+        QCOMPARE(shown(c.sheet()).convertToFormat(QImage::Format_RGB32), quarter);
+        QVERIFY(c.sheetText("Label3").isEmpty());
+        // The type does not touch the unit.
+        QCOMPARE(c.form().UnitFactor, qint16(1));
+        QCOMPARE(c.calcText("Label8"), QStringLiteral("Feet"));
+    }
+
+    void unitsRewriteEveryUnitWord() {
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        c.press("Option2");
+        QVERIFY(c.form().option(QStringLiteral("Option2")).isChecked());
+        QVERIFY(!c.form().option(QStringLiteral("Option1")).isChecked());
+        QCOMPARE(c.form().UnitFactor, qint16(12));
+        for (const char* label : {"Label8", "Label9"})
+            QCOMPARE(c.calcText(label), QStringLiteral("Inches"));
+        for (const char* label : {"Label1", "Label12"})
+            QCOMPARE(c.sheetText(label), QStringLiteral("Inches"));
+        QCOMPARE(c.sheetText("Label13"), QStringLiteral("an inch Not 1/32 of an inch."));
+        QVERIFY(c.calcText("Label3").isEmpty() && c.sheetText("Label3").isEmpty() && c.sheetText("Label4").isEmpty());
+        QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("19.165"));
+        QCOMPARE(c.calcText("Label4"), QStringLiteral("20.123"));
+
+        c.press("Option1");
+        QCOMPARE(c.form().UnitFactor, qint16(1));
+        QCOMPARE(c.calcText("Label8"), QStringLiteral("Feet"));
+        QCOMPARE(c.sheetText("Label12"), QStringLiteral("Feet"));
+        QCOMPARE(c.sheetText("Label13"), QStringLiteral(" a foot not 12 inches"));
+        // The unit does not touch the type.
+        QCOMPARE(c.form().WaveFactor, qint16(1));
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
+    }
+
+    void missingDipoleDiagramStopsAtItsStep() {
+        Calculator c;
+        const QImage quarter = shown(c.form());
+        QVERIFY(QFile::remove(c.folder().filePath(QStringLiteral("veedipl2.gif"))));
+        testing::MessageBoxAnswerer answerer;
+        c.press("Dipole");
+        QVERIFY(answerer.seen().seen);
+        QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"veedipl2.gif\"")), qPrintable(answerer.seen().text));
+        // Everything up to the diagrams is done; both windows keep their old diagram.
+        QCOMPARE(c.form().WaveFactor, qint16(2));
+        QCOMPARE(c.form().LastInput, QStringLiteral("-5"));
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), tk::SelectedGreen);
+        checkRadialRow(c.sheet(), "Label12", tk::WindowOrange, tk::WindowOrange);
+        QCOMPARE(shown(c.form()), quarter);
+        QCOMPARE(shown(c.sheet()).size(), quarter.size());
+        QVERIFY(c.form().isVisible());
+    }
+
+    void germanUserTypesACommaAndSeesOne() {
+        Calculator c(QLocale(QStringLiteral("de_DE")));
+        c.type(QStringLiteral("146,52"));
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("1,597"));
+        QCOMPARE(c.sheetText("Label4"), QStringLiteral("1,677"));
+        c.type(QStringLiteral("440"));
+        c.calculate();
+        QCOMPARE(c.calcText("Label3"), QStringLiteral(",532"));
+    }
+
+    void exitAnsweredNoChangesNothing() {
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        c.press("Dipole");
+        c.calculate();
+        testing::MessageBoxAnswerer answerer(QMessageBox::No);
+        c.press("Command3");
+        QCOMPARE(answerer.seen().title, QStringLiteral("Question..."));
+        QCOMPARE(answerer.seen().text, QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ")
+                                           + QStringLiteral(ZELTROP_PICTURE_CREDIT_URL));
+        QCOMPARE(answerer.seen().icon, QMessageBox::Question);
+        QCOMPARE(answerer.seen().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answerer.seen().defaultButton, QMessageBox::Yes);
+        QVERIFY(c.pointer());
+        QVERIFY(c.form().isVisible());
+        QVERIFY(sheet::Form2::exists());
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("3.194"));
+        QCOMPARE(c.form().WaveFactor, qint16(2));
+        QCOMPARE(c.form().LastInput, QStringLiteral("146.52"));
+    }
+
+    void exitAnsweredYesClosesEveryWindow() {
+        Calculator c;
+        testing::MessageBoxAnswerer answerer(QMessageBox::NoButton); // Enter: Yes is the default
+        c.press("Command3");
+        QVERIFY(answerer.seen().seen);
+        QVERIFY(!sheet::Form2::exists());
+        QVERIFY(tk::Forms().isEmpty());
+        QTRY_VERIFY(c.pointer().isNull()); // freed
+        // No window is left to keep the program running (the process itself is seen ending in the
+        // end-to-end tests).
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!w->isVisible() && !qobject_cast<tk::Form*>(w));
+    }
+
+    void closeBoxEndsWithoutAsking() {
+        Calculator c;
+        testing::MessageBoxAnswerer answerer;
+        c.form().close();
+        QVERIFY(!answerer.seen().seen);
+        QVERIFY(!sheet::Form2::exists());
+        QTRY_VERIFY(c.pointer().isNull());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!w->isVisible() && !qobject_cast<tk::Form*>(w));
+    }
+};
+
+QTEST_MAIN(TestForm1Handlers)
+#include "test_form1_handlers.moc"
