@@ -64,7 +64,7 @@ struct SeenMessageBox {
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok) : button_(button) {
-        timer_.setInterval(10);
+        timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start();
     }
