@@ -134,6 +134,16 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
+
+    void closeBoxEndsWithoutAsking() {
+        e2e::Program program(xvfb_.display(), Binary, folder_.path());
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        QVERIFY(e2e::closeBox(xvfb_.display(), window));
+        QVERIFY2(program.waitForExit(10000), "the program did not end when its window was closed");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
