@@ -57,7 +57,7 @@ void Label::setCaption(const QString& caption) {
 // smaller as it must, so that no letter is cut off.
 void Label::fitCaption() {
     QFont font = fittedFont(layoutFont_, text(), width());
-    int raise = 0;
+    qreal raise = 0;
     const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
     if (!text().isEmpty() && room > 0) {
         for (;;) {
@@ -65,7 +65,7 @@ void Label::fitCaption() {
             const QRectF ink = metrics.tightBoundingRect(text());
             const qreal overflow = metrics.ascent() + ink.bottom() - room;
             const qreal leading = metrics.ascent() + ink.top(); // empty space above the letters
-            raise = overflow > 0 ? static_cast<int>(std::min(std::ceil(overflow), std::floor(leading))) : 0;
+            raise = overflow > 0 ? std::min(overflow, leading) : 0;
             if (overflow <= raise || font.pixelSize() <= 6)
                 break;
             font.setPixelSize(font.pixelSize() - 1);
@@ -81,7 +81,8 @@ void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().translated(0, -raise_), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+    painter.drawText(QRectF(rect()).translated(0, -raise_),
+                     static_cast<int>(alignment()) | Qt::TextSingleLine, text());
 }
 
 CommandButton::CommandButton(QWidget* parent, bool graphical) : QPushButton(parent), graphical_(graphical) {
@@ -205,9 +206,11 @@ namespace {
 
 Qt::Alignment alignmentOf(Align align) {
     switch (align) {
-    case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
     case Align::Left:
-    case Align::None: break;
+    case Align::None:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -216,8 +219,10 @@ QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
     const QString caption = toQString(spec.caption);
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
-    case Kind::PictureBox: return new PictureBox(&window);
-    case Kind::Image: return new Image(&window, QPixmap(caption), spec.stretch);
+    case Kind::PictureBox:
+        return new PictureBox(&window);
+    case Kind::Image:
+        return new Image(&window, QPixmap(caption), spec.stretch);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
         auto* button = new CommandButton(&window, spec.kind == Kind::GraphicalButton);

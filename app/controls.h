@@ -26,14 +26,14 @@ inline constexpr ColourValue Standard = 0xFFFFFFFFu;
 struct ControlSpec {
     std::u16string_view name;
     Kind kind;
-    std::u16string_view caption; // caption or text; the resource path of an image's picture
+    std::u16string_view caption;  // caption or text; the resource path of an image's picture
     int left, top, width, height; // twips, from the client area's top-left corner
     double fontPoints;            // 0 for a control that shows no text
     ColourValue backColour;       // Standard for the platform's colours
     Align align;
-    int tabIndex;                 // -1 for a control without one
-    bool selected = false;        // an option button's start value
-    bool stretch = false;         // an image stretched to the control's size
+    int tabIndex;          // -1 for a control without one
+    bool selected = false; // an option button's start value
+    bool stretch = false;  // an image stretched to the control's size
 };
 
 QString toQString(std::u16string_view text);
@@ -65,7 +65,7 @@ public:
     void setLayoutFont(const QFont& font);
     const QFont& layoutFont() const { return layoutFont_; }
     // Where the first line of the caption starts, from the label's top (negative when raised).
-    int textTop() const { return -raise_; }
+    qreal textTop() const { return -raise_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,7 +74,7 @@ private:
     void fitCaption();
 
     QFont layoutFont_;
-    int raise_ = 0;
+    qreal raise_ = 0;
 };
 
 class CommandButton : public QPushButton, public Colours {

@@ -24,8 +24,8 @@ QLocale strictLocale(const QLocale& locale) {
 std::string exactDecimal(double value) {
     // 309 integer digits at most, and 1074 fractional digits are enough for any double.
     std::array<char, 1500> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 1100);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1100);
     std::string text(buffer.data(), result.ptr);
     return text;
 }
@@ -174,13 +174,13 @@ QString formatLength(const QString& caption, const QLocale& locale) {
     return withLocaleSeparator(text, locale);
 }
 
-std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor, bool radials,
-                                  const QLocale& locale) {
+std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
+                                  bool radials, const QLocale& locale) {
     const std::optional<double> frequency = textToNumber(frequencyText, locale);
     if (!frequency)
         return std::nullopt;
-    const std::optional<double> length = radials ? lengthBD(*frequency, unitFactor, waveFactor)
-                                                 : lengthA(*frequency, unitFactor, waveFactor);
+    const std::optional<double> length =
+        radials ? lengthBD(*frequency, unitFactor, waveFactor) : lengthA(*frequency, unitFactor, waveFactor);
     if (!length)
         return std::nullopt;
     return valueToText(Round(*length, 3), locale);

@@ -42,7 +42,7 @@ QString formatLength(const QString& caption, const QLocale& locale);
 
 // The caption of a length: converted, computed, rounded to three decimals and turned into text
 // (not yet formatted). Nothing when the frequency is no number or the length not finite.
-std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor, bool radials,
-                                  const QLocale& locale);
+std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
+                                  bool radials, const QLocale& locale);
 
 } // namespace rules

@@ -28,7 +28,8 @@ QImage readPicture(const QString& fileName) {
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFileDevice::PermissionsError)
-            fail(Failure::Code::PermissionDenied, fileName, QStringLiteral("permission to read it is denied"));
+            fail(Failure::Code::PermissionDenied, fileName,
+                 QStringLiteral("permission to read it is denied"));
         fail(Failure::Code::PathNotFound, fileName, file.errorString());
     }
     if (file.size() == 0)

@@ -28,7 +28,8 @@ QPicture recordedImage(QWidget& form) {
 }
 
 [[noreturn]] void failPrinting(const QString& reason) {
-    throw Failure(Failure::Code::PrinterError, QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
+    throw Failure(Failure::Code::PrinterError,
+                  QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ namespace {
 const QString QuarterWavePicture = QStringLiteral("2m.jpg");
 const QString DipolePicture = QStringLiteral("veedipl2.gif");
 const QString RejectionPrompt = QStringLiteral("Input must be a number in Mhz");
-const QString QuitPrompt = QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ")
-                           + QStringLiteral(ZELTROP_PICTURE_CREDIT_URL);
+const QString QuitPrompt = QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ") +
+                           QStringLiteral(ZELTROP_PICTURE_CREDIT_URL);
 const QString QuitTitle = QStringLiteral("Question...");
 const QString SameInputMarker = QStringLiteral("-1");
 
@@ -39,7 +39,8 @@ const LengthRows SheetRows{QStringLiteral("Label3"), QStringLiteral("Label4"), Q
 
 // Hides (window orange on window orange) or shows the length B-D row of one window: the caption's
 // and the unit's text colour, their back colours, then the value's.
-void paintRadialRow(const tk::Form& window, const LengthRows& rows, tk::ColourValue fore, tk::ColourValue back) {
+void paintRadialRow(const tk::Form& window, const LengthRows& rows, tk::ColourValue fore,
+                    tk::ColourValue back) {
     window.label(rows.captionBD).setForeColor(fore);
     window.label(rows.unitBD).setForeColor(fore);
     window.label(rows.captionBD).setBackColor(back);
@@ -56,7 +57,8 @@ void setUnitWords(const tk::Form& window, const LengthRows& rows, const QString&
 } // namespace
 
 Form1::Form1(const QLocale& locale)
-    : tk::Form(Form1Caption, tk::WindowOrange, Form1WidthTwips, Form1HeightTwips, form1Layout()), locale_(locale) {
+    : tk::Form(Form1Caption, tk::WindowOrange, Form1WidthTwips, Form1HeightTwips, form1Layout()),
+      locale_(locale) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
     move(tk::twipsToPixels(780), tk::twipsToPixels(450));
@@ -139,7 +141,9 @@ void Form1::Command1_Click() {
         Form2::instance().label(SheetRows.valueA).setCaption(rules::formatLength(valueA.caption(), locale_));
     });
     resumeNext([&] {
-        Form2::instance().label(SheetRows.valueBD).setCaption(rules::formatLength(valueBD.caption(), locale_));
+        Form2::instance()
+            .label(SheetRows.valueBD)
+            .setCaption(rules::formatLength(valueBD.caption(), locale_));
     });
 }
 

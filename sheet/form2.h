@@ -13,8 +13,8 @@ namespace sheet {
 std::span<const tk::ControlSpec> form2Layout();
 
 inline const QString Form2Caption = QStringLiteral("Velcario");
-inline constexpr int Form2WidthTwips = 11880;  // 8.25 inches
-inline constexpr int Form2HeightTwips = 8490;  // about 5.9 inches
+inline constexpr int Form2WidthTwips = 11880; // 8.25 inches
+inline constexpr int Form2HeightTwips = 8490; // about 5.9 inches
 
 class Form2 : public tk::Form {
     Q_OBJECT

@@ -17,7 +17,8 @@ namespace testing {
 
 inline bool isKind(const QWidget* w, tk::Kind kind) {
     switch (kind) {
-    case tk::Kind::PictureBox: return qobject_cast<const tk::PictureBox*>(w) != nullptr;
+    case tk::Kind::PictureBox:
+        return qobject_cast<const tk::PictureBox*>(w) != nullptr;
     case tk::Kind::GraphicalButton: {
         auto* b = qobject_cast<const tk::CommandButton*>(w);
         return b != nullptr && b->isGraphical();
@@ -26,10 +27,14 @@ inline bool isKind(const QWidget* w, tk::Kind kind) {
         auto* b = qobject_cast<const tk::CommandButton*>(w);
         return b != nullptr && !b->isGraphical();
     }
-    case tk::Kind::OptionButton: return qobject_cast<const tk::OptionButton*>(w) != nullptr;
-    case tk::Kind::TextBox: return qobject_cast<const tk::TextBox*>(w) != nullptr;
-    case tk::Kind::Label: return qobject_cast<const tk::Label*>(w) != nullptr;
-    case tk::Kind::Image: return qobject_cast<const tk::Image*>(w) != nullptr;
+    case tk::Kind::OptionButton:
+        return qobject_cast<const tk::OptionButton*>(w) != nullptr;
+    case tk::Kind::TextBox:
+        return qobject_cast<const tk::TextBox*>(w) != nullptr;
+    case tk::Kind::Label:
+        return qobject_cast<const tk::Label*>(w) != nullptr;
+    case tk::Kind::Image:
+        return qobject_cast<const tk::Image*>(w) != nullptr;
     }
     return false;
 }
@@ -82,12 +87,14 @@ inline void checkBuiltFromTable(const tk::Form& form, std::span<const tk::Contro
             QCOMPARE(QFontInfo(font).family(), tk::ScreenFace);
             // What is drawn is the same face, at most made a little tighter or smaller to fit.
             QCOMPARE(QFontInfo(w->font()).family(), tk::ScreenFace);
-            QVERIFY(w->font().pixelSize() <= font.pixelSize() && w->font().pixelSize() >= font.pixelSize() - 3);
+            QVERIFY(w->font().pixelSize() <= font.pixelSize() &&
+                    w->font().pixelSize() >= font.pixelSize() - 3);
         }
         if (auto* label = qobject_cast<const tk::Label*>(w)) {
             QCOMPARE(label->backColor(), spec.backColour);
             QCOMPARE(label->foreColor(), tk::ButtonText);
-            QCOMPARE(label->palette().color(QPalette::Window), tk::toQColor(spec.backColour, QApplication::palette()));
+            QCOMPARE(label->palette().color(QPalette::Window),
+                     tk::toQColor(spec.backColour, QApplication::palette()));
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
             QCOMPARE(horizontal, spec.align == tk::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -130,18 +137,26 @@ inline void checkCaptionsFit(const tk::Form& form, std::span<const tk::ControlSp
         auto* w = form.findChild<QWidget*>(tk::toQString(spec.name));
         const QFontMetricsF metrics(w->font());
         const qreal across = metrics.horizontalAdvance(caption);
-        QVERIFY2(across <= captionRoom(w),
-                 qPrintable(QStringLiteral("%1: %2 px for %3 px").arg(w->objectName()).arg(across).arg(captionRoom(w))));
+        QVERIFY2(
+            across <= captionRoom(w),
+            qPrintable(
+                QStringLiteral("%1: %2 px for %3 px").arg(w->objectName()).arg(across).arg(captionRoom(w))));
         // Letters drawn closer together, where needed, keep at least 85 % of their spacing.
         if (w->font().letterSpacingType() == QFont::PercentageSpacing)
-            QVERIFY2(w->font().letterSpacing() >= 85.0 || w->font().letterSpacing() == 0.0, qPrintable(w->objectName()));
+            QVERIFY2(w->font().letterSpacing() >= 85.0 || w->font().letterSpacing() == 0.0,
+                     qPrintable(w->objectName()));
         if (qobject_cast<const tk::Label*>(w)) {
             // Drawn from the top of the label's contents; the part that shows ends at the label's
             // bottom or at the window's, whichever comes first.
-            const QRectF ink = metrics.tightBoundingRect(caption).translated(0, qobject_cast<const tk::Label*>(w)->textTop() + metrics.ascent());
+            const QRectF ink = metrics.tightBoundingRect(caption).translated(
+                0, qobject_cast<const tk::Label*>(w)->textTop() + metrics.ascent());
             const int shown = std::min(w->height(), form.height() - w->y());
             QVERIFY2(ink.top() >= 0 && ink.bottom() <= shown,
-                     qPrintable(QStringLiteral("%1: ink %2..%3 in %4 px").arg(w->objectName()).arg(ink.top()).arg(ink.bottom()).arg(shown)));
+                     qPrintable(QStringLiteral("%1: ink %2..%3 in %4 px")
+                                    .arg(w->objectName())
+                                    .arg(ink.top())
+                                    .arg(ink.bottom())
+                                    .arg(shown)));
         }
     }
 }

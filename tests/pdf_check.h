@@ -35,7 +35,8 @@ inline PdfFacts pdfFacts(const QString& file) {
     const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     if (pages.hasMatch())
         facts.pages = pages.captured(1).toInt();
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    const auto size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     if (size.hasMatch())
         facts.pagePoints = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     facts.text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -46,8 +47,8 @@ inline PdfFacts pdfFacts(const QString& file) {
 inline QImage pdfPage(const QString& file, int dpi) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), file, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
 
@@ -57,7 +58,8 @@ inline QRect boundsOf(const QImage& image, const QColor& colour, int tolerance =
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+            if (std::abs(c.red() - colour.red()) <= tolerance &&
+                std::abs(c.green() - colour.green()) <= tolerance &&
                 std::abs(c.blue() - colour.blue()) <= tolerance)
                 bounds |= QRect(x, y, 1, 1);
         }

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -85,8 +85,8 @@ private:
         seen_.informativeText = box->informativeText();
         seen_.icon = box->icon();
         seen_.buttons = box->standardButtons();
-        seen_.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
-                                                   : QMessageBox::NoButton;
+        seen_.defaultButton =
+            box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen_.objectName = box->objectName();
         if (button_ == QMessageBox::NoButton)
             QTest::keyClick(box, Qt::Key_Return);

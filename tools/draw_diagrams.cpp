@@ -108,10 +108,11 @@ QImage quarterWave() {
     p.drawLine(feed, feed + QPointF(110, 0));
     p.setPen(QPen(Note, 1.5));
     p.drawArc(QRectF(feed.x() - 60, feed.y() - 60, 120, 120), -45 * 16, 45 * 16);
-    text(p, QRectF(feed.x() + 62, feed.y() + 6, 60, 22), Qt::AlignLeft, QStringLiteral("45\u00B0"), face(16), Note);
-
-    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("radiator A"), face(15),
+    text(p, QRectF(feed.x() + 62, feed.y() + 6, 60, 22), Qt::AlignLeft, QStringLiteral("45\u00B0"), face(16),
          Note);
+
+    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("radiator A"),
+         face(15), Note);
     text(p, QRectF(8, 326, 176, 44), Qt::AlignLeft | Qt::TextWordWrap,
          QStringLiteral("radials B, C, D and E, each 1.05 \u00D7 A"), face(14), Note);
     text(p, QRectF(206, 326, 170, 44), Qt::AlignLeft | Qt::TextWordWrap,
@@ -124,7 +125,8 @@ QImage dipole() {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, QStringLiteral("Dipole (inverted V)"), face(17, true), Note);
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, QStringLiteral("Dipole (inverted V)"), face(17, true),
+         Note);
 
     const QPointF feed(192, 96);
     const QPointF left(40, 240), right(344, 240);
@@ -145,11 +147,12 @@ QImage dipole() {
     dimension(p, QPointF(40, 266), QPointF(344, 266));
     text(p, QRectF(100, 268, 40, 32), Qt::AlignHCenter, QStringLiteral("A"), face(26, true), Label);
     text(p, QRectF(12, 310, 170, 50), Qt::AlignLeft | Qt::TextWordWrap,
-         QStringLiteral("A is the whole length, both legs together; cut each leg to A \u00F7 2"), face(14), Note);
+         QStringLiteral("A is the whole length, both legs together; cut each leg to A \u00F7 2"), face(14),
+         Note);
     text(p, QRectF(206, 310, 170, 40), Qt::AlignLeft | Qt::TextWordWrap,
          QStringLiteral("feed point, coax down the mast"), face(14), Note);
-    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"), face(15),
-         Note);
+    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"),
+         face(15), Note);
     text(p, QRectF(270, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"),
          face(15), Note);
     return image;
@@ -210,7 +213,8 @@ QByteArray lzw(const std::vector<unsigned char>& pixels) {
 }
 
 bool writeGif(const QImage& source, const QString& path) {
-    const QImage image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage image =
+        source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QVector<QRgb> palette = image.colorTable();
     palette.resize(256, qRgb(0, 0, 0));
     std::vector<unsigned char> pixels;
@@ -228,7 +232,9 @@ bool writeGif(const QImage& source, const QString& path) {
     le16(gif, image.height());
     gif.append(static_cast<char>(0xF7)).append('\0').append('\0');
     for (QRgb c : palette)
-        gif.append(static_cast<char>(qRed(c))).append(static_cast<char>(qGreen(c))).append(static_cast<char>(qBlue(c)));
+        gif.append(static_cast<char>(qRed(c)))
+            .append(static_cast<char>(qGreen(c)))
+            .append(static_cast<char>(qBlue(c)));
     gif.append(',');
     le16(gif, 0);
     le16(gif, 0);

@@ -23,10 +23,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lengthA"); // empty: the lengths are not finite numbers
         QTest::addColumn<QString>("lengthBD");
 
-        auto row = [](const char* name, const char* locale, const char* text, int unit, int wave, bool rejected,
-                      const char* a, const char* bd) {
-            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << unit << wave << rejected
-                                << QString::fromLatin1(a) << QString::fromLatin1(bd);
+        auto row = [](const char* name, const char* locale, const char* text, int unit, int wave,
+                      bool rejected, const char* a, const char* bd) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << unit << wave
+                                << rejected << QString::fromLatin1(a) << QString::fromLatin1(bd);
         };
         row("146.52 feet quarter", "C", "146.52", 1, 1, false, "1.597", "1.677");
         row("146.52 inches quarter", "C", "146.52", 12, 1, false, "19.165", "20.123");
@@ -139,17 +139,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("formatted");
-        QTest::newRow("adds zeros") << "C" << "1.6" << "1.600";
-        QTest::newRow("whole") << "C" << "468" << "468.000";
-        QTest::newRow("drops the leading zero") << "C" << "0.532" << ".532";
-        QTest::newRow("zero") << "C" << "0" << ".000";
-        QTest::newRow("already formatted") << "C" << ".532" << ".532";
-        QTest::newRow("every integer digit") << "C" << "12345678901" << "12345678901.000";
-        QTest::newRow("empty stays empty") << "C" << "" << "";
-        QTest::newRow("no number stays") << "C" << "abc" << "abc";
-        QTest::newRow("German") << "de_DE" << "1,6" << "1,600";
-        QTest::newRow("German below one") << "de_DE" << "0,532" << ",532";
-        QTest::newRow("exact half") << "C" << "0.0625" << ".062";
+        QTest::newRow("adds zeros") << "C"
+                                    << "1.6"
+                                    << "1.600";
+        QTest::newRow("whole") << "C"
+                               << "468"
+                               << "468.000";
+        QTest::newRow("drops the leading zero") << "C"
+                                                << "0.532"
+                                                << ".532";
+        QTest::newRow("zero") << "C"
+                              << "0"
+                              << ".000";
+        QTest::newRow("already formatted") << "C"
+                                           << ".532"
+                                           << ".532";
+        QTest::newRow("every integer digit") << "C"
+                                             << "12345678901"
+                                             << "12345678901.000";
+        QTest::newRow("empty stays empty") << "C"
+                                           << ""
+                                           << "";
+        QTest::newRow("no number stays") << "C"
+                                         << "abc"
+                                         << "abc";
+        QTest::newRow("German") << "de_DE"
+                                << "1,6"
+                                << "1,600";
+        QTest::newRow("German below one") << "de_DE"
+                                          << "0,532"
+                                          << ",532";
+        QTest::newRow("exact half") << "C"
+                                    << "0.0625"
+                                    << ".062";
     }
 
     void formatWithThreeDecimals() {
@@ -163,14 +185,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("equal") << "146.52" << "146.52" << 0;
-        QTest::newRow("trailing zero counts") << "146.52" << "146.520" << -1;
-        QTest::newRow("prefix first") << "0" << "00" << -1;
-        QTest::newRow("marker before zero") << "-1" << "0" << -1;
-        QTest::newRow("blank before zero") << " 1" << "0" << -1;
-        QTest::newRow("point before zero") << ".5" << "0" << -1;
-        QTest::newRow("digit after zero") << "1" << "0" << 1;
-        QTest::newRow("case counts") << "A" << "a" << -1;
+        QTest::newRow("equal") << "146.52"
+                               << "146.52" << 0;
+        QTest::newRow("trailing zero counts") << "146.52"
+                                              << "146.520" << -1;
+        QTest::newRow("prefix first") << "0"
+                                      << "00" << -1;
+        QTest::newRow("marker before zero") << "-1"
+                                            << "0" << -1;
+        QTest::newRow("blank before zero") << " 1"
+                                           << "0" << -1;
+        QTest::newRow("point before zero") << ".5"
+                                           << "0" << -1;
+        QTest::newRow("digit after zero") << "1"
+                                          << "0" << 1;
+        QTest::newRow("case counts") << "A"
+                                     << "a" << -1;
         QTest::newRow("no locale rules") << QString::fromUtf8("\u00e9") << "z" << 1;
         // Code units, not code points: U+FF10 sorts after the surrogate of U+1F600.
         QTest::newRow("surrogates") << QString::fromUtf8("\uff10") << QString::fromUtf8("\U0001F600") << 1;

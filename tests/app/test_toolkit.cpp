@@ -53,13 +53,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("buttons");
         QTest::newRow("style 0, no title") << 0 << QString() << int(QMessageBox::Ok) << 1 << "Zeltrop"
                                            << int(QMessageBox::NoIcon) << int(QMessageBox::Ok);
-        QTest::newRow("style 36, Yes") << 36 << "Question..." << int(QMessageBox::Yes) << 6 << "Question..."
-                                       << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
-        QTest::newRow("style 36, No") << 36 << "Question..." << int(QMessageBox::No) << 7 << "Question..."
-                                      << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
-        QTest::newRow("style 36, Enter is Yes") << 36 << "Question..." << int(QMessageBox::NoButton) << 6
-                                                << "Question..." << int(QMessageBox::Question)
-                                                << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("style 36, Yes")
+            << 36 << "Question..." << int(QMessageBox::Yes) << 6 << "Question..."
+            << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("style 36, No")
+            << 36 << "Question..." << int(QMessageBox::No) << 7 << "Question..." << int(QMessageBox::Question)
+            << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("style 36, Enter is Yes")
+            << 36 << "Question..." << int(QMessageBox::NoButton) << 6 << "Question..."
+            << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
     }
     void messageBoxStyles() {
         QFETCH(int, style);
@@ -80,7 +82,8 @@ private Q_SLOTS:
     void picturesAreRecognisedByContent() {
         testing::WorkingFolder folder;
         // A GIF under a .jpg name still reads: the content decides, not the name.
-        QVERIFY(QFile::rename(folder.filePath(QStringLiteral("veedipl2.gif")), folder.filePath(QStringLiteral("x.jpg"))));
+        QVERIFY(QFile::rename(folder.filePath(QStringLiteral("veedipl2.gif")),
+                              folder.filePath(QStringLiteral("x.jpg"))));
         QCOMPARE(tk::LoadPicture(QStringLiteral("x.jpg")).size(), QSize(384, 376));
         QCOMPARE(tk::LoadPicture(QStringLiteral("2m.jpg")).size(), QSize(384, 376));
     }
@@ -89,12 +92,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
         QTest::newRow("not a picture") << QByteArray("plain words") << "it is not a JPEG or GIF picture";
-        QTest::newRow("a PNG is not accepted") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                                               << "it is not a JPEG or GIF picture";
+        QTest::newRow("a PNG is not accepted")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "it is not a JPEG or GIF picture";
         QTest::newRow("truncated GIF") << QByteArray("GIF89a\x10\0\x10\0", 10) << "the picture is damaged";
         // A header that claims a picture of 60000 x 60000 pixels.
         QTest::newRow("claims a huge picture")
-            << QByteArray("GIF89a\x60\xea\x60\xea\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x60\xea\x60\xea\0\x02\x02\x44\x01\0;", 38)
+            << QByteArray("GIF89a\x60\xea\x60\xea\x80\0\0\0\0\0\xff\xff\xff,"
+                          "\0\0\0\0\x60\xea\x60\xea\0\x02\x02\x44\x01\0;",
+                          38)
             << "the picture is damaged or too large";
     }
     void pictureFailuresSayWhat() {

@@ -14,7 +14,8 @@ using testing::Calculator;
 namespace {
 
 // The length B-D row of a window, each label's text and back colour.
-void checkRadialRow(const tk::Form& window, const char* unitLabel, tk::ColourValue fore, tk::ColourValue back) {
+void checkRadialRow(const tk::Form& window, const char* unitLabel, tk::ColourValue fore,
+                    tk::ColourValue back) {
     for (const char* name : {"Label6", unitLabel, "Label4"}) {
         const tk::Label& label = window.label(QString::fromLatin1(name));
         QCOMPARE(label.foreColor(), fore);
@@ -49,7 +50,8 @@ private Q_SLOTS:
 
         // The same text again: the figures and the box are emptied, silently; the sheet keeps them.
         QVERIFY(!c.calculate().seen);
-        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() && c.frequencyBox().isEmpty());
+        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() &&
+                c.frequencyBox().isEmpty());
         QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
         QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
         QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
@@ -96,7 +98,8 @@ private Q_SLOTS:
         const testing::SeenMessageBox box = c.calculate();
         QVERIFY(box.seen);
         QCOMPARE(box.text, QStringLiteral("Input must be a number in Mhz"));
-        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() && c.frequencyBox().isEmpty());
+        QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() &&
+                c.frequencyBox().isEmpty());
         // Nothing was stored: the sheet still pairs the last frequency with its own lengths.
         QCOMPARE(c.form().LastInput, QStringLiteral("146.52"));
         QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
@@ -133,10 +136,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("otherMarker");
-        QTest::newRow("Dipole") << "Dipole" << "-5" << "-4";
-        QTest::newRow("Quarter Wave") << "Quarter" << "-4" << "-5";
-        QTest::newRow("Inches") << "Option2" << "-4" << "-3";
-        QTest::newRow("Feet") << "Option1" << "-3" << "-4";
+        QTest::newRow("Dipole") << "Dipole"
+                                << "-5"
+                                << "-4";
+        QTest::newRow("Quarter Wave") << "Quarter"
+                                      << "-4"
+                                      << "-5";
+        QTest::newRow("Inches") << "Option2"
+                                << "-4"
+                                << "-3";
+        QTest::newRow("Feet") << "Option1"
+                              << "-3"
+                              << "-4";
     }
 
     void markersLeftByTheModeButtons() {
@@ -164,8 +175,10 @@ private Q_SLOTS:
 
     void dipoleAndQuarterWaveRepaintBothWindows() {
         Calculator c;
-        const QImage dipole = tk::readPicture(QStringLiteral("veedipl2.gif")).convertToFormat(QImage::Format_RGB32);
-        const QImage quarter = tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
+        const QImage dipole =
+            tk::readPicture(QStringLiteral("veedipl2.gif")).convertToFormat(QImage::Format_RGB32);
+        const QImage quarter =
+            tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
         c.type(QStringLiteral("146.52"));
         c.calculate();
 
@@ -220,7 +233,8 @@ private Q_SLOTS:
         for (const char* label : {"Label1", "Label12"})
             QCOMPARE(c.sheetText(label), QStringLiteral("Inches"));
         QCOMPARE(c.sheetText("Label13"), QStringLiteral("an inch Not 1/32 of an inch."));
-        QVERIFY(c.calcText("Label3").isEmpty() && c.sheetText("Label3").isEmpty() && c.sheetText("Label4").isEmpty());
+        QVERIFY(c.calcText("Label3").isEmpty() && c.sheetText("Label3").isEmpty() &&
+                c.sheetText("Label4").isEmpty());
         QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
         QVERIFY(!c.calculate().seen);
         QCOMPARE(c.calcText("Label3"), QStringLiteral("19.165"));
@@ -244,7 +258,8 @@ private Q_SLOTS:
         c.press("Dipole");
         QVERIFY(answerer.seen().seen);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"veedipl2.gif\"")), qPrintable(answerer.seen().text));
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"veedipl2.gif\"")),
+                 qPrintable(answerer.seen().text));
         // Everything up to the diagrams is done; both windows keep their old diagram.
         QCOMPARE(c.form().WaveFactor, qint16(2));
         QCOMPARE(c.form().LastInput, QStringLiteral("-5"));
@@ -275,8 +290,9 @@ private Q_SLOTS:
         testing::MessageBoxAnswerer answerer(QMessageBox::No);
         c.press("Command3");
         QCOMPARE(answerer.seen().title, QStringLiteral("Question..."));
-        QCOMPARE(answerer.seen().text, QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ")
-                                           + QStringLiteral(ZELTROP_PICTURE_CREDIT_URL));
+        QCOMPARE(answerer.seen().text,
+                 QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ") +
+                     QStringLiteral(ZELTROP_PICTURE_CREDIT_URL));
         QCOMPARE(answerer.seen().icon, QMessageBox::Question);
         QCOMPARE(answerer.seen().buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(answerer.seen().defaultButton, QMessageBox::Yes);

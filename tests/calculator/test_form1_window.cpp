@@ -105,8 +105,8 @@ private Q_SLOTS:
         Form2& sheet = Form2::instance();
         QVERIFY(!sheet.isVisible());
         QCOMPARE(sheet.pictureBox(QStringLiteral("Picture1")).picture().size(), QSize(384, 376));
-        QVERIFY(sheet.pictureBox(QStringLiteral("Picture1")).picture().cacheKey()
-                != form.pictureBox(QStringLiteral("Picture1")).picture().cacheKey());
+        QVERIFY(sheet.pictureBox(QStringLiteral("Picture1")).picture().cacheKey() !=
+                form.pictureBox(QStringLiteral("Picture1")).picture().cacheKey());
         QVERIFY(QApplication::topLevelWidgets().contains(&sheet));
         QCOMPARE(&Form2::instance(), &sheet); // one shared instance
     }
@@ -118,16 +118,16 @@ private Q_SLOTS:
         QCOMPARE(shot.size(), QSize(721, 533));
         const QColor orange(240, 122, 66);
         const QColor face = QApplication::palette().color(QPalette::Button);
-        QCOMPARE(pixelAt(shot, 60, 7900), orange);           // the window itself, bottom-left corner
-        QCOMPARE(pixelAt(shot, 4920 - 60, 1000), orange);    // between the two halves
-        QCOMPARE(pixelAt(shot, 120 + 60, 360 + 60), orange); // the instruction line
+        QCOMPARE(pixelAt(shot, 60, 7900), orange);             // the window itself, bottom-left corner
+        QCOMPARE(pixelAt(shot, 4920 - 60, 1000), orange);      // between the two halves
+        QCOMPARE(pixelAt(shot, 120 + 60, 360 + 60), orange);   // the instruction line
         QCOMPARE(pixelAt(shot, 5880 + 60, 1440 + 60), orange); // the credit label
-        QCOMPARE(pixelAt(shot, 5760 + 90, 840 + 90), QColor(0, 255, 0));    // Quarter Wave, chosen
+        QCOMPARE(pixelAt(shot, 5760 + 90, 840 + 90), QColor(0, 255, 0));     // Quarter Wave, chosen
         QCOMPARE(pixelAt(shot, 7920 + 90, 840 + 90), QColor(224, 224, 224)); // Dipole
-        QCOMPARE(pixelAt(shot, 480 + 60, 1080 + 60), face);  // "Enter Frequency in Mhz"
-        QCOMPARE(pixelAt(shot, 1440 + 60, 4560 + 60), face); // value label of length A
-        QCOMPARE(pixelAt(shot, 120 + 30, 5520 + 30), face);  // caption of length B-D
-        QCOMPARE(pixelAt(shot, 1080 + 2775 - 60, 3120 + 60), face); // the feet option
+        QCOMPARE(pixelAt(shot, 480 + 60, 1080 + 60), face);                  // "Enter Frequency in Mhz"
+        QCOMPARE(pixelAt(shot, 1440 + 60, 4560 + 60), face);                 // value label of length A
+        QCOMPARE(pixelAt(shot, 120 + 30, 5520 + 30), face);                  // caption of length B-D
+        QCOMPARE(pixelAt(shot, 1080 + 2775 - 60, 3120 + 60), face);          // the feet option
         // The diagram is drawn inside the picture box: its white paper and dark wires.
         QCOMPARE(pixelAt(shot, 4920 + 100, 2040 + 600), QColor(Qt::white));
     }
@@ -135,11 +135,16 @@ private Q_SLOTS:
     void missingOrUnreadableDiagramAtStart_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << "there is no such file";
-        QTest::newRow("not a picture") << "text" << "it is not a JPEG or GIF picture";
-        QTest::newRow("empty") << "empty" << "the file is empty";
-        QTest::newRow("a folder") << "folder" << "it is a folder";
-        QTest::newRow("no read permission") << "unreadable" << "permission to read it is denied";
+        QTest::newRow("missing") << "missing"
+                                 << "there is no such file";
+        QTest::newRow("not a picture") << "text"
+                                       << "it is not a JPEG or GIF picture";
+        QTest::newRow("empty") << "empty"
+                               << "the file is empty";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder";
+        QTest::newRow("no read permission") << "unreadable"
+                                            << "permission to read it is denied";
     }
 
     void missingOrUnreadableDiagramAtStart() {
@@ -167,7 +172,8 @@ private Q_SLOTS:
         // The message says what failed, where and why, and the program goes on.
         QVERIFY(started.failure.seen);
         QCOMPARE(started.failure.title, QStringLiteral("Zeltrop"));
-        QVERIFY2(started.failure.text.contains(QStringLiteral("\"2m.jpg\"")), qPrintable(started.failure.text));
+        QVERIFY2(started.failure.text.contains(QStringLiteral("\"2m.jpg\"")),
+                 qPrintable(started.failure.text));
         QVERIFY2(started.failure.text.contains(QDir::toNativeSeparators(QDir::currentPath())),
                  qPrintable(started.failure.text));
         QVERIFY2(started.failure.text.contains(reason), qPrintable(started.failure.text));

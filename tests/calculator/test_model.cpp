@@ -107,7 +107,7 @@ class TestModel : public QObject {
         QVERIFY2(c.calcText("Label8") == word && c.calcText("Label9") == word, at);
         QVERIFY2(c.sheetText("Label1") == word && c.sheetText("Label12") == word, at);
         QVERIFY2(c.sheetText("Label13") == (m.unit == 12 ? QStringLiteral("an inch Not 1/32 of an inch.")
-                                                        : QStringLiteral(" a foot not 12 inches")),
+                                                         : QStringLiteral(" a foot not 12 inches")),
                  at);
         QVERIFY2(f.option(QStringLiteral("Option2")).isChecked() == (m.unit == 12), at);
         const tk::ColourValue back = m.radialsShown ? tk::ButtonFace : tk::WindowOrange;
@@ -120,8 +120,12 @@ class TestModel : public QObject {
             QVERIFY2(c.sheet().label(QString::fromLatin1(name)).backColor() == back &&
                          c.sheet().label(QString::fromLatin1(name)).foreColor() == fore,
                      at);
-        QVERIFY2(f.button(QStringLiteral("Dipole")).backColor() == (m.wave == 2 ? tk::SelectedGreen : tk::UnselectedGrey), at);
-        QVERIFY2(f.button(QStringLiteral("Quarter")).backColor() == (m.wave == 2 ? tk::UnselectedGrey : tk::SelectedGreen), at);
+        QVERIFY2(f.button(QStringLiteral("Dipole")).backColor() ==
+                     (m.wave == 2 ? tk::SelectedGreen : tk::UnselectedGrey),
+                 at);
+        QVERIFY2(f.button(QStringLiteral("Quarter")).backColor() ==
+                     (m.wave == 2 ? tk::UnselectedGrey : tk::SelectedGreen),
+                 at);
         QVERIFY2(showsDipole(f) == m.dipoleDiagram && showsDipole(c.sheet()) == m.dipoleDiagram, at);
     }
 
@@ -149,8 +153,9 @@ private Q_SLOTS:
                 switch (action) {
                 case 0:
                 case 1: {
-                    const QString& text = action == 0 ? texts[random.bounded(static_cast<quint32>(texts.size()))]
-                                                      : (random.bounded(2) ? m.lastInput : QStringLiteral("146.52"));
+                    const QString& text = action == 0
+                                              ? texts[random.bounded(static_cast<quint32>(texts.size()))]
+                                              : (random.bounded(2) ? m.lastInput : QStringLiteral("146.52"));
                     trail += QStringLiteral(" type'%1'").arg(text);
                     c.type(text);
                     m.type(text);
@@ -164,10 +169,18 @@ private Q_SLOTS:
                     QVERIFY2(box.seen == m.messageShown, qPrintable(trail));
                     break;
                 }
-                case 4: trail += QStringLiteral(" dipole"), c.press("Dipole"), m.dipole(); break;
-                case 5: trail += QStringLiteral(" quarter"), c.press("Quarter"), m.quarter(); break;
-                case 6: trail += QStringLiteral(" feet"), c.press("Option1"), m.feet(); break;
-                case 7: trail += QStringLiteral(" inches"), c.press("Option2"), m.inches(); break;
+                case 4:
+                    trail += QStringLiteral(" dipole"), c.press("Dipole"), m.dipole();
+                    break;
+                case 5:
+                    trail += QStringLiteral(" quarter"), c.press("Quarter"), m.quarter();
+                    break;
+                case 6:
+                    trail += QStringLiteral(" feet"), c.press("Option1"), m.feet();
+                    break;
+                case 7:
+                    trail += QStringLiteral(" inches"), c.press("Option2"), m.inches();
+                    break;
                 case 8: {
                     // No printer in the unit tests: the failure is reported, nothing changes.
                     trail += QStringLiteral(" print");

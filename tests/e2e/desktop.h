@@ -58,9 +58,9 @@ public:
         if (pipe(fds) != 0)
             return false;
         server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
+        server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
+                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         server_.setChildProcessModifier([fd = fds[0]] { ::close(fd); });
         server_.start();
         ::close(fds[1]);
@@ -119,9 +119,10 @@ public:
     // matches the window class, "Zeltrop" for every window, so each title is checked.)
     QStringList windows(const QString& title) {
         QStringList found;
-        const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(process_.processId()), QStringLiteral("--name"),
-                                     QStringLiteral("^%1$").arg(QRegularExpression::escape(title))});
+        const QString ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(process_.processId()), QStringLiteral("--name"),
+                     QStringLiteral("^%1$").arg(QRegularExpression::escape(title))});
         for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts))
             if (xdotool({QStringLiteral("getwindowname"), id}) == title)
                 found.append(id);
@@ -201,7 +202,8 @@ inline bool closeBox(const QString& display, const QString& window) {
     event.type = atom("WM_PROTOCOLS");
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
     xcb_disconnect(connection);
     return true;

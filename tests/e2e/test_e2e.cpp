@@ -43,7 +43,8 @@ private Q_SLOTS:
         QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
         QVERIFY(folder_.isValid());
         for (const char* name : {"2m.jpg", "veedipl2.gif"})
-            QVERIFY(QFile::copy(Pictures + u'/' + QString::fromLatin1(name), folder_.filePath(QString::fromLatin1(name))));
+            QVERIFY(QFile::copy(Pictures + u'/' + QString::fromLatin1(name),
+                                folder_.filePath(QString::fromLatin1(name))));
         QVERIFY2(QDir(e2e::pdfFolder()).exists() || QDir().mkpath(e2e::pdfFolder()),
                  "tools/setup-printer.sh sets up the PDF printer");
     }
@@ -112,7 +113,8 @@ private Q_SLOTS:
         const QString box = program.window(QStringLiteral("Zeltrop"));
         QVERIFY2(!box.isEmpty(), "no message about the missing 2m.jpg");
         QVERIFY(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")));
-        QVERIFY2(!program.window(QStringLiteral("Velcario")).isEmpty(), "the window did not appear after the message");
+        QVERIFY2(!program.window(QStringLiteral("Velcario")).isEmpty(),
+                 "the window did not appear after the message");
         QVERIFY(program.running());
     }
 

@@ -38,9 +38,12 @@ private Q_SLOTS:
         sheet.show(); // even if something shows it, it does not reach the screen
         QVERIFY(sheet.testAttribute(Qt::WA_DontShowOnScreen));
         sheet.hide();
-        QCOMPARE(sheet.label(QStringLiteral("Label11")).caption(),
-                 QStringLiteral("  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."));
-        QVERIFY(sheet.label(QStringLiteral("Label10")).caption().startsWith(QStringLiteral("Comments please E-Mail ")));
+        QCOMPARE(
+            sheet.label(QStringLiteral("Label11")).caption(),
+            QStringLiteral("  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."));
+        QVERIFY(sheet.label(QStringLiteral("Label10"))
+                    .caption()
+                    .startsWith(QStringLiteral("Comments please E-Mail ")));
         QVERIFY(sheet.label(QStringLiteral("Label10")).caption().size() > 23);
         QCOMPARE(sheet.label(QStringLiteral("Label5")).caption(), QStringLiteral("Lenth of Radial A in "));
     }
@@ -115,7 +118,8 @@ private Q_SLOTS:
         QTest::mouseClick(&form.button(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(answerer.seen().seen);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY2(answerer.seen().text.contains(QStringLiteral("no default printer")), qPrintable(answerer.seen().text));
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("no default printer")),
+                 qPrintable(answerer.seen().text));
         QCOMPARE(form.label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
         QCOMPARE(form.LastInput, QStringLiteral("146.52"));
         QCOMPARE(Form2::instance().label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
