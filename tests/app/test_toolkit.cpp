@@ -93,15 +93,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("not a picture") << QByteArray("plain words") << "it is not a JPEG or GIF picture";
         QTest::newRow("a PNG is not accepted")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "it is not a JPEG or GIF picture";
-        QTest::newRow("truncated GIF") << QByteArray("GIF89a\x10\0\x10\0", 10) << "the picture is damaged";
-        // A header that claims a picture of 60000 x 60000 pixels.
+            << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "it is not a JPEG or GIF picture";
+        QTest::newRow("truncated GIF") << QByteArray::fromHex("474946383961100010 00") << "the picture is damaged";
+        // A GIF whose header claims a picture of 60000 x 60000 pixels.
         QTest::newRow("claims a huge picture")
-            << QByteArray("GIF89a\x60\xea\x60\xea\x80\0\0\0\0\0\xff\xff\xff,"
-                          "\0\0\0\0\x60\xea\x60\xea\0\x02\x02\x44\x01\0;",
-                          38)
+            << QByteArray::fromHex("474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b")
             << "the picture is damaged or too large";
     }
+
     void pictureFailuresSayWhat() {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
