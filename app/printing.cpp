@@ -2,17 +2,29 @@
 
 #include "app/failure.h"
 
+#include <QPageSize>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <cups/cups.h>
+
+#include <memory>
 
 namespace tk {
 
 namespace {
 
-constexpr double ScreenDpi = 96.0;
+[[noreturn]] void failPrinting(const QString& reason) {
+    throw Failure(Failure::Code::PrinterError, QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
+}
+
+QString cupsError() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
 
 // The window's image as drawing commands. Qt renders a widget straight onto a printer through
 // a bitmap; recorded first, text and lines reach the printer as text and lines, at its own
@@ -27,9 +39,32 @@ QPicture recordedImage(QWidget& form) {
     return picture;
 }
 
-[[noreturn]] void failPrinting(const QString& reason) {
-    throw Failure(Failure::Code::PrinterError,
-                  QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
+struct DestsDeleter {
+    int count;
+    void operator()(cups_dest_t* dests) const { cupsFreeDests(count, dests); }
+};
+
+// The desktop's default printer, checked to be ready for a job before anything is drawn.
+QString readyDefaultPrinter() {
+    cups_dest_t* list = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &list);
+    const std::unique_ptr<cups_dest_t, DestsDeleter> dests(list, DestsDeleter{count});
+    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        failPrinting(QStringLiteral("the print server cannot be reached (%1)").arg(cupsError()));
+    const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, count, dests.get());
+    if (dest == nullptr)
+        failPrinting(QStringLiteral("no default printer is set up on this computer"));
+    const QString name = QString::fromUtf8(dest->name);
+    auto option = [dest](const char* key) {
+        return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
+    };
+    const QString why = option("printer-state-message");
+    const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
+    if (option("printer-is-accepting-jobs") == QStringLiteral("false"))
+        failPrinting(QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(name, because));
+    if (option("printer-state") == QStringLiteral("5"))
+        failPrinting(QStringLiteral("the printer \"%1\" is paused%2; resume it and press Print again").arg(name, because));
+    return name;
 }
 
 } // namespace
@@ -43,10 +78,10 @@ void PrintForm(QWidget& form, QPrinter& printer) {
 
     QPainter painter;
     if (!painter.begin(&printer))
-        failPrinting(QStringLiteral("the printer \"%1\" could not be opened").arg(printer.printerName()));
+        failPrinting(QStringLiteral("the page could not be started (%1)").arg(printer.outputFileName()));
 
     // One pixel of the window is 1/96 inch on paper, whatever the printer's resolution.
-    const double scale = printer.resolution() / ScreenDpi;
+    const double scale = printer.resolution() / 96.0;
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const QSizeF sheet(form.width() * scale, form.height() * scale);
     painter.translate((paper.width() - sheet.width()) / 2.0, (paper.height() - sheet.height()) / 2.0);
@@ -54,17 +89,29 @@ void PrintForm(QWidget& form, QPrinter& printer) {
     // A recording plays back scaled from the screen's 96 dpi to the printer's own resolution.
     painter.drawPicture(0, 0, recordedImage(form));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        failPrinting(QStringLiteral("the printer \"%1\" refused the job").arg(printer.printerName()));
+        failPrinting(QStringLiteral("the page could not be finished"));
 }
 
 void PrintForm(QWidget& form) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        failPrinting(QStringLiteral("no default printer is set up on this computer"));
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid())
-        failPrinting(QStringLiteral("the printer \"%1\" is not available").arg(info.printerName()));
-    PrintForm(form, printer);
+    const QString name = readyDefaultPrinter();
+
+    // The page goes to the print server as a PDF file of our own, so that its answer is ours to
+    // check: a job it turns away is reported, never lost in silence.
+    QTemporaryDir spool;
+    if (!spool.isValid())
+        failPrinting(QStringLiteral("no temporary folder could be made for the job (%1)").arg(spool.errorString()));
+    const QString file = spool.filePath(QStringLiteral("cutting-sheet.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file);
+    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+    pdf.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
+    PrintForm(form, pdf);
+
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), file.toLocal8Bit().constData(),
+                                   form.windowTitle().toUtf8().constData(), 0, nullptr);
+    if (job == 0)
+        failPrinting(QStringLiteral("the printer \"%1\" refused the job (%2)").arg(name, cupsError()));
 }
 
 } // namespace tk

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace tk {
 
-// Prints on the desktop's default printer. Throws tk::Failure when there is none or it refuses
-// the job.
+// Prints on the desktop's default printer. Throws tk::Failure when the print server cannot be
+// reached, there is no default printer, it is paused or not accepting jobs, or it refuses the job.
 void PrintForm(QWidget& form);
 
 // The same drawing onto a printer set up by the caller (a PDF file, say).

@@ -107,6 +107,36 @@ private Q_SLOTS:
         QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
     }
 
+    void printerFaultsAreReportedAndALaterPrintWorks_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("mend");
+        QTest::newRow("rejecting jobs") << "cupsreject" << "cupsaccept";
+        QTest::newRow("paused") << "cupsdisable" << "cupsenable";
+    }
+
+    void printerFaultsAreReportedAndALaterPrintWorks() {
+        QFETCH(QString, fault);
+        QFETCH(QString, mend);
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        if (QProcess::execute(fault, {QStringLiteral("ZeltropPDF")}) != 0)
+            QSKIP("changing the printer's state needs the rights of a CUPS administrator");
+        const auto before = e2e::pdfFiles();
+        press(program, window, Print);
+        const bool reported = !program.window(QStringLiteral("Zeltrop")).isEmpty();
+        const bool answered = reported && program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return"));
+        QProcess::execute(mend, {QStringLiteral("ZeltropPDF")});
+        QVERIFY2(reported, "the printer's fault was not reported");
+        QVERIFY(answered);
+        QVERIFY(program.running());
+        QVERIFY(e2e::newPdf(before, 3000).isEmpty()); // nothing was queued behind the user's back
+
+        press(program, window, Print);
+        QVERIFY2(!e2e::newPdf(before).isEmpty(), "Print did not work once the printer was ready again");
+        QVERIFY(program.windows(QStringLiteral("Zeltrop")).isEmpty());
+    }
+
     void missingDiagramAtStartIsReported() {
         QTemporaryDir empty;
         e2e::Program program(xvfb_.display(), Binary, empty.path());

@@ -105,8 +105,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(sheetArea.center().y() - page.height() / 2) <= 3);
     }
 
-    void noPrinterIsReportedAndNothingChanges() {
-        // The unit tests run with no print server, so there is no default printer.
+    void noPrintServerIsReportedAndNothingChanges() {
+        // The unit tests run with no print server (CUPS_SERVER names no socket).
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());
         testing::WorkingFolder folder;
         calculator::Form1 form(QLocale::c());
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::mouseClick(&form.button(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(answerer.seen().seen);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY2(answerer.seen().text.contains(QStringLiteral("no default printer")),
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("The cutting sheet was not printed: the print server cannot be reached")),
                  qPrintable(answerer.seen().text));
         QCOMPARE(form.label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
         QCOMPARE(form.LastInput, QStringLiteral("146.52"));
