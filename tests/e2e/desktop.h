@@ -111,6 +111,7 @@ public:
     }
 
     bool running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
+    void terminate() { process_.terminate(); } // SIGTERM
     bool waitForExit(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
     int exitCode() const { return process_.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }

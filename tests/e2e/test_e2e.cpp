@@ -167,6 +167,15 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    void terminationFromTheSessionEndsAtOnce() {
+        e2e::Program program(xvfb_.display(), Binary, folder_.path());
+        QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
+        program.terminate();
+        QVERIFY2(program.waitForExit(5000), "SIGTERM did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void closeBoxEndsWithoutAsking() {
         e2e::Program program(xvfb_.display(), Binary, folder_.path());
         const QString window = program.window(QStringLiteral("Velcario"));
