@@ -79,10 +79,22 @@ std::string roundedDecimal(double value, int decimals) {
     return out;
 }
 
-QString withLocaleSeparator(const std::string& text, const QLocale& locale) {
-    QString out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    out.replace(QLatin1Char('.'), locale.decimalPoint());
-    out.replace(QLatin1Char('-'), locale.negativeSign());
+// A plain "-123.456" in the locale's own digits, decimal separator and minus sign.
+QString inLocale(const std::string& text, const QLocale& locale) {
+    const QString zero = locale.zeroDigit();
+    const bool asciiDigits = zero == QStringLiteral("0");
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (const char c : text) {
+        if (c == '.')
+            out += locale.decimalPoint();
+        else if (c == '-')
+            out += locale.negativeSign();
+        else if (asciiDigits || zero.size() != 1)
+            out += QLatin1Char(c);
+        else
+            out += QChar(static_cast<char16_t>(zero.front().unicode() + (c - '0')));
+    }
     return out;
 }
 
@@ -102,9 +114,14 @@ int compareCodeUnits(QStringView a, QStringView b) {
 }
 
 std::optional<double> textToNumber(QStringView text, const QLocale& locale) {
+    // No double needs more than a few hundred characters; a longer text is no number, and
+    // reading it would only make a paste of megabytes slow.
+    if (text.size() > LongestNumberText)
+        return std::nullopt;
     bool ok = false;
     const double value = strictLocale(locale).toDouble(text, &ok);
-    if (!ok)
+    // "inf" and "nan" are no numbers to a user.
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -157,7 +174,7 @@ QString valueToText(double value, const QLocale& locale) {
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return QString();
-    return withLocaleSeparator(std::string(buffer.data(), result.ptr), locale);
+    return inLocale(std::string(buffer.data(), result.ptr), locale);
 }
 
 QString formatLength(const QString& caption, const QLocale& locale) {
@@ -171,7 +188,7 @@ QString formatLength(const QString& caption, const QLocale& locale) {
     const std::size_t digitsStart = text.front() == '-' ? 1 : 0;
     if (text.compare(digitsStart, 2, "0.") == 0)
         text.erase(digitsStart, 1);
-    return withLocaleSeparator(text, locale);
+    return inLocale(text, locale);
 }
 
 std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,

@@ -14,8 +14,10 @@ namespace rules {
 // Code-unit order: unsigned 16-bit code units, a proper prefix first.
 int compareCodeUnits(QStringView a, QStringView b);
 
-// Whether the text reads as a number in the locale, and its value. Digit grouping is not
-// accepted, so "146,52" is no number to an English locale rather than 14652.
+// Whether the text reads as a finite number in the locale, and its value. Digit grouping is not
+// accepted, so "146,52" is no number to an English locale rather than 14652; nor are "inf",
+// "nan" or texts longer than LongestNumberText.
+inline constexpr qsizetype LongestNumberText = 1000;
 std::optional<double> textToNumber(QStringView text, const QLocale& locale);
 bool IsNumeric(QStringView text, const QLocale& locale);
 
@@ -31,8 +33,8 @@ std::optional<double> lengthBD(double frequency, qint16 unitFactor, qint16 waveF
 // the exact value of the double.
 double Round(double value, int decimals);
 
-// A number as text: the locale's decimal separator, no grouping, no trailing zeros ("1.6",
-// "468", "0.532").
+// A number as text: the locale's digits and decimal separator, no grouping, no trailing zeros
+// ("1.6", "468", "0.532").
 QString valueToText(double value, const QLocale& locale);
 
 // A caption laid out as "######.000": no zero before the separator below 1, every integer

@@ -26,7 +26,7 @@ private Q_SLOTS:
         auto row = [](const char* name, const char* locale, const char* text, int unit, int wave,
                       bool rejected, const char* a, const char* bd) {
             QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << unit << wave
-                                << rejected << QString::fromLatin1(a) << QString::fromLatin1(bd);
+                                << rejected << QString::fromUtf8(a) << QString::fromUtf8(bd);
         };
         row("146.52 feet quarter", "C", "146.52", 1, 1, false, "1.597", "1.677");
         row("146.52 inches quarter", "C", "146.52", 12, 1, false, "19.165", "20.123");
@@ -64,6 +64,20 @@ private Q_SLOTS:
         row("triple zero", "C", "000", 1, 1, false, "", "");
         row("overflow", "C", "1e-320", 1, 1, false, "", "");
         row("German zero", "de_DE", "0,0", 1, 1, false, "", "");
+
+        // Other scripts, and texts no user means as a number.
+        row("Arabic digits in Arabic", "ar_EG", "\u0661\u0664\u0666\u066B\u0665\u0662", 1, 1, false,
+            "\u0661\u066B\u0665\u0669\u0667", "\u0661\u066B\u0666\u0667\u0667");
+        row("Arabic digits elsewhere", "C", "\u0661\u0664\u0666.\u0665\u0662", 1, 1, true, "", "");
+        row("full-width digits", "C", "\uFF11\uFF14\uFF16\uFF0E\uFF15\uFF12", 1, 1, true, "", "");
+        row("Devanagari digits", "C", "\u0967\u096A\u096C.\u096B\u0968", 1, 1, true, "", "");
+        row("combining mark", "C", "1\u0301", 1, 1, true, "", "");
+        row("right-to-left mark", "C", "146.52\u200F", 1, 1, true, "", "");
+        row("right-to-left override", "C", "\u202E146.52", 1, 1, true, "", "");
+        row("infinity", "C", "inf", 1, 1, true, "", "");
+        row("not a number", "C", "nan", 1, 1, true, "", "");
+        row("hexadecimal", "C", "0x10", 1, 1, true, "", "");
+        row("trailing blank", "C", "146.52 ", 1, 1, false, "1.597", "1.677");
     }
 
     void frequencyToLengths() {
@@ -90,6 +104,17 @@ private Q_SLOTS:
         QCOMPARE(formatLength(*bd, loc), lengthBD);
         // Formatting what is already formatted changes nothing.
         QCOMPARE(formatLength(lengthA, loc), lengthA);
+    }
+
+    void oddTextsAreNoNumbers() {
+        const QLocale c = QLocale::c();
+        QVERIFY(isRejectedFrequency(QStringView(u"146\u0000" "52", 6), u"0", c)); // a NUL inside
+        QVERIFY(isRejectedFrequency(QString(QChar(0xD800)) + QStringLiteral("146"), u"0", c)); // lone surrogate
+        QVERIFY(isRejectedFrequency(QStringLiteral("146") + QChar(0xDC00), u"0", c));
+        // A paste of megabytes is no number, and is turned away without reading it all.
+        QVERIFY(isRejectedFrequency(QString(10 * 1024 * 1024, u'7'), u"0", c));
+        QVERIFY(!IsNumeric(QString(LongestNumberText + 1, u'1'), c));
+        QVERIFY(IsNumeric(QString(300, u'1'), c)); // 1.1e299 is still a number
     }
 
     void roundHalvesToEvenOnTheExactValue_data() {

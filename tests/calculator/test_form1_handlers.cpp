@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <sys/resource.h>
+
 using testing::Calculator;
 
 namespace {
@@ -268,6 +270,124 @@ private Q_SLOTS:
         QCOMPARE(shown(c.form()), quarter);
         QCOMPARE(shown(c.sheet()).size(), quarter.size());
         QVERIFY(c.form().isVisible());
+    }
+
+    // Every kind of bad picture, under the name of the diagram a type button loads: the failure is
+    // reported naming the file, the mode change stands but for the diagrams, and memory stays
+    // bounded whatever the file claims.
+    void badDiagramAtATypeSwitch_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds{QStringLiteral("missing"),   QStringLiteral("empty"),     QStringLiteral("words"),
+                                QStringLiteral("folder"),    QStringLiteral("truncated"), QStringLiteral("GIF bomb"),
+                                QStringLiteral("JPEG bomb"), QStringLiteral("PNG")};
+        for (const QString& kind : kinds) {
+            QTest::newRow(qPrintable(QStringLiteral("veedipl2.gif ") + kind)) << QStringLiteral("veedipl2.gif") << kind;
+            QTest::newRow(qPrintable(QStringLiteral("2m.jpg ") + kind)) << QStringLiteral("2m.jpg") << kind;
+        }
+    }
+
+    void badDiagramAtATypeSwitch() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        Calculator c;
+        const bool dipoleFile = file == QStringLiteral("veedipl2.gif");
+        if (!dipoleFile)
+            c.press("Dipole"); // so that Quarter Wave has to load 2m.jpg
+        const QImage before = shown(c.form());
+        const QString path = c.folder().filePath(file);
+        const QByteArray good = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(QFile::remove(path));
+        auto write = [&](const QByteArray& bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (kind == QStringLiteral("empty"))
+            write({});
+        else if (kind == QStringLiteral("words"))
+            write("not a picture at all\n");
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir(c.folder().path()).mkdir(file));
+        else if (kind == QStringLiteral("truncated"))
+            write(good.left(40));
+        else if (kind == QStringLiteral("GIF bomb")) // a few bytes that claim 60000 x 60000 pixels
+            write(QByteArray::fromHex("474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b"));
+        else if (kind == QStringLiteral("JPEG bomb")) {
+            // The real quarter-wave JPEG with its frame header claiming 65000 x 65000 pixels.
+            QFile jpeg(testing::shippedPicturesFolder() + QStringLiteral("/2m.jpg"));
+            QVERIFY(jpeg.open(QIODevice::ReadOnly));
+            QByteArray bytes = jpeg.readAll();
+            const qsizetype sof = bytes.indexOf(QByteArray::fromHex("ffc0"));
+            QVERIFY(sof > 0);
+            bytes.replace(sof + 5, 4, QByteArray::fromHex("fde8fde8"));
+            write(bytes);
+        } else if (kind == QStringLiteral("PNG")) {
+            QImage png(10, 10, QImage::Format_RGB32);
+            png.fill(Qt::red);
+            QVERIFY(png.save(path, "PNG"));
+        }
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const long peakBefore = usage.ru_maxrss;
+        testing::MessageBoxAnswerer answerer;
+        c.press(dipoleFile ? "Dipole" : "Quarter");
+        getrusage(RUSAGE_SELF, &usage);
+        QVERIFY2(usage.ru_maxrss - peakBefore < 100 * 1024, "a bad picture took more than 100 MiB");
+
+        QVERIFY2(answerer.seen().seen, "the bad picture was not reported");
+        QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(file)), qPrintable(answerer.seen().text));
+        QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
+        QCOMPARE(c.form().LastInput, dipoleFile ? QStringLiteral("-5") : QStringLiteral("-4"));
+        QCOMPARE(shown(c.form()), before);
+        QCOMPARE(shown(c.sheet()).size(), before.size());
+        QVERIFY(c.form().isVisible());
+
+        // Once the file is good again, the same button works.
+        QDir(c.folder().path()).rmdir(file);
+        QFile::remove(path);
+        write(good);
+        testing::MessageBoxAnswerer none;
+        c.press(dipoleFile ? "Dipole" : "Quarter");
+        QVERIFY(!none.seen().seen);
+        QVERIFY(shown(c.form()) != before);
+    }
+
+    void aGifUnderTheJpegNameStillShows() {
+        Calculator c;
+        const QString quarter = c.folder().filePath(QStringLiteral("2m.jpg"));
+        QVERIFY(QFile::remove(quarter));
+        QVERIFY(QFile::copy(c.folder().filePath(QStringLiteral("veedipl2.gif")), quarter));
+        testing::MessageBoxAnswerer answerer;
+        c.press("Quarter");
+        QVERIFY(!answerer.seen().seen);
+        QCOMPARE(shown(c.form()).size(), QSize(384, 376));
+    }
+
+    void aLargerPictureIsShrunkToFitTheBox() {
+        Calculator c;
+        // 1000 x 1000: red left half, blue right half.
+        QImage big(1000, 1000, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 500; x < big.width(); ++x)
+                big.setPixel(x, y, qRgb(0, 0, 255));
+        tk::PictureBox& box = c.form().pictureBox(QStringLiteral("Picture1"));
+        box.setPicture(QPixmap::fromImage(big));
+        const QImage drawn = box.grab().toImage();
+        const QRect inside = box.contentsRect();
+        const int side = std::min(inside.width(), inside.height()); // kept square
+        auto at = [&](int x, int y) { return drawn.pixelColor(inside.left() + x, inside.top() + y); };
+        QCOMPARE(at(side / 4, side / 2), QColor(Qt::red));
+        QCOMPARE(at(side * 3 / 4, side / 2), QColor(Qt::blue));
+        QCOMPARE(at(side - 2, side - 2), QColor(Qt::blue)); // the whole picture is in the box
+        QCOMPARE(at(side / 2 - 3, 2), QColor(Qt::red));
+        QCOMPARE(at(side / 2 + 3, 2), QColor(Qt::blue)); // the middle stays in the middle
     }
 
     void germanUserTypesACommaAndSeesOne() {
