@@ -194,7 +194,10 @@ QString formatLength(const QString& caption, const QLocale& locale) {
 std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
                                   bool radials, const QLocale& locale) {
     const std::optional<double> frequency = textToNumber(frequencyText, locale);
-    if (!frequency)
+    // Zero and negative frequencies have no length. The rules turn them away by their first
+    // character, but a locale's own minus sign or a leading space of another script can sort
+    // after "0".
+    if (!frequency || !(*frequency > 0))
         return std::nullopt;
     const std::optional<double> length =
         radials ? lengthBD(*frequency, unitFactor, waveFactor) : lengthA(*frequency, unitFactor, waveFactor);

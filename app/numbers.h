@@ -43,7 +43,8 @@ QString valueToText(double value, const QLocale& locale);
 QString formatLength(const QString& caption, const QLocale& locale);
 
 // The caption of a length: converted, computed, rounded to three decimals and turned into text
-// (not yet formatted). Nothing when the frequency is no number or the length not finite.
+// (not yet formatted). Nothing when the frequency is no number or not above zero, or the
+// length is not finite.
 std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
                                   bool radials, const QLocale& locale);
 

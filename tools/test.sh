@@ -1,10 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, readies the PDF printer and runs every test: the
-# unit tests headless, the end-to-end tests against Xvfb and CUPS.
+# Installs what is missing, builds everything, readies the PDF printer and runs every test:
+#   1. the unit tests headless and the end-to-end tests against Xvfb and CUPS;
+#   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
+#      fails), and then the random click sequences at greater length;
+#   3. the fuzzers' kept inputs, and each fuzzer for a bounded time (ZELTROP_FUZZ_SECONDS, 60).
+# `tools/test.sh --quick` runs the first stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 tools/setup-printer.sh
+
+stage() { printf '\n=== %s ===\n' "$*"; }
+
+stage "build and test"
 cmake --preset default
 cmake --build --preset default
-ctest --preset default "$@"
+ctest --preset default
+[[ "${1:-}" == --quick ]] && exit 0
+
+stage "sanitizers"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+stage "long random click sequences, under the sanitizers"
+ZELTROP_MODEL_SEQUENCES=${ZELTROP_MODEL_SEQUENCES:-8000} ctest --preset asan -R '^test_model$'
+
+stage "fuzzing"
+cmake --preset fuzz -DZELTROP_FUZZ_SECONDS="${ZELTROP_FUZZ_SECONDS:-60}"
+cmake --build --preset fuzz
+ctest --preset fuzz

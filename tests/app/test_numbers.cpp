@@ -78,6 +78,11 @@ private Q_SLOTS:
         row("not a number", "C", "nan", 1, 1, true, "", "");
         row("hexadecimal", "C", "0x10", 1, 1, true, "", "");
         row("trailing blank", "C", "146.52 ", 1, 1, false, "1.597", "1.677");
+        row("Persian digits", "fa_IR", "\u06F1\u06F4\u06F6\u066B\u06F5\u06F2", 1, 1, false,
+            "\u06F1\u066B\u06F5\u06F9\u06F7", "\u06F1\u066B\u06F6\u06F7\u06F7");
+        // Negative, though the first character sorts after "0": no length.
+        row("negative behind an ideographic space", "fa_IR", "\u3000-683", 1, 1, false, "", "");
+        row("the locale's own minus sign", "fa_IR", "\u200E\u2212\u06F6\u06F8\u06F3", 1, 1, true, "", "");
     }
 
     void frequencyToLengths() {

@@ -1,0 +1,51 @@
+// Fuzzes picture loading through the same path the windows use: the bytes become "2m.jpg" in a
+// working folder of the fuzzer's own, and the toolkit reads it. A bad file must end in a
+// reported failure, never a crash, and no picture may be larger than the allocation limit.
+
+#include "app/failure.h"
+#include "app/picture.h"
+#include "app/toolkit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_picture";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    tk::installToolkit(app);
+    folder = new QTemporaryDir;
+    QDir::setCurrent(folder->path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    {
+        QFile file(folder->filePath(QStringLiteral("2m.jpg")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            __builtin_trap();
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    try {
+        const QImage image = tk::readPicture(QStringLiteral("2m.jpg"));
+        if (image.isNull() || image.sizeInBytes() > qsizetype(tk::PictureAllocationLimitMB) * 1024 * 1024)
+            __builtin_trap();
+    } catch (const tk::Failure& failure) {
+        if (!failure.message().contains(QStringLiteral("\"2m.jpg\"")))
+            __builtin_trap();
+    }
+    return 0;
+}
