@@ -46,9 +46,20 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+MessageBoxAnswer& preparedAnswer() {
+    static MessageBoxAnswer answer;
+    return answer;
+}
+
 } // namespace
 
+void answerMessageBoxesWith(MessageBoxAnswer answer) {
+    preparedAnswer() = std::move(answer);
+}
+
 int MsgBox(const QString& prompt, int style, const QString& title) {
+    if (preparedAnswer())
+        return preparedAnswer()(prompt, style, title);
     const std::vector<ButtonChoice> choices = buttonsFor(style);
     QMessageBox box(iconFor(style), title.isEmpty() ? ApplicationTitle : title, prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());

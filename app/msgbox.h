@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tk {
 
 inline const QString ApplicationTitle = QStringLiteral("Zeltrop");
@@ -27,5 +29,10 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbRetry = 4, vbYes = 6, vbNo =
 
 // Shows the box and waits for the answer. An empty title gives the application title "Zeltrop".
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// Measurements answer the boxes at once instead of showing them: while set, MsgBox returns what
+// this gives. An empty function shows the boxes again.
+using MessageBoxAnswer = std::function<int(const QString& prompt, int style, const QString& title)>;
+void answerMessageBoxesWith(MessageBoxAnswer answer);
 
 } // namespace tk

@@ -4,7 +4,7 @@
 #   tools/install-deps.sh test    the same, plus the X server, print spooler, PDF printer and PDF tools
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev libbenchmark-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
   packages+=(clang libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils)
 fi

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Prints every benchmark figure beside its bare-Qt baseline and the ratio: the in-process
+# benchmarks (offscreen), then whole-process start-up to the first frame under Xvfb with
+# hyperfine, and peak memory of both start-and-quit drivers with /usr/bin/time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh test
+command -v hyperfine >/dev/null || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends hyperfine time; }
+[[ -x /usr/bin/time ]] || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends time; }
+cmake --preset default -DZELTROP_BUILD_BENCH=ON >/dev/null
+cmake --build --preset default --target zeltrop_bench zeltrop_startquit bareqt_startquit
+bin=$PWD/build/default/bench
+
+echo "== in-process (offscreen) =="
+(cd pictures && QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent "$bin/zeltrop_bench" "$@")
+
+echo
+echo "== whole process, start to first frame (Xvfb) =="
+exec 3>/tmp/zeltrop-bench-display
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+export DISPLAY=:$(head -1 /tmp/zeltrop-bench-display)
+cd pictures
+hyperfine --warmup 3 --runs 30 -N --export-markdown /tmp/zeltrop-startup.md \
+  -n "bare Qt, one empty window" "$bin/bareqt_startquit" \
+  -n "Zeltrop, calculator window" "$bin/zeltrop_startquit"
+cat /tmp/zeltrop-startup.md
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+bare=$(peak "$bin/bareqt_startquit")
+ours=$(peak "$bin/zeltrop_startquit")
+echo
+printf 'peak memory: Zeltrop %d KiB, bare Qt %d KiB, difference %d KiB (target: within 8 MiB)\n' \
+  "$ours" "$bare" $((ours - bare))

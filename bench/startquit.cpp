@@ -1,0 +1,37 @@
+// Starts Zeltrop exactly as its main does, and quits as soon as the calculator window's first
+// frame has been painted: whole-process start-up, measured from outside (bench/run.sh).
+
+#include "app/toolkit.h"
+#include "calculator/form1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    explicit QuitAfterFirstPaint(QWidget* window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit); // once this paint is done
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    tk::installToolkit(app);
+    auto* form1 = new calculator::Form1;
+    QuitAfterFirstPaint quit(form1);
+    form1->installEventFilter(&quit);
+    tk::loadAndShow(*form1, [form1] { form1->Form_Load(); });
+    return QApplication::exec();
+}
