@@ -112,6 +112,18 @@ void PrintForm(QWidget& form) {
                                    form.windowTitle().toUtf8().constData(), 0, nullptr);
     if (job == 0)
         failPrinting(QStringLiteral("the printer \"%1\" refused the job (%2)").arg(name, cupsError()));
+    // A job the server cancels or aborts as it takes it is no printed sheet either.
+    cups_job_t* list = nullptr;
+    const int jobs = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    for (int i = 0; i < jobs; ++i)
+        if (list[i].id == job)
+            state = list[i].state;
+    cupsFreeJobs(jobs, list);
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        failPrinting(QStringLiteral("the printer \"%1\" %2 the job").arg(name, state == IPP_JSTATE_CANCELED
+                                                                             ? QStringLiteral("cancelled")
+                                                                             : QStringLiteral("aborted")));
 }
 
 } // namespace tk

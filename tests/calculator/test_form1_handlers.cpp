@@ -390,6 +390,19 @@ private Q_SLOTS:
         QCOMPARE(at(side / 2 + 3, 2), QColor(Qt::blue)); // the middle stays in the middle
     }
 
+    void aPasteOfTenMegabytesIsTurnedAway() {
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        c.form().textBox(QStringLiteral("Text1")).setText(QString(10 * 1024 * 1024, u'7'));
+        const testing::SeenMessageBox box = c.calculate();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Input must be a number in Mhz"));
+        QVERIFY(c.frequencyBox().isEmpty());
+        QCOMPARE(c.form().LastInput, QStringLiteral("146.52"));
+        QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
+    }
+
     void germanUserTypesACommaAndSeesOne() {
         Calculator c(QLocale(QStringLiteral("de_DE")));
         c.type(QStringLiteral("146,52"));
