@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "app/twips.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,6 +16,40 @@
 #include <vector>
 
 namespace tk {
+
+namespace {
+
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const Label*>(widget());
+        if (t == QAccessible::Name)
+            return label->accessibleName().isEmpty() ? label->caption() : label->accessibleName();
+        if (t == QAccessible::Value)
+            return label->accessibleName().isEmpty() ? QString() : label->caption();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* label = static_cast<const Label*>(widget());
+        if (label->foreColor() == label->backColor())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleLabels(const QString& className, QObject* object) {
+    if (className == QLatin1String("tk::Label") && object->isWidgetType())
+        return new AccessibleLabel(static_cast<Label*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    QAccessible::installFactory(accessibleLabels);
+}
 
 QString toQString(std::u16string_view text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();

@@ -38,6 +38,10 @@ struct ControlSpec {
 
 QString toQString(std::u16string_view text);
 
+// Screen readers see a label's caption (or its accessible name, with the caption as its value);
+// a label painted in its own back colour, which no eye can read, is invisible to them too.
+void installAccessibility();
+
 // What the colour-carrying controls share: a back and a fore colour value, shown through the
 // widget's palette, and read back as the value that was put.
 class Colours {

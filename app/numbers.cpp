@@ -1,5 +1,7 @@
 #include "app/numbers.h"
 
+#include <QStringList>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -204,6 +206,35 @@ std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, 
     if (!length)
         return std::nullopt;
     return valueToText(Round(*length, 3), locale);
+}
+
+QString tapeMeasure(double feet, const QLocale& locale) {
+    if (!std::isfinite(feet) || feet < 0 || feet > 1e9)
+        return QString();
+    constexpr long long PerInch = 16;
+    constexpr long long PerFoot = 12 * PerInch;
+    const long long sixteenths = std::llround(feet * static_cast<double>(PerFoot));
+    const long long wholeFeet = sixteenths / PerFoot;
+    const long long inches = sixteenths % PerFoot / PerInch;
+    long long numerator = sixteenths % PerInch;
+    long long denominator = PerInch;
+    while (numerator != 0 && numerator % 2 == 0)
+        numerator /= 2, denominator /= 2;
+
+    QStringList parts;
+    if (wholeFeet > 0)
+        parts << QStringLiteral("%1 ft").arg(locale.toString(wholeFeet));
+    QString inchPart;
+    if (inches > 0 || (wholeFeet == 0 && numerator == 0))
+        inchPart = locale.toString(inches);
+    if (numerator != 0)
+        inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" "))
+                    + QStringLiteral("%1/%2").arg(locale.toString(numerator), locale.toString(denominator));
+    if (!inchPart.isEmpty())
+        parts << inchPart + QStringLiteral(" in");
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return parts.join(u' ') + QStringLiteral(" \u00B7 ") + plain.toString(feet * 30.48, 'f', 1) + QStringLiteral(" cm");
 }
 
 } // namespace rules

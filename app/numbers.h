@@ -48,4 +48,9 @@ QString formatLength(const QString& caption, const QLocale& locale);
 std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
                                   bool radials, const QLocale& locale);
 
+// A length in feet as a tape measure reads it, to the nearest sixteenth of an inch, and in
+// centimetres to one decimal: "1 ft 7 3/16 in · 48.7 cm". Empty for a length no tape measures
+// (negative, not finite, or beyond a billion feet).
+QString tapeMeasure(double feet, const QLocale& locale);
+
 } // namespace rules

@@ -1,5 +1,6 @@
 #include "app/toolkit.h"
 
+#include "app/controls.h"
 #include "app/failure.h"
 #include "app/fonts.h"
 #include "app/forms.h"
@@ -61,6 +62,7 @@ void installToolkit(QApplication& app) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
     installLayoutFont();
+    installAccessibility();
     app.setQuitOnLastWindowClosed(true);
     closeWindowsOnTermination(app);
 }

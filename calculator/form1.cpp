@@ -9,7 +9,9 @@
 #include "sheet/print.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QIcon>
+#include <QToolTip>
 
 #include <optional>
 
@@ -73,12 +75,68 @@ Form1::Form1(const QLocale& locale)
     connect(&textBox(QStringLiteral("Text1")), &QLineEdit::returnPressed, &button(QStringLiteral("Command1")),
             &QPushButton::click);
     textBox(QStringLiteral("Text1")).setFocus();
+
+    for (const QString& name : {CalculatorRows.valueA, CalculatorRows.valueBD})
+        label(name).installEventFilter(this);
+    const std::pair<const char*, const char*> names[] = {
+        {"Text1", "Frequency in megahertz"},
+        {"Command1", "Calculate"},
+        {"Command2", "Print the cutting sheet"},
+        {"Command3", "Exit"},
+        {"Option1", "Lengths in decimal feet"},
+        {"Option2", "Lengths in decimal inches"},
+        {"Quarter", "Quarter-wave antenna with radials"},
+        {"Dipole", "Dipole antenna"},
+        {"Picture1", "Antenna diagram"},
+    };
+    for (const auto& [control, name] : names)
+        this->control<QWidget>(QString::fromLatin1(control)).setAccessibleName(QString::fromLatin1(name));
+    describeForScreenReaders();
+}
+
+void Form1::describeForScreenReaders() {
+    const QString unit = label(CalculatorRows.unitA).caption().toLower();
+    label(CalculatorRows.valueA).setAccessibleName(QStringLiteral("Length A in %1").arg(unit));
+    label(CalculatorRows.valueBD).setAccessibleName(QStringLiteral("Length B-D, each radial, in %1").arg(unit));
+    for (const char* type : {"Quarter", "Dipole"}) {
+        tk::CommandButton& button = this->button(QString::fromLatin1(type));
+        button.setAccessibleDescription(button.backColor() == tk::SelectedGreen ? QStringLiteral("chosen")
+                                                                                : QStringLiteral("not chosen"));
+    }
+}
+
+QString Form1::tapeReading(bool radials) const {
+    const tk::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
+    if (value.caption().isEmpty() || value.foreColor() == value.backColor())
+        return QString();
+    // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
+    const std::optional<double> frequency = rules::textToNumber(LastInput, locale_);
+    if (!frequency || !(*frequency > 0))
+        return QString();
+    const std::optional<double> feet =
+        radials ? rules::lengthBD(*frequency, 1, WaveFactor) : rules::lengthA(*frequency, 1, WaveFactor);
+    return feet ? rules::tapeMeasure(*feet, locale_) : QString();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return tk::Form::eventFilter(watched, event);
+    const bool radials = watched == &label(CalculatorRows.valueBD);
+    const QString reading = tapeReading(radials);
+    if (reading.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), reading, static_cast<QWidget*>(watched));
+    return true;
 }
 
 void Form1::bind(const QString& control, const QString& command, void (Form1::*handler)()) {
     auto* clickable = &this->control<QAbstractButton>(control);
-    connect(clickable, &QAbstractButton::clicked, this,
-            [this, command, handler] { tk::runHandler(command, [this, handler] { (this->*handler)(); }); });
+    connect(clickable, &QAbstractButton::clicked, this, [this, command, handler] {
+        tk::runHandler(command, [this, handler] { (this->*handler)(); });
+        if (!isUnloaded())
+            describeForScreenReaders();
+    });
 }
 
 void Form1::Form_Load() {

@@ -39,11 +39,18 @@ public:
     void Option1_Click();
     void Option2_Click();
 
+    // What a tape measure reads for a length on show (A, or with radials B-D), for its tooltip;
+    // empty while that length is empty or hidden.
+    QString tapeReading(bool radials) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bind(const QString& control, const QString& command, void (Form1::*handler)());
+    // Names and states for screen readers, brought up to date after every handler.
+    void describeForScreenReaders();
 
     QLocale locale_;
 };

@@ -244,6 +244,27 @@ private Q_SLOTS:
         QCOMPARE(compareCodeUnits(b, a), -order);
     }
 
+    void tapeMeasureReading_data() {
+        QTest::addColumn<double>("feet");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("146.52 MHz, radiator") << 234.0 / 146.52 << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm");
+        QTest::newRow("146.52 MHz, radial") << 234.0 / 146.52 * 1.05 << QString::fromUtf8("1 ft 8 1/8 in \u00B7 51.1 cm");
+        QTest::newRow("15.97/16 in carries into the inch") << (15.97 / 16.0) / 12.0 << QString::fromUtf8("1 in \u00B7 2.5 cm");
+        QTest::newRow("11.97 in carries into the foot") << 11.97 / 12.0 << QString::fromUtf8("1 ft \u00B7 30.4 cm");
+        QTest::newRow("a half") << 0.5 / 12.0 << QString::fromUtf8("1/2 in \u00B7 1.3 cm");
+        QTest::newRow("whole feet") << 2.0 << QString::fromUtf8("2 ft \u00B7 61.0 cm");
+        QTest::newRow("nothing to measure") << 0.000234 << QString::fromUtf8("0 in \u00B7 0.0 cm");
+        QTest::newRow("big") << 2340000.0 << QString::fromUtf8("2340000 ft \u00B7 71323200.0 cm");
+        QTest::newRow("no tape that long") << 1e12 << QString();
+        QTest::newRow("not finite") << std::numeric_limits<double>::infinity() << QString();
+    }
+
+    void tapeMeasureReading() {
+        QFETCH(double, feet);
+        QFETCH(QString, reading);
+        QCOMPARE(tapeMeasure(feet, QLocale::c()), reading);
+    }
+
     void lengthsAreComputedLeftToRight() {
         // 234 / f first, then the factors: the same doubles as the step-by-step computation.
         const double f = 146.52;

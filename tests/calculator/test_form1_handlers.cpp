@@ -7,6 +7,8 @@
 #include "app/picture.h"
 #include "app/settings.h"
 
+#include <QAccessible>
+#include <QToolTip>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -401,6 +403,82 @@ private Q_SLOTS:
         QVERIFY(c.frequencyBox().isEmpty());
         QCOMPARE(c.form().LastInput, QStringLiteral("146.52"));
         QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
+    }
+
+    void aTapeMeasureReadingForEachVisibleLength() {
+        Calculator c;
+        QVERIFY(c.form().tapeReading(false).isEmpty()); // nothing on show yet
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        tk::Label& a = c.form().label(QStringLiteral("Label3"));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), a.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&a, &hover);
+        QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm"));
+        QCOMPARE(c.form().tapeReading(true), QString::fromUtf8("1 ft 8 1/8 in \u00B7 51.1 cm"));
+        // In inches the same length reads the same on the tape.
+        c.press("Option2");
+        QVERIFY(c.form().tapeReading(false).isEmpty()); // emptied by the unit change
+        c.calculate();
+        QCOMPARE(c.form().tapeReading(false), QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm"));
+        // A dipole's radial row is hidden, and so is its reading.
+        c.press("Option1");
+        c.press("Dipole");
+        c.calculate();
+        QCOMPARE(c.form().tapeReading(false), QString::fromUtf8("3 ft 2 5/16 in \u00B7 97.4 cm"));
+        QVERIFY(c.form().tapeReading(true).isEmpty());
+        tk::Label& bd = c.form().label(QStringLiteral("Label4"));
+        QToolTip::hideText();
+        QHelpEvent hoverHidden(QEvent::ToolTip, QPoint(5, 5), bd.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&bd, &hoverHidden);
+        QTRY_VERIFY(QToolTip::text().isEmpty());
+        // The same-input press empties the figures and their readings.
+        c.calculate();
+        QVERIFY(c.form().tapeReading(false).isEmpty());
+    }
+
+    void screenReadersHearWhatTheEyeSees() {
+        Calculator c;
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        auto heard = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(&c.form().label(QString::fromLatin1(name)));
+        };
+        QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in feet"));
+        QCOMPARE(heard("Label3")->text(QAccessible::Value), QStringLiteral("1.597"));
+        QCOMPARE(heard("Label4")->text(QAccessible::Name), QStringLiteral("Length B-D, each radial, in feet"));
+        QCOMPARE(heard("Label5")->text(QAccessible::Name), QStringLiteral("Lenth of Radial A in"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().textBox(QStringLiteral("Text1")))->text(QAccessible::Name),
+                 QStringLiteral("Frequency in megahertz"));
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(), QStringLiteral("chosen"));
+        for (const char* name : {"Label6", "Label9", "Label4"})
+            QVERIFY(!heard(name)->state().invisible);
+
+        c.press("Dipole");
+        for (const char* name : {"Label6", "Label9", "Label4"})
+            QVERIFY2(heard(name)->state().invisible, name); // hidden from the ear as from the eye
+        QVERIFY(!heard("Label3")->state().invisible);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).accessibleDescription(), QStringLiteral("chosen"));
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(), QStringLiteral("not chosen"));
+        c.press("Option2");
+        QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in inches"));
+    }
+
+    void everythingWorksFromTheKeyboard() {
+        Calculator c;
+        QTRY_COMPARE(QApplication::focusWidget(), &c.form().textBox(QStringLiteral("Text1")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("146.52"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter calculates
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
+        QStringList walked;
+        for (int i = 0; i < 12 && QApplication::focusWidget() != &c.form().button(QStringLiteral("Dipole")); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked.mid(0, 3), (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                                QStringLiteral("Command3")}));
+        QCOMPARE(QApplication::focusWidget(), &c.form().button(QStringLiteral("Dipole")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Space presses the focused button
+        QCOMPARE(c.form().WaveFactor, qint16(2));
     }
 
     void germanUserTypesACommaAndSeesOne() {
