@@ -4,12 +4,15 @@
   zeltrop.ico    the window and program icon, 32 x 32, 16 colours, with a transparency mask
   fractions.bmp  the table of eighths in decimals, 66 x 106, uncompressed 24-bit
   ruler.gif      a close-up of a steel rule graduated in tenths, 257 x 96, 256-entry palette
+  icons/         the icon for the desktop's hicolor theme, 32 to 256 pixels, each pixel of the
+                 32 x 32 design drawn as a square block
 
 Only Python's standard library is used. Run it from any folder; it writes beside itself.
 """
 
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -288,7 +291,33 @@ def write_ruler(path):
     write_gif(path, width, height, palette, indices)
 
 
+def write_png(path, pixels):
+    """pixels: rows of (r, g, b, a)."""
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def write_icon_pngs(folder):
+    px = icon_pixels()
+    for size in (32, 64, 128, 256):
+        scale = size // 32
+        rows = [[(0, 0, 0, 0) if px[y // scale][x // scale] is None else VGA[px[y // scale][x // scale]] + (255,)
+                 for x in range(size)] for y in range(size)]
+        target = os.path.join(folder, "hicolor", f"{size}x{size}", "apps")
+        os.makedirs(target, exist_ok=True)
+        write_png(os.path.join(target, "zeltrop.png"), rows)
+
+
 if __name__ == "__main__":
     write_icon(os.path.join(HERE, "zeltrop.ico"))
     write_fractions(os.path.join(HERE, "fractions.bmp"))
     write_ruler(os.path.join(HERE, "ruler.gif"))
+    write_icon_pngs(os.path.join(HERE, "icons"))

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev libbenchmark-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
-  packages+=(clang libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils)
+  packages+=(clang libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream)
 fi
 
 missing=()

@@ -3,7 +3,8 @@
 #   1. the unit tests headless and the end-to-end tests against Xvfb and CUPS;
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
 #      fails), and then the random click sequences at greater length;
-#   3. the fuzzers' kept inputs, and each fuzzer for a bounded time (ZELTROP_FUZZ_SECONDS, 60).
+#   3. the fuzzers' kept inputs, and each fuzzer for a bounded time (ZELTROP_FUZZ_SECONDS, 60);
+#   4. the Debian package: built, installed with apt, validated, started from its menu entry.
 # `tools/test.sh --quick` runs the first stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,3 +30,6 @@ stage "fuzzing"
 cmake --preset fuzz -DZELTROP_FUZZ_SECONDS="${ZELTROP_FUZZ_SECONDS:-60}"
 cmake --build --preset fuzz
 ctest --preset fuzz
+
+stage "package"
+tools/check-package.sh

@@ -176,6 +176,38 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // The installed program, started as the desktop's menu starts it: the entry's Exec= in its
+    // Path=. Runs when ZELTROP_MENU_ENTRY names the installed entry (tools/check-package.sh).
+    void startsFromItsMenuEntry() {
+        const QString entry = qEnvironmentVariable("ZELTROP_MENU_ENTRY");
+        if (entry.isEmpty())
+            QSKIP("ZELTROP_MENU_ENTRY is not set: tools/check-package.sh runs this against the installed package");
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString exec, path;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Exec=")))
+                exec = line.mid(5).trimmed();
+            if (line.startsWith(QStringLiteral("Path=")))
+                path = line.mid(5).trimmed();
+        }
+        QVERIFY2(!exec.isEmpty() && !path.isEmpty(), "the menu entry lacks Exec= or Path=");
+        e2e::Program program(xvfb_.display(), exec, path);
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY2(!window.isEmpty(), "the installed program's window did not appear");
+        QVERIFY2(program.window(QStringLiteral("Zeltrop"), 1500).isEmpty(), "the installed program reported a failure");
+        // Its diagram box shows the quarter-wave diagram: white paper with the dark radiator.
+        QThread::msleep(300);
+        const QRect box(4920 / 15 + 2, 2040 / 15 + 2, 380, 370);
+        const QImage diagram = e2e::windowPixels(xvfb_.display(), window, box);
+        QVERIFY(!diagram.isNull());
+        QCOMPARE(diagram.pixelColor(40, 200), QColor(Qt::white));
+        int dark = 0;
+        for (int y = 60; y < 200; ++y)
+            dark += diagram.pixelColor(192, y).lightness() < 100 ? 1 : 0;
+        QVERIFY2(dark > 100, "no radiator in the diagram box");
+    }
+
     void closeBoxEndsWithoutAsking() {
         e2e::Program program(xvfb_.display(), Binary, folder_.path());
         const QString window = program.window(QStringLiteral("Velcario"));
