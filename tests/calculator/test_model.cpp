@@ -132,11 +132,21 @@ class TestModel : public QObject {
 private Q_SLOTS:
     void initTestCase() { tk::installToolkit(*qApp); }
 
+    // The sequences run in batches of 500, each its own row, with a seed of its own.
+    void randomSequencesFollowTheModel_data() {
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<int>("sequences");
+        const int total = qEnvironmentVariableIntValue("ZELTROP_MODEL_SEQUENCES") > 0
+                              ? qEnvironmentVariableIntValue("ZELTROP_MODEL_SEQUENCES")
+                              : 2000;
+        for (int batch = 0; batch * 500 < total; ++batch)
+            QTest::newRow(qPrintable(QStringLiteral("batch %1").arg(batch))) << batch << std::min(500, total - batch * 500);
+    }
+
     void randomSequencesFollowTheModel() {
-        const int sequences = qEnvironmentVariableIntValue("ZELTROP_MODEL_SEQUENCES") > 0
-                                  ? qEnvironmentVariableIntValue("ZELTROP_MODEL_SEQUENCES")
-                                  : 2000;
-        QRandomGenerator random(20261218);
+        QFETCH(int, batch);
+        QFETCH(int, sequences);
+        QRandomGenerator random(20261218u + static_cast<quint32>(batch));
         std::vector<QString> texts;
         for (const auto& [text, expected] : Texts)
             texts.push_back(QString::fromStdU16String(text));
