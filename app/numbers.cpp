@@ -228,13 +228,14 @@ QString tapeMeasure(double feet, const QLocale& locale) {
     if (inches > 0 || (wholeFeet == 0 && numerator == 0))
         inchPart = locale.toString(inches);
     if (numerator != 0)
-        inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" "))
-                    + QStringLiteral("%1/%2").arg(locale.toString(numerator), locale.toString(denominator));
+        inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" ")) +
+                    QStringLiteral("%1/%2").arg(locale.toString(numerator), locale.toString(denominator));
     if (!inchPart.isEmpty())
         parts << inchPart + QStringLiteral(" in");
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return parts.join(u' ') + QStringLiteral(" \u00B7 ") + plain.toString(feet * 30.48, 'f', 1) + QStringLiteral(" cm");
+    return parts.join(u' ') + QStringLiteral(" \u00B7 ") + plain.toString(feet * 30.48, 'f', 1) +
+           QStringLiteral(" cm");
 }
 
 } // namespace rules

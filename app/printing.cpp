@@ -38,7 +38,8 @@ struct Cups {
 const Cups& cups();
 
 [[noreturn]] void failPrinting(const QString& reason) {
-    throw Failure(Failure::Code::PrinterError, QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
+    throw Failure(Failure::Code::PrinterError,
+                  QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
 }
 
 const Cups& cups() {
@@ -53,7 +54,8 @@ const Cups& cups() {
         };
         c.loaded = resolve(c.getDests2, "cupsGetDests2") && resolve(c.getDest, "cupsGetDest") &&
                    resolve(c.getOption, "cupsGetOption") && resolve(c.freeDests, "cupsFreeDests") &&
-                   resolve(c.lastError, "cupsLastError") && resolve(c.lastErrorString, "cupsLastErrorString") &&
+                   resolve(c.lastError, "cupsLastError") &&
+                   resolve(c.lastErrorString, "cupsLastErrorString") &&
                    resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
                    resolve(c.freeJobs, "cupsFreeJobs");
         return c;
@@ -104,7 +106,8 @@ QString readyDefaultPrinter() {
     if (option("printer-is-accepting-jobs") == QStringLiteral("false"))
         failPrinting(QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(name, because));
     if (option("printer-state") == QStringLiteral("5"))
-        failPrinting(QStringLiteral("the printer \"%1\" is paused%2; resume it and press Print again").arg(name, because));
+        failPrinting(QStringLiteral("the printer \"%1\" is paused%2; resume it and press Print again")
+                         .arg(name, because));
     return name;
 }
 
@@ -140,7 +143,8 @@ void PrintForm(QWidget& form) {
     // check: a job it turns away is reported, never lost in silence.
     QTemporaryDir spool;
     if (!spool.isValid())
-        failPrinting(QStringLiteral("no temporary folder could be made for the job (%1)").arg(spool.errorString()));
+        failPrinting(
+            QStringLiteral("no temporary folder could be made for the job (%1)").arg(spool.errorString()));
     const QString file = spool.filePath(QStringLiteral("cutting-sheet.pdf"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -149,22 +153,24 @@ void PrintForm(QWidget& form) {
     pdf.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
     PrintForm(form, pdf);
 
-    const int job = cups().printFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), file.toLocal8Bit().constData(),
-                                   form.windowTitle().toUtf8().constData(), 0, nullptr);
+    const int job =
+        cups().printFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), file.toLocal8Bit().constData(),
+                          form.windowTitle().toUtf8().constData(), 0, nullptr);
     if (job == 0)
         failPrinting(QStringLiteral("the printer \"%1\" refused the job (%2)").arg(name, cupsError()));
     // A job the server cancels or aborts as it takes it is no printed sheet either.
     cups_job_t* list = nullptr;
-    const int jobs = cups().getJobs2(CUPS_HTTP_DEFAULT, &list, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int jobs =
+        cups().getJobs2(CUPS_HTTP_DEFAULT, &list, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     for (int i = 0; i < jobs; ++i)
         if (list[i].id == job)
             state = list[i].state;
     cups().freeJobs(jobs, list);
     if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-        failPrinting(QStringLiteral("the printer \"%1\" %2 the job").arg(name, state == IPP_JSTATE_CANCELED
-                                                                             ? QStringLiteral("cancelled")
-                                                                             : QStringLiteral("aborted")));
+        failPrinting(QStringLiteral("the printer \"%1\" %2 the job")
+                         .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
+                                                                 : QStringLiteral("aborted")));
 }
 
 } // namespace tk

@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QStyle>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <csignal>

@@ -183,15 +183,19 @@ void table(const Collector& c) {
         const auto it = c.medians.find(name);
         return it == c.medians.end() ? -1.0 : it->second * 1e6;
     };
-    std::printf("\n%-34s %12s  %-18s %12s %7s  %s\n", "figure", "median", "baseline", "median", "ratio", "target");
-    auto pair = [&](const char* label, const char* name, const char* baseLabel, const char* base, const char* target) {
+    std::printf("\n%-34s %12s  %-18s %12s %7s  %s\n", "figure", "median", "baseline", "median", "ratio",
+                "target");
+    auto pair = [&](const char* label, const char* name, const char* baseLabel, const char* base,
+                    const char* target) {
         const double a = us(name), b = us(base);
-        std::printf("%-34s %10.1f us  %-18s %10.1f us %7.2f  %s\n", label, a, baseLabel, b, b > 0 ? a / b : 0.0, target);
+        std::printf("%-34s %10.1f us  %-18s %10.1f us %7.2f  %s\n", label, a, baseLabel, b,
+                    b > 0 ? a / b : 0.0, target);
     };
     auto alone = [&](const char* label, const char* name, const char* target) {
         std::printf("%-34s %10.1f us  %-18s %12s %7s  %s\n", label, us(name), "-", "-", "-", target);
     };
-    pair("start-up, both windows painted", "StartupZeltrop", "bare QWidget+labels", "StartupBareQt", "ratio <= 1.3");
+    pair("start-up, both windows painted", "StartupZeltrop", "bare QWidget+labels", "StartupBareQt",
+         "ratio <= 1.3");
     alone("Calculate, calculation", "CalculateCalculation", "< 50 us");
     alone("Calculate, same input", "CalculateSameInput", "< 50 us");
     alone("Calculate, rejection", "CalculateRejection", "< 50 us");
@@ -219,7 +223,8 @@ BENCHMARK(PrintEmptyPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PasteTenMegabytesThenCalculate)->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     tk::installToolkit(app);

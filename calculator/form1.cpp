@@ -97,11 +97,13 @@ Form1::Form1(const QLocale& locale)
 void Form1::describeForScreenReaders() {
     const QString unit = label(CalculatorRows.unitA).caption().toLower();
     label(CalculatorRows.valueA).setAccessibleName(QStringLiteral("Length A in %1").arg(unit));
-    label(CalculatorRows.valueBD).setAccessibleName(QStringLiteral("Length B-D, each radial, in %1").arg(unit));
+    label(CalculatorRows.valueBD)
+        .setAccessibleName(QStringLiteral("Length B-D, each radial, in %1").arg(unit));
     for (const char* type : {"Quarter", "Dipole"}) {
         tk::CommandButton& button = this->button(QString::fromLatin1(type));
-        button.setAccessibleDescription(button.backColor() == tk::SelectedGreen ? QStringLiteral("chosen")
-                                                                                : QStringLiteral("not chosen"));
+        button.setAccessibleDescription(button.backColor() == tk::SelectedGreen
+                                            ? QStringLiteral("chosen")
+                                            : QStringLiteral("not chosen"));
     }
 }
 
@@ -126,7 +128,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (reading.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), reading, static_cast<QWidget*>(watched));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), reading,
+                           static_cast<QWidget*>(watched));
     return true;
 }
 
@@ -217,66 +220,82 @@ void Form1::Command3_Click() {
         tk::Unload(form.data());
 }
 
+struct AntennaType {
+    const char* pressed;
+    const char* other;
+    qint16 waveFactor;
+    const char* marker;
+    tk::ColourValue radialFore, radialBack;
+    const QString& picture;
+};
+namespace {
+
+const AntennaType DipoleType{"Dipole", "Quarter", 2, "-5", tk::WindowOrange, tk::WindowOrange, DipolePicture};
+const AntennaType QuarterWaveType{"Quarter",      "Dipole",          1, "-4", tk::ButtonText,
+                                  tk::ButtonFace, QuarterWavePicture};
+
+} // namespace
+
+struct Unit {
+    qint16 unitFactor;
+    const char* word;
+    const char* note; // the end of the sheet's units note
+    const char* marker;
+};
+namespace {
+
+const Unit Feet{1, "Feet", " a foot not 12 inches", "-3"};
+const Unit Inches{12, "Inches", "an inch Not 1/32 of an inch.", "-4"};
+
+} // namespace
+
 // The antenna type buttons. Changing the type also empties the sheet's two lengths, at the step
 // that empties this window's: a sheet must never show a length beside the other type's diagram.
-void Form1::Dipole_Click() {
+void Form1::selectAntennaType(const AntennaType& type) {
     Form2& sheet = Form2::instance();
-    button(QStringLiteral("Dipole")).setBackColor(tk::SelectedGreen);
-    button(QStringLiteral("Quarter")).setBackColor(tk::UnselectedGrey);
-    WaveFactor = 2;
+    button(QString::fromLatin1(type.pressed)).setBackColor(tk::SelectedGreen);
+    button(QString::fromLatin1(type.other)).setBackColor(tk::UnselectedGrey);
+    WaveFactor = type.waveFactor;
     label(CalculatorRows.valueA).setCaption(QString());
     sheet.label(SheetRows.valueA).setCaption(QString());
     label(CalculatorRows.valueBD).setCaption(QString());
     sheet.label(SheetRows.valueBD).setCaption(QString());
-    LastInput = QStringLiteral("-5");
-    paintRadialRow(*this, CalculatorRows, tk::WindowOrange, tk::WindowOrange);
-    paintRadialRow(sheet, SheetRows, tk::WindowOrange, tk::WindowOrange);
-    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(DipolePicture));
-    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(DipolePicture));
+    LastInput = QString::fromLatin1(type.marker);
+    paintRadialRow(*this, CalculatorRows, type.radialFore, type.radialBack);
+    paintRadialRow(sheet, SheetRows, type.radialFore, type.radialBack);
+    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(type.picture));
+    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(type.picture));
+}
+
+void Form1::Dipole_Click() {
+    selectAntennaType(DipoleType);
 }
 
 void Form1::Quarter_Click() {
-    Form2& sheet = Form2::instance();
-    button(QStringLiteral("Quarter")).setBackColor(tk::SelectedGreen);
-    button(QStringLiteral("Dipole")).setBackColor(tk::UnselectedGrey);
-    WaveFactor = 1;
-    label(CalculatorRows.valueA).setCaption(QString());
-    sheet.label(SheetRows.valueA).setCaption(QString());
-    label(CalculatorRows.valueBD).setCaption(QString());
-    sheet.label(SheetRows.valueBD).setCaption(QString());
-    LastInput = QStringLiteral("-4");
-    paintRadialRow(*this, CalculatorRows, tk::ButtonText, tk::ButtonFace);
-    paintRadialRow(sheet, SheetRows, tk::ButtonText, tk::ButtonFace);
-    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
-    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+    selectAntennaType(QuarterWaveType);
 }
 
 // The unit options. As with the antenna type, the sheet's lengths are emptied with this
 // window's, so a printed length never stands beside the other unit's word.
-void Form1::Option1_Click() {
+void Form1::selectUnit(const Unit& unit) {
     Form2& sheet = Form2::instance();
-    UnitFactor = 1;
-    setUnitWords(*this, CalculatorRows, QStringLiteral("Feet"));
-    setUnitWords(sheet, SheetRows, QStringLiteral("Feet"));
-    sheet.label(QStringLiteral("Label13")).setCaption(QStringLiteral(" a foot not 12 inches"));
+    UnitFactor = unit.unitFactor;
+    setUnitWords(*this, CalculatorRows, QString::fromLatin1(unit.word));
+    setUnitWords(sheet, SheetRows, QString::fromLatin1(unit.word));
+    sheet.label(QStringLiteral("Label13")).setCaption(QString::fromLatin1(unit.note));
     label(CalculatorRows.valueA).setCaption(QString());
     sheet.label(SheetRows.valueA).setCaption(QString());
     label(CalculatorRows.valueBD).setCaption(QString());
     sheet.label(SheetRows.valueBD).setCaption(QString());
-    LastInput = QStringLiteral("-3");
+    LastInput = QString::fromLatin1(unit.marker);
+}
+
+void Form1::Option1_Click() {
+    selectUnit(Feet);
 }
 
 void Form1::Option2_Click() {
-    Form2& sheet = Form2::instance();
-    UnitFactor = 12;
-    setUnitWords(*this, CalculatorRows, QStringLiteral("Inches"));
-    setUnitWords(sheet, SheetRows, QStringLiteral("Inches"));
-    sheet.label(QStringLiteral("Label13")).setCaption(QStringLiteral("an inch Not 1/32 of an inch."));
-    label(CalculatorRows.valueA).setCaption(QString());
-    sheet.label(SheetRows.valueA).setCaption(QString());
-    label(CalculatorRows.valueBD).setCaption(QString());
-    sheet.label(SheetRows.valueBD).setCaption(QString());
-    LastInput = QStringLiteral("-4");
+    selectUnit(Inches);
 }
 
 // However the window is closed, the hidden sheet goes with it and the program ends.

@@ -13,6 +13,9 @@
 
 namespace calculator {
 
+struct AntennaType;
+struct Unit;
+
 std::span<const tk::ControlSpec> form1Layout();
 
 inline const QString Form1Caption = QStringLiteral("Velcario");
@@ -49,6 +52,9 @@ protected:
 
 private:
     void bind(const QString& control, const QString& command, void (Form1::*handler)());
+    // The two antenna type buttons, and the two unit options, differ only in their values.
+    void selectAntennaType(const AntennaType& type);
+    void selectUnit(const Unit& unit);
     // Names and states for screen readers, brought up to date after every handler.
     void describeForScreenReaders();
 

@@ -113,8 +113,12 @@ private Q_SLOTS:
 
     void oddTextsAreNoNumbers() {
         const QLocale c = QLocale::c();
-        QVERIFY(isRejectedFrequency(QStringView(u"146\u0000" "52", 6), u"0", c)); // a NUL inside
-        QVERIFY(isRejectedFrequency(QString(QChar(0xD800)) + QStringLiteral("146"), u"0", c)); // lone surrogate
+        QVERIFY(isRejectedFrequency(QStringView(u"146\u0000"
+                                                "52",
+                                                6),
+                                    u"0", c)); // a NUL inside
+        QVERIFY(
+            isRejectedFrequency(QString(QChar(0xD800)) + QStringLiteral("146"), u"0", c)); // lone surrogate
         QVERIFY(isRejectedFrequency(QStringLiteral("146") + QChar(0xDC00), u"0", c));
         // A paste of megabytes is no number, and is turned away without reading it all.
         QVERIFY(isRejectedFrequency(QString(10 * 1024 * 1024, u'7'), u"0", c));
@@ -247,10 +251,14 @@ private Q_SLOTS:
     void tapeMeasureReading_data() {
         QTest::addColumn<double>("feet");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("146.52 MHz, radiator") << 234.0 / 146.52 << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm");
-        QTest::newRow("146.52 MHz, radial") << 234.0 / 146.52 * 1.05 << QString::fromUtf8("1 ft 8 1/8 in \u00B7 51.1 cm");
-        QTest::newRow("15.97/16 in carries into the inch") << (15.97 / 16.0) / 12.0 << QString::fromUtf8("1 in \u00B7 2.5 cm");
-        QTest::newRow("11.97 in carries into the foot") << 11.97 / 12.0 << QString::fromUtf8("1 ft \u00B7 30.4 cm");
+        QTest::newRow("146.52 MHz, radiator")
+            << 234.0 / 146.52 << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm");
+        QTest::newRow("146.52 MHz, radial")
+            << 234.0 / 146.52 * 1.05 << QString::fromUtf8("1 ft 8 1/8 in \u00B7 51.1 cm");
+        QTest::newRow("15.97/16 in carries into the inch")
+            << (15.97 / 16.0) / 12.0 << QString::fromUtf8("1 in \u00B7 2.5 cm");
+        QTest::newRow("11.97 in carries into the foot")
+            << 11.97 / 12.0 << QString::fromUtf8("1 ft \u00B7 30.4 cm");
         QTest::newRow("a half") << 0.5 / 12.0 << QString::fromUtf8("1/2 in \u00B7 1.3 cm");
         QTest::newRow("whole feet") << 2.0 << QString::fromUtf8("2 ft \u00B7 61.0 cm");
         QTest::newRow("nothing to measure") << 0.000234 << QString::fromUtf8("0 in \u00B7 0.0 cm");

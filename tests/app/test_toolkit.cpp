@@ -94,10 +94,12 @@ private Q_SLOTS:
         QTest::newRow("not a picture") << QByteArray("plain words") << "it is not a JPEG or GIF picture";
         QTest::newRow("a PNG is not accepted")
             << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "it is not a JPEG or GIF picture";
-        QTest::newRow("truncated GIF") << QByteArray::fromHex("474946383961100010 00") << "the picture is damaged";
+        QTest::newRow("truncated GIF")
+            << QByteArray::fromHex("474946383961100010 00") << "the picture is damaged";
         // A GIF whose header claims a picture of 60000 x 60000 pixels.
         QTest::newRow("claims a huge picture")
-            << QByteArray::fromHex("474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b")
+            << QByteArray::fromHex(
+                   "474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b")
             << "the picture is damaged or too large";
     }
 

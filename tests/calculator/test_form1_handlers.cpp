@@ -280,11 +280,13 @@ private Q_SLOTS:
     void badDiagramAtATypeSwitch_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
-        const QStringList kinds{QStringLiteral("missing"),   QStringLiteral("empty"),     QStringLiteral("words"),
-                                QStringLiteral("folder"),    QStringLiteral("truncated"), QStringLiteral("GIF bomb"),
+        const QStringList kinds{QStringLiteral("missing"),   QStringLiteral("empty"),
+                                QStringLiteral("words"),     QStringLiteral("folder"),
+                                QStringLiteral("truncated"), QStringLiteral("GIF bomb"),
                                 QStringLiteral("JPEG bomb"), QStringLiteral("PNG")};
         for (const QString& kind : kinds) {
-            QTest::newRow(qPrintable(QStringLiteral("veedipl2.gif ") + kind)) << QStringLiteral("veedipl2.gif") << kind;
+            QTest::newRow(qPrintable(QStringLiteral("veedipl2.gif ") + kind))
+                << QStringLiteral("veedipl2.gif") << kind;
             QTest::newRow(qPrintable(QStringLiteral("2m.jpg ") + kind)) << QStringLiteral("2m.jpg") << kind;
         }
     }
@@ -317,7 +319,8 @@ private Q_SLOTS:
         else if (kind == QStringLiteral("truncated"))
             write(good.left(40));
         else if (kind == QStringLiteral("GIF bomb")) // a few bytes that claim 60000 x 60000 pixels
-            write(QByteArray::fromHex("474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b"));
+            write(QByteArray::fromHex(
+                "474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b"));
         else if (kind == QStringLiteral("JPEG bomb")) {
             // The real quarter-wave JPEG with its frame header claiming 65000 x 65000 pixels.
             QFile jpeg(testing::shippedPicturesFolder() + QStringLiteral("/2m.jpg"));
@@ -343,7 +346,8 @@ private Q_SLOTS:
 
         QVERIFY2(answerer.seen().seen, "the bad picture was not reported");
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(file)), qPrintable(answerer.seen().text));
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(file)),
+                 qPrintable(answerer.seen().text));
         QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
         QCOMPARE(c.form().LastInput, dipoleFile ? QStringLiteral("-5") : QStringLiteral("-4"));
         QCOMPARE(shown(c.form()), before);
@@ -445,11 +449,14 @@ private Q_SLOTS:
         };
         QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in feet"));
         QCOMPARE(heard("Label3")->text(QAccessible::Value), QStringLiteral("1.597"));
-        QCOMPARE(heard("Label4")->text(QAccessible::Name), QStringLiteral("Length B-D, each radial, in feet"));
+        QCOMPARE(heard("Label4")->text(QAccessible::Name),
+                 QStringLiteral("Length B-D, each radial, in feet"));
         QCOMPARE(heard("Label5")->text(QAccessible::Name), QStringLiteral("Lenth of Radial A in"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().textBox(QStringLiteral("Text1")))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().textBox(QStringLiteral("Text1")))
+                     ->text(QAccessible::Name),
                  QStringLiteral("Frequency in megahertz"));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(), QStringLiteral("chosen"));
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(),
+                 QStringLiteral("chosen"));
         for (const char* name : {"Label6", "Label9", "Label4"})
             QVERIFY(!heard(name)->state().invisible);
 
@@ -458,7 +465,8 @@ private Q_SLOTS:
             QVERIFY2(heard(name)->state().invisible, name); // hidden from the ear as from the eye
         QVERIFY(!heard("Label3")->state().invisible);
         QCOMPARE(c.form().button(QStringLiteral("Dipole")).accessibleDescription(), QStringLiteral("chosen"));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(), QStringLiteral("not chosen"));
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(),
+                 QStringLiteral("not chosen"));
         c.press("Option2");
         QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in inches"));
     }
@@ -470,7 +478,8 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter calculates
         QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
         QStringList walked;
-        for (int i = 0; i < 12 && QApplication::focusWidget() != &c.form().button(QStringLiteral("Dipole")); ++i) {
+        for (int i = 0; i < 12 && QApplication::focusWidget() != &c.form().button(QStringLiteral("Dipole"));
+             ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << QApplication::focusWidget()->objectName();
         }

@@ -140,7 +140,8 @@ private Q_SLOTS:
                               ? qEnvironmentVariableIntValue("ZELTROP_MODEL_SEQUENCES")
                               : 2000;
         for (int batch = 0; batch * 500 < total; ++batch)
-            QTest::newRow(qPrintable(QStringLiteral("batch %1").arg(batch))) << batch << std::min(500, total - batch * 500);
+            QTest::newRow(qPrintable(QStringLiteral("batch %1").arg(batch)))
+                << batch << std::min(500, total - batch * 500);
     }
 
     void randomSequencesFollowTheModel() {

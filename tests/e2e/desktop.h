@@ -215,13 +215,14 @@ inline QImage windowPixels(const QString& display, const QString& window, QRect 
     xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
     QImage image;
     if (!xcb_connection_has_error(connection)) {
-        const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.toUInt(),
-                                          static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
-                                          static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()),
-                                          ~0u);
+        const auto cookie =
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.toUInt(),
+                          static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+                          static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()), ~0u);
         xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
         if (reply && xcb_get_image_data_length(reply) >= area.width() * area.height() * 4)
-            image = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
+            image =
+                QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
         std::free(reply);
     }
     xcb_disconnect(connection);

@@ -110,8 +110,10 @@ private Q_SLOTS:
     void printerFaultsAreReportedAndALaterPrintWorks_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("mend");
-        QTest::newRow("rejecting jobs") << "cupsreject" << "cupsaccept";
-        QTest::newRow("paused") << "cupsdisable" << "cupsenable";
+        QTest::newRow("rejecting jobs") << "cupsreject"
+                                        << "cupsaccept";
+        QTest::newRow("paused") << "cupsdisable"
+                                << "cupsenable";
     }
 
     void printerFaultsAreReportedAndALaterPrintWorks() {
@@ -181,7 +183,8 @@ private Q_SLOTS:
     void startsFromItsMenuEntry() {
         const QString entry = qEnvironmentVariable("ZELTROP_MENU_ENTRY");
         if (entry.isEmpty())
-            QSKIP("ZELTROP_MENU_ENTRY is not set: tools/check-package.sh runs this against the installed package");
+            QSKIP("ZELTROP_MENU_ENTRY is not set: tools/check-package.sh runs this against the installed "
+                  "package");
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QString exec, path;
@@ -195,7 +198,8 @@ private Q_SLOTS:
         e2e::Program program(xvfb_.display(), exec, path);
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the installed program's window did not appear");
-        QVERIFY2(program.window(QStringLiteral("Zeltrop"), 1500).isEmpty(), "the installed program reported a failure");
+        QVERIFY2(program.window(QStringLiteral("Zeltrop"), 1500).isEmpty(),
+                 "the installed program reported a failure");
         // Its diagram box shows the quarter-wave diagram: white paper with the dark radiator.
         QThread::msleep(300);
         const QRect box(4920 / 15 + 2, 2040 / 15 + 2, 380, 370);

@@ -16,11 +16,16 @@
 namespace {
 
 const std::array<QLocale, 10>& locales() {
-    static const std::array<QLocale, 10> all{
-        QLocale::c(),        QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
-        QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("hi_IN")),
-        QLocale(QStringLiteral("fa_IR")), QLocale(QStringLiteral("ru_RU")), QLocale(QStringLiteral("zh_CN")),
-        QLocale(QStringLiteral("bn_BD"))};
+    static const std::array<QLocale, 10> all{QLocale::c(),
+                                             QLocale(QStringLiteral("en_US")),
+                                             QLocale(QStringLiteral("de_DE")),
+                                             QLocale(QStringLiteral("fr_FR")),
+                                             QLocale(QStringLiteral("ar_EG")),
+                                             QLocale(QStringLiteral("hi_IN")),
+                                             QLocale(QStringLiteral("fa_IR")),
+                                             QLocale(QStringLiteral("ru_RU")),
+                                             QLocale(QStringLiteral("zh_CN")),
+                                             QLocale(QStringLiteral("bn_BD"))};
     return all;
 }
 

@@ -118,7 +118,8 @@ private Q_SLOTS:
         QTest::mouseClick(&form.button(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(answerer.seen().seen);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY2(answerer.seen().text.contains(QStringLiteral("The cutting sheet was not printed: the print server cannot be reached")),
+        QVERIFY2(answerer.seen().text.contains(
+                     QStringLiteral("The cutting sheet was not printed: the print server cannot be reached")),
                  qPrintable(answerer.seen().text));
         QCOMPARE(form.label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
         QCOMPARE(form.LastInput, QStringLiteral("146.52"));
