@@ -24,7 +24,9 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
 stage "long random click sequences, under the sanitizers"
-ZELTROP_MODEL_SEQUENCES=${ZELTROP_MODEL_SEQUENCES:-8000} ctest --preset asan -R '^test_model$' --timeout 2400
+# Qt Test gives one test function 300 s unless told otherwise.
+QTEST_FUNCTION_TIMEOUT=2400000 ZELTROP_MODEL_SEQUENCES=${ZELTROP_MODEL_SEQUENCES:-8000} \
+  ctest --preset asan -R '^test_model$' --timeout 2400
 
 stage "fuzzing"
 cmake --preset fuzz -DZELTROP_FUZZ_SECONDS="${ZELTROP_FUZZ_SECONDS:-60}"

@@ -132,7 +132,8 @@ class TestModel : public QObject {
 private Q_SLOTS:
     void initTestCase() { tk::installToolkit(*qApp); }
 
-    // The sequences run in batches of 500, each its own row, with a seed of its own.
+    // The sequences run in batches of 500, each its own row with a seed of its own, so a failure
+    // names its batch.
     void randomSequencesFollowTheModel_data() {
         QTest::addColumn<int>("batch");
         QTest::addColumn<int>("sequences");
