@@ -5,8 +5,7 @@
 #include <QLibrary>
 #include <QPageSize>
 #include <QPainter>
-#include <QPicture>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -69,19 +68,6 @@ QString cupsError() {
     return QString::fromUtf8(cups().lastErrorString());
 }
 
-// The window's image as drawing commands. Qt renders a widget straight onto a printer through
-// a bitmap; recorded first, text and lines reach the printer as text and lines, at its own
-// resolution.
-QPicture recordedImage(QWidget& form) {
-    QPicture picture;
-    QPainter recorder(&picture);
-    form.ensurePolished();
-    form.render(&recorder, QPoint(), QRegion(0, 0, form.width(), form.height()),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    recorder.end();
-    return picture;
-}
-
 struct DestsDeleter {
     int count;
     void operator()(cups_dest_t* dests) const { cups().freeDests(count, dests); }
@@ -113,26 +99,29 @@ QString readyDefaultPrinter() {
 
 } // namespace
 
-void PrintForm(QWidget& form, QPrinter& printer) {
+void PrintForm(QWidget& form, QPdfWriter& pdf) {
+    // A PDF writer, unlike a QPrinter, gets the widgets drawn straight onto it: text and lines as
+    // text and lines, pictures at their own resolution.
     const bool wide = form.width() >= form.height();
-    printer.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setFullPage(true);
-    printer.setCopyCount(1);
-    printer.setDocName(form.windowTitle());
+    pdf.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(form.windowTitle());
+    pdf.setCreator(QStringLiteral("Zeltrop"));
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        failPrinting(QStringLiteral("the page could not be started (%1)").arg(printer.outputFileName()));
-
-    // One pixel of the window is 1/96 inch on paper, whatever the printer's resolution.
-    const double scale = printer.resolution() / 96.0;
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    if (!painter.begin(&pdf))
+        failPrinting(QStringLiteral("the page could not be started"));
+    // One pixel of the window is 1/96 inch on paper, whatever the page's resolution.
+    const double scale = pdf.resolution() / 96.0;
+    const QRectF paper = pdf.pageLayout().fullRectPixels(pdf.resolution());
     const QSizeF sheet(form.width() * scale, form.height() * scale);
     painter.translate((paper.width() - sheet.width()) / 2.0, (paper.height() - sheet.height()) / 2.0);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // A recording plays back scaled from the screen's 96 dpi to the printer's own resolution.
-    painter.drawPicture(0, 0, recordedImage(form));
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    form.ensurePolished();
+    form.render(&painter, QPoint(), QRegion(0, 0, form.width(), form.height()),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (!painter.end())
         failPrinting(QStringLiteral("the page could not be finished"));
 }
 
@@ -146,12 +135,13 @@ void PrintForm(QWidget& form) {
         failPrinting(
             QStringLiteral("no temporary folder could be made for the job (%1)").arg(spool.errorString()));
     const QString file = spool.filePath(QStringLiteral("cutting-sheet.pdf"));
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(file);
-    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
-    pdf.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
-    PrintForm(form, pdf);
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(PrintResolution);
+        const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+        pdf.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
+        PrintForm(form, pdf);
+    }
 
     const int job =
         cups().printFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), file.toLocal8Bit().constData(),

@@ -2,7 +2,7 @@
 // Printing a window's image: every control as it stands, drawn at the printer's own resolution
 // (text and lines stay sharp), at the window's real size, centred on one landscape page.
 
-class QPrinter;
+class QPdfWriter;
 class QWidget;
 
 namespace tk {
@@ -11,7 +11,11 @@ namespace tk {
 // reached, there is no default printer, it is paused or not accepting jobs, or it refuses the job.
 void PrintForm(QWidget& form);
 
-// The same drawing onto a printer set up by the caller (a PDF file, say).
-void PrintForm(QWidget& form, QPrinter& printer);
+// The page itself: the window drawn onto a PDF page that the caller has given its file, size
+// and resolution; PrintForm(form) hands such a page to the print server.
+void PrintForm(QWidget& form, QPdfWriter& pdf);
+
+// The resolution of the page sent to the printer, in dots per inch.
+inline constexpr int PrintResolution = 1200;
 
 } // namespace tk

@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -118,12 +118,11 @@ constexpr char QuarterButton[] = "Quarter";
 constexpr char FeetOption[] = "Option1";
 constexpr char InchesOption[] = "Option2";
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
+std::unique_ptr<QPdfWriter> pdfPage(const QString& file) {
+    auto pdf = std::make_unique<QPdfWriter>(file);
+    pdf->setResolution(tk::PrintResolution);
+    pdf->setPageSize(QPageSize(QPageSize::A4));
+    return pdf;
 }
 
 void PrintSheet(benchmark::State& state) {
@@ -132,18 +131,18 @@ void PrintSheet(benchmark::State& state) {
     press(*s.form, "Command1");
     QTemporaryDir dir;
     for (auto _ : state) {
-        auto printer = pdfPrinter(dir.filePath(QStringLiteral("sheet.pdf")));
-        tk::PrintForm(Form2::instance(), *printer);
+        auto pdf = pdfPage(dir.filePath(QStringLiteral("sheet.pdf")));
+        tk::PrintForm(Form2::instance(), *pdf);
     }
 }
 
-// The floor: an empty landscape page of the same size on the same printer.
+// The floor: an empty landscape page of the same size and resolution.
 void PrintEmptyPage(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        auto printer = pdfPrinter(dir.filePath(QStringLiteral("empty.pdf")));
-        printer->setPageOrientation(QPageLayout::Landscape);
-        QPainter painter(printer.get());
+        auto pdf = pdfPage(dir.filePath(QStringLiteral("empty.pdf")));
+        pdf->setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(pdf.get());
         painter.end();
     }
 }

@@ -9,8 +9,8 @@ void printCuttingSheet() {
     tk::PrintForm(Form2::instance());
 }
 
-void printCuttingSheet(QPrinter& printer) {
-    tk::PrintForm(Form2::instance(), printer);
+void printCuttingSheet(QPdfWriter& pdf) {
+    tk::PrintForm(Form2::instance(), pdf);
 }
 
 } // namespace sheet

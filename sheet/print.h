@@ -1,11 +1,11 @@
 #pragma once
 // The Print command: one page with the cutting sheet as it stands, on the default printer.
 
-class QPrinter;
+class QPdfWriter;
 
 namespace sheet {
 
 void printCuttingSheet();
-void printCuttingSheet(QPrinter& printer);
+void printCuttingSheet(QPdfWriter& pdf);
 
 } // namespace sheet

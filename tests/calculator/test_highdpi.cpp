@@ -6,7 +6,9 @@
 
 #include "sheet/print.h"
 
-#include <QPrinter>
+#include "app/printing.h"
+
+#include <QPdfWriter>
 #include <QtTest>
 
 class TestHighDpi : public QObject {
@@ -37,12 +39,13 @@ private Q_SLOTS:
 
     void thePrintoutKeepsItsRealSize() {
         testing::Calculator c;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
         const QString file = c.folder().filePath(QStringLiteral("sheet.pdf"));
-        printer.setOutputFileName(file);
-        sheet::printCuttingSheet(printer);
+        {
+            QPdfWriter pdf(file);
+            pdf.setResolution(tk::PrintResolution);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            sheet::printCuttingSheet(pdf);
+        }
         QCOMPARE(testing::pdfFacts(file).pages, 1);
         const QRect sheetArea = testing::boundsOf(testing::pdfPage(file, 100), QColor(240, 122, 66));
         QVERIFY(qAbs(sheetArea.width() - 825) <= 3);

@@ -8,7 +8,9 @@
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
-#include <QPrinter>
+#include "app/printing.h"
+
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QtTest>
 
@@ -77,15 +79,14 @@ private Q_SLOTS:
         QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), QStringLiteral("146.52"));
         QTest::mouseClick(&form.button(QStringLiteral("Command1")), Qt::LeftButton);
 
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
         const QString file = folder.filePath(QStringLiteral("sheet.pdf"));
-        printer.setOutputFileName(file);
-        sheet::printCuttingSheet(printer);
-
-        QFile::remove(QStringLiteral("/tmp/last-sheet.pdf"));
-        QFile::copy(file, QStringLiteral("/tmp/last-sheet.pdf"));
+        {
+            // The page the Print command hands to the print server, at the printer's resolution.
+            QPdfWriter pdf(file);
+            pdf.setResolution(tk::PrintResolution);
+            pdf.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+            sheet::printCuttingSheet(pdf);
+        }
         const testing::PdfFacts facts = testing::pdfFacts(file);
         QCOMPARE(facts.pages, 1);
         QVERIFY2(facts.pagePoints.width() > facts.pagePoints.height(), "landscape");
