@@ -1,8 +1,10 @@
 // The floor for whole-process start-up: bare Qt with one empty window, quitting after its first
-// frame has been painted.
+// frame has been painted. Built a second time with ZELTROP_BASELINE_LABEL, the window holds one
+// label, so that the font database's first use is paid for too.
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     QWidget window;
     window.resize(721, 533);
+#ifdef ZELTROP_BASELINE_LABEL
+    QLabel label(QStringLiteral("Input Xmt Frequency you want"), &window);
+#endif
     QuitAfterFirstPaint quit;
     window.installEventFilter(&quit);
     window.show();
