@@ -11,7 +11,6 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
