@@ -2,6 +2,7 @@
 
 #include "app/failure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,17 +36,41 @@ QImage readPicture(const QString& fileName) {
     if (file.size() == 0)
         fail(Failure::Code::InvalidPicture, fileName, QStringLiteral("the file is empty"));
 
-    const QByteArray format = QImageReader::imageFormat(&file);
+    // Every load reads the file, so a file that went missing or bad is always reported; but
+    // the same bytes as the last picture decoded give that picture again instead of a second
+    // decode (each diagram is loaded once for each window, one right after the other).
+    static QByteArray lastBytes;
+    static QImage lastImage;
+    QByteArray bytes;
+    if (file.size() <= RememberedPictureBytes) {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            fail(Failure::Code::PathNotFound, fileName, file.errorString());
+        if (!lastImage.isNull() && bytes == lastBytes)
+            return lastImage;
+    }
+    QBuffer buffer(&bytes);
+    QIODevice* source = &file;
+    if (!bytes.isEmpty()) {
+        buffer.open(QIODevice::ReadOnly);
+        source = &buffer;
+    }
+
+    const QByteArray format = QImageReader::imageFormat(source);
     if (format != "jpeg" && format != "gif")
         fail(Failure::Code::InvalidPicture, fileName, QStringLiteral("it is not a JPEG or GIF picture"));
 
-    file.seek(0);
-    QImageReader reader(&file, format);
+    source->seek(0);
+    QImageReader reader(source, format);
     reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         fail(Failure::Code::InvalidPicture, fileName,
              QStringLiteral("the picture is damaged or too large (%1)").arg(reader.errorString()));
+    if (!bytes.isEmpty()) {
+        lastBytes = bytes;
+        lastImage = image;
+    }
     return image;
 }
 

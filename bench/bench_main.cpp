@@ -4,6 +4,7 @@
 // ratio.
 
 #include "app/msgbox.h"
+#include "app/picture.h"
 #include "app/printing.h"
 #include "app/toolkit.h"
 #include "calculator/form1.h"
@@ -50,8 +51,17 @@ long peakKiB() {
     return usage.ru_maxrss;
 }
 
+// A picture load skips the decode when the file holds the same bytes as the last picture
+// decoded; reading another picture first makes each start decode its diagram, as a real one does.
+void forgetTheDiagram(benchmark::State& state) {
+    state.PauseTiming();
+    benchmark::DoNotOptimize(tk::readPicture(QStringLiteral("veedipl2.gif")).constBits());
+    state.ResumeTiming();
+}
+
 void StartupZeltrop(benchmark::State& state) {
     for (auto _ : state) {
+        forgetTheDiagram(state);
         Started started;
         QImage window = started.form->grab().toImage();
         QImage sheet = Form2::instance().grab().toImage();
@@ -108,10 +118,16 @@ void CalculateRejection(benchmark::State& state) {
     }
 }
 
-template <const char* Button> void ModeSwitch(benchmark::State& state) {
+// Each press follows a press of another button, so that it decodes its diagram (pressing the
+// same type button twice decodes nothing the second time).
+template <const char* Button, const char* Before> void ModeSwitch(benchmark::State& state) {
     Started s;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        press(*s.form, Before);
+        state.ResumeTiming();
         press(*s.form, Button);
+    }
 }
 constexpr char DipoleButton[] = "Dipole";
 constexpr char QuarterButton[] = "Quarter";
@@ -198,10 +214,10 @@ void table(const Collector& c) {
     alone("Calculate, calculation", "CalculateCalculation", "< 50 us");
     alone("Calculate, same input", "CalculateSameInput", "< 50 us");
     alone("Calculate, rejection", "CalculateRejection", "< 50 us");
-    alone("Dipole (two picture reads)", "ModeSwitch<DipoleButton>", "< 5000 us");
-    alone("Quarter Wave (two picture reads)", "ModeSwitch<QuarterButton>", "< 5000 us");
-    alone("Calculate in Feet", "ModeSwitch<FeetOption>", "-");
-    alone("Calculate in Inches", "ModeSwitch<InchesOption>", "-");
+    alone("Dipole (two picture reads)", "ModeSwitch<DipoleButton, QuarterButton>", "< 5000 us");
+    alone("Quarter Wave (two picture reads)", "ModeSwitch<QuarterButton, DipoleButton>", "< 5000 us");
+    alone("Calculate in Feet", "ModeSwitch<FeetOption, InchesOption>", "-");
+    alone("Calculate in Inches", "ModeSwitch<InchesOption, FeetOption>", "-");
     pair("print rendering, 1200 dpi PDF", "PrintSheet", "empty page", "PrintEmptyPage", "ratio <= 2");
     alone("10 MB paste, then Calculate", "PasteTenMegabytesThenCalculate", "< 100000 us, < 100 MiB");
 }
@@ -213,10 +229,10 @@ BENCHMARK(StartupBareQt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateCalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateSameInput)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateRejection)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, DipoleButton)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, QuarterButton)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, FeetOption)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, InchesOption)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ModeSwitch, DipoleButton, QuarterButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ModeSwitch, QuarterButton, DipoleButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ModeSwitch, FeetOption, InchesOption)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(ModeSwitch, InchesOption, FeetOption)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrintSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrintEmptyPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PasteTenMegabytesThenCalculate)->Unit(benchmark::kMicrosecond)->Iterations(1);

@@ -88,6 +88,43 @@ private Q_SLOTS:
         QCOMPARE(tk::LoadPicture(QStringLiteral("2m.jpg")).size(), QSize(384, 376));
     }
 
+    // Loading the same file again right away skips the decode, but never hands back a picture
+    // the file no longer holds, and a file that went bad in between is still reported.
+    void eachLoadReadsTheFileAsItIsNow() {
+        testing::WorkingFolder folder;
+        const QString jpg = folder.filePath(QStringLiteral("2m.jpg"));
+        const QString gif = folder.filePath(QStringLiteral("veedipl2.gif"));
+        auto bytesOf = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), bytes.size());
+        };
+        const QByteArray diagram = bytesOf(jpg);
+        const QImage quarter = tk::readPicture(QStringLiteral("2m.jpg"));
+        const QImage dipole = tk::readPicture(QStringLiteral("veedipl2.gif"));
+        QVERIFY(quarter != dipole);
+
+        QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), quarter);
+        write(jpg, bytesOf(gif));
+        QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), dipole);
+        write(jpg, diagram.left(diagram.size() / 2) + QByteArray(diagram.size() / 2, '\0'));
+        QVERIFY(tk::readPicture(QStringLiteral("2m.jpg")) != quarter); // same size, other pixels
+        write(jpg, QByteArray("plain words"));
+        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
+        write(jpg, diagram);
+        QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), quarter);
+        QVERIFY(QFile::remove(jpg));
+        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
+
+        // A file too big to be read whole is decoded straight from the disk.
+        write(gif, bytesOf(gif) + QByteArray(tk::RememberedPictureBytes, '\0'));
+        QCOMPARE(tk::readPicture(QStringLiteral("veedipl2.gif")), dipole);
+    }
+
     void pictureFailuresSayWhat_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");

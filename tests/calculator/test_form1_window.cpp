@@ -5,6 +5,7 @@
 #include "../support.h"
 
 #include "app/colour.h"
+#include "app/picture.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 
@@ -100,13 +101,18 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), &form.textBox(QStringLiteral("Text1")));
         QCOMPARE(form.pictureBox(QStringLiteral("Picture1")).picture().size(), QSize(384, 376));
 
-        // The sheet exists, hidden, with a diagram of its own.
+        // The sheet exists, hidden, holding the same diagram.
         QVERIFY(Form2::exists());
         Form2& sheet = Form2::instance();
         QVERIFY(!sheet.isVisible());
-        QCOMPARE(sheet.pictureBox(QStringLiteral("Picture1")).picture().size(), QSize(384, 376));
-        QVERIFY(sheet.pictureBox(QStringLiteral("Picture1")).picture().cacheKey() !=
-                form.pictureBox(QStringLiteral("Picture1")).picture().cacheKey());
+        const QImage diagram =
+            tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(form.pictureBox(QStringLiteral("Picture1")).picture().toImage().convertToFormat(
+                     QImage::Format_RGB32),
+                 diagram);
+        QCOMPARE(sheet.pictureBox(QStringLiteral("Picture1")).picture().toImage().convertToFormat(
+                     QImage::Format_RGB32),
+                 diagram);
         QVERIFY(QApplication::topLevelWidgets().contains(&sheet));
         QCOMPARE(&Form2::instance(), &sheet); // one shared instance
     }
