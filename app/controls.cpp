@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -234,6 +235,26 @@ Image::Image(QWidget* parent, const QPixmap& picture, bool stretch) : QLabel(par
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(stretch);
     setPixmap(picture);
+}
+
+void Image::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    // On paper the built-in picture goes in pixel for pixel, at its own resolution, and the page
+    // shrinks it: the ruler's graduations and the table's figures stay sharp, with none of the
+    // smudges a JPEG copy would add.
+    const QPixmap picture = pixmap();
+    const QRect box = contentsRect();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (hasScaledContents())
+        painter.drawPixmap(box, picture);
+    else
+        painter.drawPixmap(box.topLeft(), picture);
 }
 
 namespace {

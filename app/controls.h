@@ -139,6 +139,9 @@ class Image : public QLabel {
     Q_OBJECT
 public:
     Image(QWidget* parent, const QPixmap& picture, bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Makes the controls of one table as children of a window, in table order, and sets the tab

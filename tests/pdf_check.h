@@ -1,7 +1,9 @@
 #pragma once
 // Looks at a PDF file with poppler's command-line tools, as a person looks at a printout.
 
+#include <QDir>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -50,6 +52,18 @@ inline QImage pdfPage(const QString& file, int dpi) {
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), file, stem});
     return QImage(stem + QStringLiteral(".png"));
+}
+
+// The pictures embedded in the file, in the order they are stored, as the file holds them.
+inline QList<QImage> pdfPictures(const QString& file) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("picture"));
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file, stem});
+    QList<QImage> pictures;
+    QStringList names = QDir(dir.path()).entryList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pictures.append(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return pictures;
 }
 
 // The smallest rectangle holding every pixel close to the given colour.

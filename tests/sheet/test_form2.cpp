@@ -11,6 +11,8 @@
 #include "app/printing.h"
 
 #include <QPdfWriter>
+
+#include <algorithm>
 #include <QPrinterInfo>
 #include <QtTest>
 
@@ -104,6 +106,21 @@ private Q_SLOTS:
         QVERIFY(qAbs(sheetArea.height() - 590) <= 3);
         QVERIFY(qAbs(sheetArea.center().x() - page.width() / 2) <= 3);
         QVERIFY(qAbs(sheetArea.center().y() - page.height() / 2) <= 3);
+
+        // The built-in pictures go onto the page pixel for pixel at their own resolution (the
+        // page shrinks the ruler, not a screen-sized copy of it); the diagram goes at its size.
+        const QList<QImage> pictures = testing::pdfPictures(file);
+        auto holds = [&](const QImage& wanted) {
+            return std::any_of(pictures.begin(), pictures.end(),
+                               [&](const QImage& p) { return p == wanted; });
+        };
+        QCOMPARE(pictures.size(), 3);
+        QVERIFY2(holds(QImage(QStringLiteral(":/builtin/fractions.bmp")).convertToFormat(QImage::Format_RGB32)),
+                 "the fraction table exactly");
+        QVERIFY2(holds(QImage(QStringLiteral(":/builtin/ruler.gif")).convertToFormat(QImage::Format_RGB32)),
+                 "the ruler exactly, all 257 x 96 pixels");
+        QVERIFY(std::any_of(pictures.begin(), pictures.end(),
+                            [](const QImage& p) { return p.size() == QSize(384, 376); }));
     }
 
     void noPrintServerIsReportedAndNothingChanges() {
