@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -20,11 +22,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include <sys/resource.h>
 
 using calculator::Form1;
 using sheet::Form2;
@@ -45,10 +48,36 @@ struct Started {
     std::unique_ptr<Form1> form;
 };
 
+// Peak resident memory since the last resetPeak(), in KiB (the kernel's VmHWM, which writing 5
+// to clear_refs starts again from the current size).
+void resetPeak() {
+    std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (f) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
 long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    long kib = -1;
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    if (f)
+        std::fclose(f);
+    return kib;
+}
+long residentKiB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    long kib = -1;
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
+            break;
+    if (f)
+        std::fclose(f);
+    return kib;
 }
 
 // A picture load skips the decode when the file holds the same bytes as the last picture
@@ -81,6 +110,47 @@ void StartupBareQt(benchmark::State& state) {
         }
         QImage shot = window.grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
+    }
+}
+
+// A picture decoded afresh, as a load from a file does (QPixmap's own loader would answer from
+// its cache).
+QPixmap decoded(const QString& file) {
+    QImageReader reader(file);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The same work in bare Qt: two windows of the same sizes holding as many plain labels as each
+// has controls, the diagram decoded once and shown in both, the two built-in pictures for the
+// sheet (loaded by name, as the sheet loads them), each window painted once. What is left above
+// this is the program's own.
+void StartupBareQtSameWork(benchmark::State& state) {
+    QSize calculatorSize, sheetSize;
+    {
+        Started s;
+        calculatorSize = s.form->size();
+        sheetSize = Form2::instance().size();
+    }
+    for (auto _ : state) {
+        QWidget window, sheet;
+        window.resize(calculatorSize);
+        sheet.resize(sheetSize);
+        for (int i = 0; i < 17; ++i)
+            (new QLabel(QStringLiteral("Lenth of Radial B-D in "), &window))->setGeometry(10, 10 + i * 14, 240, 25);
+        for (int i = 0; i < 14; ++i)
+            (new QLabel(QStringLiteral("Lenth of Radial B-D in "), &sheet))->setGeometry(10, 10 + i * 14, 240, 25);
+        const QPixmap diagram = decoded(QStringLiteral("2m.jpg"));
+        (new QLabel(&window))->setPixmap(diagram);
+        (new QLabel(&sheet))->setPixmap(diagram);
+        (new QLabel(&sheet))->setPixmap(QPixmap(QStringLiteral(":/builtin/fractions.bmp")));
+        auto* ruler = new QLabel(&sheet);
+        ruler->setScaledContents(true);
+        ruler->setPixmap(QPixmap(QStringLiteral(":/builtin/ruler.gif")));
+        ruler->setGeometry(176, 376, 145, 63);
+        QImage a = window.grab().toImage();
+        QImage b = sheet.grab().toImage();
+        benchmark::DoNotOptimize(a.constBits());
+        benchmark::DoNotOptimize(b.constBits());
     }
 }
 
@@ -163,16 +233,107 @@ void PrintEmptyPage(benchmark::State& state) {
     }
 }
 
+// The floor for the same page: bare QPainter calls drawing what the sheet shows (its texts in
+// their fonts and colours, its three pictures, the diagram as JPEG and the built-in pictures
+// losslessly, as the sheet has them drawn) onto the same kind of page.
+struct PageContent {
+    struct Text {
+        QRect box;
+        QFont font;
+        QColor back, fore;
+        QString text;
+        int flags;
+    };
+    struct Picture {
+        QRect box;
+        QPixmap pixmap;
+        bool lossless;
+    };
+    QSize size;
+    QColor back;
+    std::vector<Text> texts;
+    std::vector<Picture> pictures;
+};
+
+PageContent contentOf(QWidget& sheet) {
+    PageContent page{sheet.size(), sheet.palette().color(QPalette::Window), {}, {}};
+    for (QWidget* child : sheet.findChildren<QWidget*>()) {
+        const QRect box = child->geometry();
+        if (auto* picture = qobject_cast<tk::PictureBox*>(child)) {
+            page.pictures.push_back({box, picture->picture(), false});
+        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
+            page.texts.push_back({box, edit->font(), Qt::white, Qt::black, edit->text(), Qt::AlignCenter});
+        } else if (auto* label = qobject_cast<QLabel*>(child)) {
+            if (!label->pixmap().isNull())
+                page.pictures.push_back({box, label->pixmap(), true});
+            else
+                page.texts.push_back({box, label->font(), label->palette().color(QPalette::Window),
+                                      label->palette().color(QPalette::WindowText), label->text(),
+                                      int(label->alignment())});
+        }
+    }
+    return page;
+}
+
+void PrintBareQtSamePage(benchmark::State& state) {
+    Started s;
+    s.form->textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
+    press(*s.form, "Command1");
+    const PageContent content = contentOf(Form2::instance());
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        auto pdf = pdfPage(dir.filePath(QStringLiteral("bare.pdf")));
+        pdf->setPageOrientation(QPageLayout::Landscape);
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(pdf.get());
+        const double scale = pdf->resolution() / 96.0;
+        painter.scale(scale, scale);
+        painter.fillRect(QRect(QPoint(), content.size), content.back);
+        for (const auto& t : content.texts) {
+            painter.fillRect(t.box, t.back);
+            painter.setPen(t.fore);
+            painter.setFont(t.font);
+            painter.drawText(t.box, t.flags | Qt::TextSingleLine, t.text);
+        }
+        for (const auto& p : content.pictures) {
+            painter.setRenderHint(QPainter::LosslessImageRendering, p.lossless);
+            painter.drawPixmap(p.box, p.pixmap);
+        }
+        painter.end();
+    }
+}
+
 void PasteTenMegabytesThenCalculate(benchmark::State& state) {
     const QString paste(10 * 1024 * 1024, u'7');
     long extra = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Started s;
-        const long before = peakKiB();
+        resetPeak();
+        const long before = residentKiB();
         state.ResumeTiming();
         s.form->textBox(QStringLiteral("Text1")).setText(paste);
         press(*s.form, "Command1");
+        state.PauseTiming();
+        extra = std::max(extra, peakKiB() - before);
+        state.ResumeTiming();
+    }
+    state.counters["extra_peak_MiB"] = static_cast<double>(extra) / 1024.0;
+}
+
+// The floor: the same text set into a bare QLineEdit with no length limit (by default a line
+// edit keeps only the first 32767 characters), which lays out the whole line.
+void PasteTenMegabytesBareLineEdit(benchmark::State& state) {
+    const QString paste(10 * 1024 * 1024, u'7');
+    long extra = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QLineEdit edit;
+        edit.setMaxLength(std::numeric_limits<int>::max());
+        resetPeak();
+        const long before = residentKiB();
+        state.ResumeTiming();
+        edit.setText(paste);
         state.PauseTiming();
         extra = std::max(extra, peakKiB() - before);
         state.ResumeTiming();
@@ -186,11 +347,21 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.aggregate_name == "median")
+            {
                 medians[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const auto extra = run.counters.find("extra_peak_MiB");
+                if (extra != run.counters.end())
+                    counters[run.run_name.function_name] = extra->second.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
+    double counter(const char* name) const {
+        const auto it = counters.find(name);
+        return it == counters.end() ? -1.0 : it->second;
+    }
     std::map<std::string, double> medians; // seconds
+    std::map<std::string, double> counters;
 };
 
 void table(const Collector& c) {
@@ -211,6 +382,8 @@ void table(const Collector& c) {
     };
     pair("start-up, both windows painted", "StartupZeltrop", "bare QWidget+labels", "StartupBareQt",
          "ratio <= 1.3");
+    pair("  the same, against bare Qt", "StartupZeltrop", "same work, bare Qt", "StartupBareQtSameWork",
+         "(floor)");
     alone("Calculate, calculation", "CalculateCalculation", "< 50 us");
     alone("Calculate, same input", "CalculateSameInput", "< 50 us");
     alone("Calculate, rejection", "CalculateRejection", "< 50 us");
@@ -219,13 +392,18 @@ void table(const Collector& c) {
     alone("Calculate in Feet", "ModeSwitch<FeetOption, InchesOption>", "-");
     alone("Calculate in Inches", "ModeSwitch<InchesOption, FeetOption>", "-");
     pair("print rendering, 1200 dpi PDF", "PrintSheet", "empty page", "PrintEmptyPage", "ratio <= 2");
-    alone("10 MB paste, then Calculate", "PasteTenMegabytesThenCalculate", "< 100000 us, < 100 MiB");
+    pair("  the same, against bare Qt", "PrintSheet", "same page, bare Qt", "PrintBareQtSamePage", "(floor)");
+    pair("10 MB paste, then Calculate", "PasteTenMegabytesThenCalculate", "bare QLineEdit",
+         "PasteTenMegabytesBareLineEdit", "< 100000 us, < 100 MiB");
+    std::printf("%-34s %10.0f MiB %-18s %10.0f MiB\n", "  its extra peak memory", c.counter("PasteTenMegabytesThenCalculate"),
+                "bare QLineEdit", c.counter("PasteTenMegabytesBareLineEdit"));
 }
 
 } // namespace
 
 BENCHMARK(StartupZeltrop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartupBareQt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartupBareQtSameWork)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateCalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateSameInput)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateRejection)->Unit(benchmark::kMicrosecond);
@@ -235,7 +413,9 @@ BENCHMARK_TEMPLATE(ModeSwitch, FeetOption, InchesOption)->Unit(benchmark::kMicro
 BENCHMARK_TEMPLATE(ModeSwitch, InchesOption, FeetOption)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrintSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrintEmptyPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrintBareQtSamePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PasteTenMegabytesThenCalculate)->Unit(benchmark::kMicrosecond)->Iterations(1);
+BENCHMARK(PasteTenMegabytesBareLineEdit)->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
