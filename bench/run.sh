@@ -8,7 +8,7 @@ tools/install-deps.sh test
 command -v hyperfine >/dev/null || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends hyperfine time; }
 [[ -x /usr/bin/time ]] || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends time; }
 cmake --preset default -DZELTROP_BUILD_BENCH=ON >/dev/null
-cmake --build --preset default --target zeltrop_bench zeltrop_startquit bareqt_startquit bareqt_label_startquit
+cmake --build --preset default --target zeltrop_bench zeltrop_startquit bareqt_startquit bareqt_label_startquit bareqt_samework_startquit
 bin=$PWD/build/default/bench
 
 echo "== in-process (offscreen) =="
@@ -25,11 +25,14 @@ cd pictures
 hyperfine --warmup 3 --runs 30 -N --export-markdown /tmp/zeltrop-startup.md \
   -n "bare Qt, one empty window" "$bin/bareqt_startquit" \
   -n "bare Qt, one window with one label" "$bin/bareqt_label_startquit" \
+  -n "bare Qt, the same windows, labels and pictures" "$bin/bareqt_samework_startquit" \
   -n "Zeltrop, calculator window" "$bin/zeltrop_startquit"
 cat /tmp/zeltrop-startup.md
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 bare=$(peak "$bin/bareqt_startquit")
+same=$(peak "$bin/bareqt_samework_startquit")
 ours=$(peak "$bin/zeltrop_startquit")
 echo
 printf 'peak memory: Zeltrop %d KiB, bare Qt %d KiB, difference %d KiB (target: within 8 MiB)\n' \
   "$ours" "$bare" $((ours - bare))
+printf 'against bare Qt doing the same work: %d KiB, difference %d KiB\n' "$same" $((ours - same))
