@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Prints every benchmark figure beside its bare-Qt baseline and the ratio: the in-process
 # benchmarks (offscreen), then whole-process start-up to the first frame under Xvfb with
-# hyperfine, and peak memory of both start-and-quit drivers with /usr/bin/time.
+# hyperfine, the same start-ups counted in instructions with callgrind (the same count on every
+# run, however busy the machine), and peak memory of the start-and-quit drivers with /usr/bin/time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 command -v hyperfine >/dev/null || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends hyperfine time; }
+command -v valgrind >/dev/null || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends valgrind; }
 [[ -x /usr/bin/time ]] || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends time; }
 cmake --preset default -DZELTROP_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default --target zeltrop_bench zeltrop_startquit bareqt_startquit bareqt_label_startquit bareqt_samework_startquit
@@ -28,6 +30,22 @@ hyperfine --warmup 3 --runs 30 -N --export-markdown /tmp/zeltrop-startup.md \
   -n "bare Qt, the same windows, labels and pictures" "$bin/bareqt_samework_startquit" \
   -n "Zeltrop, calculator window" "$bin/zeltrop_startquit"
 cat /tmp/zeltrop-startup.md
+
+echo
+echo "== whole process, start to first frame, in instructions (callgrind) =="
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/tmp/zeltrop-startup.callgrind "$@" >/dev/null 2>&1
+  callgrind_annotate /tmp/zeltrop-startup.callgrind | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+}
+ours_ir=$(instructions "$bin/zeltrop_startquit")
+for driver in "bareqt_startquit:bare Qt, one empty window" \
+              "bareqt_label_startquit:bare Qt, one window with one label" \
+              "bareqt_samework_startquit:bare Qt, the same windows, labels and pictures"; do
+  base_ir=$(instructions "$bin/${driver%%:*}")
+  awk -v o="$ours_ir" -v b="$base_ir" -v n="${driver#*:}" \
+    'BEGIN { printf "Zeltrop %.1f M against %s %.1f M: ratio %.2f\n", o / 1e6, n, b / 1e6, o / b }'
+done
+
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 bare=$(peak "$bin/bareqt_startquit")
 same=$(peak "$bin/bareqt_samework_startquit")
