@@ -1,9 +1,9 @@
 // The floor for whole-process start-up: bare Qt with one empty window, quitting after its first
 // frame has been painted. Built a second time with ZELTROP_BASELINE_LABEL, the window holds one
 // label, so that the font database's first use is paid for too. Built a third time with
-// ZELTROP_BASELINE_SAME_WORK, it does in bare Qt what the program's start does: plain labels
-// with the two layouts' captions, places and font sizes, the diagram decoded once and shown in
-// both windows, the built-in pictures on the sheet, which is built but never shown.
+// ZELTROP_BASELINE_SAME_WORK, it does in bare Qt what the program's start does: both windows in
+// Qt's own widgets from the two layouts (bare_windows.h), the diagram decoded once and shown in
+// both, the built-in pictures on the sheet, which is built but never shown.
 
 #include <QApplication>
 #include <QEvent>
@@ -12,12 +12,11 @@
 #include <QWidget>
 
 #ifdef ZELTROP_BASELINE_SAME_WORK
+#include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 
 #include <QImageReader>
-#include <QPixmap>
-#include <cmath>
 #endif
 
 namespace {
@@ -30,30 +29,6 @@ public:
         return false;
     }
 };
-
-#ifdef ZELTROP_BASELINE_SAME_WORK
-void fill(QWidget& window, std::span<const tk::ControlSpec> layout, const QPixmap& diagram) {
-    QPalette orange = window.palette();
-    orange.setColor(QPalette::Window, QColor(240, 122, 66));
-    window.setPalette(orange);
-    window.setAutoFillBackground(true);
-    for (const tk::ControlSpec& row : layout) {
-        auto* label = new QLabel(&window);
-        label->setGeometry(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
-        if (row.kind == tk::Kind::PictureBox) {
-            label->setPixmap(diagram);
-        } else if (row.kind == tk::Kind::Image) {
-            label->setScaledContents(row.stretch);
-            label->setPixmap(QPixmap(tk::toQString(row.caption)));
-        } else {
-            QFont font(QStringLiteral("Liberation Sans"));
-            font.setPixelSize(static_cast<int>(std::lround(row.fontPoints * 4 / 3)));
-            label->setFont(font);
-            label->setText(tk::toQString(row.caption));
-        }
-    }
-}
-#endif
 
 } // namespace
 
@@ -68,10 +43,10 @@ int main(int argc, char** argv) {
 #ifdef ZELTROP_BASELINE_SAME_WORK
     QImageReader reader(QStringLiteral("2m.jpg"));
     const QPixmap diagram = QPixmap::fromImage(reader.read());
-    fill(window, calculator::form1Layout(), diagram);
+    bench::fillBareWindow(window, calculator::form1Layout(), diagram);
     QWidget sheet;
     sheet.resize(sheet::Form2WidthTwips / 15, sheet::Form2HeightTwips / 15);
-    fill(sheet, sheet::form2Layout(), diagram);
+    bench::fillBareWindow(sheet, sheet::form2Layout(), diagram);
 #endif
     QuitAfterFirstPaint quit;
     window.installEventFilter(&quit);

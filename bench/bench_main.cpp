@@ -7,11 +7,14 @@
 #include "app/picture.h"
 #include "app/printing.h"
 #include "app/toolkit.h"
+#include "app/twips.h"
+#include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,13 +24,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
-
 
 using calculator::Form1;
 using sheet::Form2;
@@ -82,9 +86,21 @@ long residentKiB() {
 
 // A picture load skips the decode when the file holds the same bytes as the last picture
 // decoded; reading another picture first makes each start decode its diagram, as a real one does.
+// The other picture is a GIF of one pixel, so that this costs next to nothing even where the
+// time is not paused (the instruction counts below count everything).
 void forgetTheDiagram(benchmark::State& state) {
+    static const QString onePixel = [] {
+        static QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("one-pixel.gif"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray::fromHex("474946383961010001008000000000"
+                                           "00ffffff2c000000000100010000020244"
+                                           "01003b"));
+        return path;
+    }();
     state.PauseTiming();
-    benchmark::DoNotOptimize(tk::readPicture(QStringLiteral("veedipl2.gif")).constBits());
+    benchmark::DoNotOptimize(tk::readPicture(onePixel).constBits());
     state.ResumeTiming();
 }
 
@@ -120,33 +136,18 @@ QPixmap decoded(const QString& file) {
     return QPixmap::fromImage(reader.read());
 }
 
-// The same work in bare Qt: two windows of the same sizes holding as many plain labels as each
-// has controls, the diagram decoded once and shown in both, the two built-in pictures for the
-// sheet (loaded by name, as the sheet loads them), each window painted once. What is left above
-// this is the program's own.
+// The same work in bare Qt: both windows built in Qt's own widgets from the same layouts
+// (bare_windows.h), the diagram decoded once and shown in both, the built-in pictures on the
+// sheet, each window painted once. What is left above this is the program's own.
 void StartupBareQtSameWork(benchmark::State& state) {
-    QSize calculatorSize, sheetSize;
-    {
-        Started s;
-        calculatorSize = s.form->size();
-        sheetSize = Form2::instance().size();
-    }
     for (auto _ : state) {
         QWidget window, sheet;
-        window.resize(calculatorSize);
-        sheet.resize(sheetSize);
-        for (int i = 0; i < 17; ++i)
-            (new QLabel(QStringLiteral("Lenth of Radial B-D in "), &window))->setGeometry(10, 10 + i * 14, 240, 25);
-        for (int i = 0; i < 14; ++i)
-            (new QLabel(QStringLiteral("Lenth of Radial B-D in "), &sheet))->setGeometry(10, 10 + i * 14, 240, 25);
+        window.resize(tk::twipsToPixels(calculator::Form1WidthTwips),
+                      tk::twipsToPixels(calculator::Form1HeightTwips));
+        sheet.resize(tk::twipsToPixels(sheet::Form2WidthTwips), tk::twipsToPixels(sheet::Form2HeightTwips));
         const QPixmap diagram = decoded(QStringLiteral("2m.jpg"));
-        (new QLabel(&window))->setPixmap(diagram);
-        (new QLabel(&sheet))->setPixmap(diagram);
-        (new QLabel(&sheet))->setPixmap(QPixmap(QStringLiteral(":/builtin/fractions.bmp")));
-        auto* ruler = new QLabel(&sheet);
-        ruler->setScaledContents(true);
-        ruler->setPixmap(QPixmap(QStringLiteral(":/builtin/ruler.gif")));
-        ruler->setGeometry(176, 376, 145, 63);
+        bench::fillBareWindow(window, calculator::form1Layout(), diagram);
+        bench::fillBareWindow(sheet, sheet::form2Layout(), diagram);
         QImage a = window.grab().toImage();
         QImage b = sheet.grab().toImage();
         benchmark::DoNotOptimize(a.constBits());
@@ -345,15 +346,19 @@ void PasteTenMegabytesBareLineEdit(benchmark::State& state) {
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-            {
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const Run& run : runs) {
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string& name = run.run_name.function_name;
+            if (run.aggregate_name == "median") {
+                medians[name] = seconds;
                 const auto extra = run.counters.find("extra_peak_MiB");
                 if (extra != run.counters.end())
-                    counters[run.run_name.function_name] = extra->second.value;
+                    counters[name] = extra->second.value;
+            } else if (run.aggregate_name == "min") {
+                fastest[name] = seconds;
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double counter(const char* name) const {
@@ -361,24 +366,33 @@ public:
         return it == counters.end() ? -1.0 : it->second;
     }
     std::map<std::string, double> medians; // seconds
+    std::map<std::string, double> fastest; // seconds, the quickest repetition
     std::map<std::string, double> counters;
 };
 
+// The quickest repetition: load from elsewhere on the machine only ever adds time, so the ratio
+// of the quickest runs is the steadier one there.
+double minOf(const std::vector<double>& values) {
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
 void table(const Collector& c) {
-    auto us = [&](const char* name) {
-        const auto it = c.medians.find(name);
-        return it == c.medians.end() ? -1.0 : it->second * 1e6;
+    auto us = [](const std::map<std::string, double>& figures, const char* name) {
+        const auto it = figures.find(name);
+        return it == figures.end() ? -1.0 : it->second * 1e6;
     };
-    std::printf("\n%-34s %12s  %-18s %12s %7s  %s\n", "figure", "median", "baseline", "median", "ratio",
-                "target");
+    std::printf("\n%-34s %12s  %-18s %12s %7s %8s  %s\n", "figure", "median", "baseline", "median", "ratio",
+                "quickest", "target");
     auto pair = [&](const char* label, const char* name, const char* baseLabel, const char* base,
                     const char* target) {
-        const double a = us(name), b = us(base);
-        std::printf("%-34s %10.1f us  %-18s %10.1f us %7.2f  %s\n", label, a, baseLabel, b,
-                    b > 0 ? a / b : 0.0, target);
+        const double a = us(c.medians, name), b = us(c.medians, base);
+        const double qa = us(c.fastest, name), qb = us(c.fastest, base);
+        std::printf("%-34s %10.1f us  %-18s %10.1f us %7.2f %8.2f  %s\n", label, a, baseLabel, b,
+                    b > 0 ? a / b : 0.0, qb > 0 ? qa / qb : 0.0, target);
     };
     auto alone = [&](const char* label, const char* name, const char* target) {
-        std::printf("%-34s %10.1f us  %-18s %12s %7s  %s\n", label, us(name), "-", "-", "-", target);
+        std::printf("%-34s %10.1f us  %-18s %12s %7s %8s  %s\n", label, us(c.medians, name), "-", "-", "-",
+                    "-", target);
     };
     pair("start-up, both windows painted", "StartupZeltrop", "bare QWidget+labels", "StartupBareQt",
          "ratio <= 1.3");
@@ -395,27 +409,42 @@ void table(const Collector& c) {
     pair("  the same, against bare Qt", "PrintSheet", "same page, bare Qt", "PrintBareQtSamePage", "(floor)");
     pair("10 MB paste, then Calculate", "PasteTenMegabytesThenCalculate", "bare QLineEdit",
          "PasteTenMegabytesBareLineEdit", "< 100000 us, < 100 MiB");
-    std::printf("%-34s %10.0f MiB %-18s %10.0f MiB\n", "  its extra peak memory", c.counter("PasteTenMegabytesThenCalculate"),
-                "bare QLineEdit", c.counter("PasteTenMegabytesBareLineEdit"));
+    std::printf("%-34s %10.0f MiB %-18s %10.0f MiB\n", "  its extra peak memory",
+                c.counter("PasteTenMegabytesThenCalculate"), "bare QLineEdit",
+                c.counter("PasteTenMegabytesBareLineEdit"));
 }
 
 } // namespace
 
-BENCHMARK(StartupZeltrop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartupBareQt)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartupBareQtSameWork)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CalculateCalculation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CalculateSameInput)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CalculateRejection)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, DipoleButton, QuarterButton)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, QuarterButton, DipoleButton)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, FeetOption, InchesOption)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(ModeSwitch, InchesOption, FeetOption)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrintSheet)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrintEmptyPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrintBareQtSamePage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PasteTenMegabytesThenCalculate)->Unit(benchmark::kMicrosecond)->Iterations(1);
-BENCHMARK(PasteTenMegabytesBareLineEdit)->Unit(benchmark::kMicrosecond)->Iterations(1);
+BENCHMARK(StartupZeltrop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(StartupBareQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(StartupBareQtSameWork)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(CalculateCalculation)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(CalculateSameInput)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(CalculateRejection)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK_TEMPLATE(ModeSwitch, DipoleButton, QuarterButton)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", minOf);
+BENCHMARK_TEMPLATE(ModeSwitch, QuarterButton, DipoleButton)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", minOf);
+BENCHMARK_TEMPLATE(ModeSwitch, FeetOption, InchesOption)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", minOf);
+BENCHMARK_TEMPLATE(ModeSwitch, InchesOption, FeetOption)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", minOf);
+BENCHMARK(PrintSheet)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(PrintEmptyPage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(PrintBareQtSamePage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
+BENCHMARK(PasteTenMegabytesThenCalculate)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1)
+    ->ComputeStatistics("min", minOf);
+BENCHMARK(PasteTenMegabytesBareLineEdit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1)
+    ->ComputeStatistics("min", minOf);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
@@ -425,11 +454,29 @@ int main(int argc, char** argv) {
     tk::installToolkit(app);
     tk::answerMessageBoxesWith([](const QString&, int, const QString&) { return tk::vbOK; });
     benchmark::AddCustomContext("pictures folder", QDir::currentPath().toStdString());
+    // For instruction counts (bench/run.sh runs these under callgrind): the benchmarks that have
+    // a baseline, again as "Fixed/<name>", with exactly this many iterations and no estimating
+    // runs, so that two counts with different iterations give the cost of one.
+    if (const int fixed = qEnvironmentVariableIntValue("ZELTROP_BENCH_ITERATIONS"); fixed > 0) {
+        const std::pair<const char*, void (*)(benchmark::State&)> withBaselines[] = {
+            {"StartupZeltrop", StartupZeltrop},
+            {"StartupBareQt", StartupBareQt},
+            {"StartupBareQtSameWork", StartupBareQtSameWork},
+            {"PrintSheet", PrintSheet},
+            {"PrintEmptyPage", PrintEmptyPage},
+            {"PrintBareQtSamePage", PrintBareQtSamePage}};
+        for (const auto& [name, function] : withBaselines)
+            benchmark::RegisterBenchmark((std::string("Fixed/") + name).c_str(), function)
+                ->Iterations(fixed)
+                ->Repetitions(1);
+    }
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
+    // Repetitions of all the benchmarks run shuffled together, so that a figure and its
+    // baseline see the same spells of load on a shared machine.
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data(), interleaving.data()});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     Collector collector;

@@ -17,6 +17,30 @@ echo "== in-process (offscreen) =="
 (cd pictures && QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent "$bin/zeltrop_bench" "$@")
 
 echo
+echo "== in-process, in instructions per iteration (callgrind: (count at 12 - count at 2) / 10) =="
+per_iteration() {
+  local counts=()
+  for n in 2 12; do
+    (cd pictures && ZELTROP_BENCH_ITERATIONS=$n QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent \
+      valgrind --tool=callgrind --callgrind-out-file=/tmp/zeltrop-bench.callgrind "--toggle-collect=*::$1(*" \
+      "$bin/zeltrop_bench" "--benchmark_filter=^Fixed/$1/" >/dev/null 2>&1)
+    counts+=("$(callgrind_annotate /tmp/zeltrop-bench.callgrind | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')")
+  done
+  echo $(((counts[1] - counts[0]) / 10))
+}
+compare() {
+  local ours base
+  ours=$(per_iteration "$1")
+  base=$(per_iteration "$2")
+  awk -v o="$ours" -v b="$base" -v n="$3" -v t="$4" \
+    'BEGIN { printf "%-40s Zeltrop %7.2f M, baseline %7.2f M: ratio %5.2f %s\n", n, o / 1e6, b / 1e6, o / b, t }'
+}
+compare StartupZeltrop StartupBareQt "start-up vs bare QWidget with 35 labels" "(target <= 1.3)"
+compare StartupZeltrop StartupBareQtSameWork "start-up vs the same work in bare Qt" "(floor)"
+compare PrintSheet PrintEmptyPage "print vs the empty page" "(target <= 2)"
+compare PrintSheet PrintBareQtSamePage "print vs the same page in bare Qt" "(floor)"
+
+echo
 echo "== whole process, start to first frame (Xvfb) =="
 exec 3>/tmp/zeltrop-bench-display
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!

@@ -60,7 +60,8 @@ inline QList<QImage> pdfPictures(const QString& file) {
     const QString stem = dir.filePath(QStringLiteral("picture"));
     runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file, stem});
     QList<QImage> pictures;
-    QStringList names = QDir(dir.path()).entryList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name);
+    QStringList names =
+        QDir(dir.path()).entryList({QStringLiteral("picture-*.png")}, QDir::Files, QDir::Name);
     for (const QString& name : names)
         pictures.append(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
     return pictures;

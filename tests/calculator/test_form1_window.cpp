@@ -107,11 +107,15 @@ private Q_SLOTS:
         QVERIFY(!sheet.isVisible());
         const QImage diagram =
             tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(form.pictureBox(QStringLiteral("Picture1")).picture().toImage().convertToFormat(
-                     QImage::Format_RGB32),
+        QCOMPARE(form.pictureBox(QStringLiteral("Picture1"))
+                     .picture()
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
                  diagram);
-        QCOMPARE(sheet.pictureBox(QStringLiteral("Picture1")).picture().toImage().convertToFormat(
-                     QImage::Format_RGB32),
+        QCOMPARE(sheet.pictureBox(QStringLiteral("Picture1"))
+                     .picture()
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
                  diagram);
         QVERIFY(QApplication::topLevelWidgets().contains(&sheet));
         QCOMPARE(&Form2::instance(), &sheet); // one shared instance

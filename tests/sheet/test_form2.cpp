@@ -12,9 +12,9 @@
 
 #include <QPdfWriter>
 
-#include <algorithm>
 #include <QPrinterInfo>
 #include <QtTest>
+#include <algorithm>
 
 using sheet::Form2;
 
@@ -115,8 +115,9 @@ private Q_SLOTS:
                                [&](const QImage& p) { return p == wanted; });
         };
         QCOMPARE(pictures.size(), 3);
-        QVERIFY2(holds(QImage(QStringLiteral(":/builtin/fractions.bmp")).convertToFormat(QImage::Format_RGB32)),
-                 "the fraction table exactly");
+        QVERIFY2(
+            holds(QImage(QStringLiteral(":/builtin/fractions.bmp")).convertToFormat(QImage::Format_RGB32)),
+            "the fraction table exactly");
         QVERIFY2(holds(QImage(QStringLiteral(":/builtin/ruler.gif")).convertToFormat(QImage::Format_RGB32)),
                  "the ruler exactly, all 257 x 96 pixels");
         QVERIFY(std::any_of(pictures.begin(), pictures.end(),
