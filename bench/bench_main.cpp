@@ -61,33 +61,30 @@ void resetPeak() {
         std::fclose(f);
     }
 }
-long peakKiB() {
+// A figure of /proc/self/status in KiB ("VmHWM", "VmRSS"), or -1.
+long statusKiB(const char* field) {
     std::FILE* f = std::fopen("/proc/self/status", "r");
     long kib = -1;
     char line[256];
+    const std::string format = std::string(field) + ": %ld kB";
     while (f && std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+        if (std::sscanf(line, format.c_str(), &kib) == 1)
             break;
     if (f)
         std::fclose(f);
     return kib;
 }
+long peakKiB() {
+    return statusKiB("VmHWM");
+}
 long residentKiB() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    long kib = -1;
-    char line[256];
-    while (f && std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
-            break;
-    if (f)
-        std::fclose(f);
-    return kib;
+    return statusKiB("VmRSS");
 }
 
 // A picture load skips the decode when the file holds the same bytes as the last picture
-// decoded; reading another picture first makes each start decode its diagram, as a real one does.
-// The other picture is a GIF of one pixel, so that this costs next to nothing even where the
-// time is not paused (the instruction counts below count everything).
+// decoded; reading another picture first makes each start decode its diagram, as a real one
+// does. That picture is a GIF of one pixel, so it costs next to nothing where the time is not
+// paused (the instruction counts count everything).
 void forgetTheDiagram(benchmark::State& state) {
     static const QString onePixel = [] {
         static QTemporaryDir dir;
@@ -304,17 +301,18 @@ void PrintBareQtSamePage(benchmark::State& state) {
     }
 }
 
-void PasteTenMegabytesThenCalculate(benchmark::State& state) {
+// Pastes the text into a fresh Target's box each iteration, and records the largest rise of
+// resident memory above where it stood before the paste.
+template <typename Target> void pasteTenMegabytes(benchmark::State& state) {
     const QString paste(10 * 1024 * 1024, u'7');
     long extra = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Started s;
+        Target target;
         resetPeak();
         const long before = residentKiB();
         state.ResumeTiming();
-        s.form->textBox(QStringLiteral("Text1")).setText(paste);
-        press(*s.form, "Command1");
+        target.paste(paste);
         state.PauseTiming();
         extra = std::max(extra, peakKiB() - before);
         state.ResumeTiming();
@@ -322,24 +320,26 @@ void PasteTenMegabytesThenCalculate(benchmark::State& state) {
     state.counters["extra_peak_MiB"] = static_cast<double>(extra) / 1024.0;
 }
 
+struct PastedThenCalculated : Started {
+    void paste(const QString& text) {
+        form->textBox(QStringLiteral("Text1")).setText(text);
+        press(*form, "Command1");
+    }
+};
+
 // The floor: the same text set into a bare QLineEdit with no length limit (by default a line
 // edit keeps only the first 32767 characters), which lays out the whole line.
+struct BareLineEdit {
+    BareLineEdit() { edit.setMaxLength(std::numeric_limits<int>::max()); }
+    void paste(const QString& text) { edit.setText(text); }
+    QLineEdit edit;
+};
+
+void PasteTenMegabytesThenCalculate(benchmark::State& state) {
+    pasteTenMegabytes<PastedThenCalculated>(state);
+}
 void PasteTenMegabytesBareLineEdit(benchmark::State& state) {
-    const QString paste(10 * 1024 * 1024, u'7');
-    long extra = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QLineEdit edit;
-        edit.setMaxLength(std::numeric_limits<int>::max());
-        resetPeak();
-        const long before = residentKiB();
-        state.ResumeTiming();
-        edit.setText(paste);
-        state.PauseTiming();
-        extra = std::max(extra, peakKiB() - before);
-        state.ResumeTiming();
-    }
-    state.counters["extra_peak_MiB"] = static_cast<double>(extra) / 1024.0;
+    pasteTenMegabytes<BareLineEdit>(state);
 }
 
 // Keeps the medians for the closing table.

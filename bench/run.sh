@@ -18,13 +18,15 @@ echo "== in-process (offscreen) =="
 
 echo
 echo "== in-process, in instructions per iteration (callgrind: (count at 12 - count at 2) / 10) =="
+# The instructions a callgrind output file counted.
+total() { callgrind_annotate "$1" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'; }
 per_iteration() {
   local counts=()
   for n in 2 12; do
     (cd pictures && ZELTROP_BENCH_ITERATIONS=$n QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent \
       valgrind --tool=callgrind --callgrind-out-file=/tmp/zeltrop-bench.callgrind "--toggle-collect=*::$1(*" \
       "$bin/zeltrop_bench" "--benchmark_filter=^Fixed/$1/" >/dev/null 2>&1)
-    counts+=("$(callgrind_annotate /tmp/zeltrop-bench.callgrind | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')")
+    counts+=("$(total /tmp/zeltrop-bench.callgrind)")
   done
   echo $(((counts[1] - counts[0]) / 10))
 }
@@ -59,7 +61,7 @@ echo
 echo "== whole process, start to first frame, in instructions (callgrind) =="
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/tmp/zeltrop-startup.callgrind "$@" >/dev/null 2>&1
-  callgrind_annotate /tmp/zeltrop-startup.callgrind | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+  total /tmp/zeltrop-startup.callgrind
 }
 ours_ir=$(instructions "$bin/zeltrop_startquit")
 for driver in "bareqt_startquit:bare Qt, one empty window" \
