@@ -5,8 +5,16 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tk {
 
@@ -17,22 +25,320 @@ namespace {
                             .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
 }
 
+[[noreturn]] void failNotRegular(const QString& fileName, mode_t mode) {
+    if (S_ISDIR(mode))
+        fail(Failure::Code::PathNotFound, fileName, QStringLiteral("it is a folder, not a picture file"));
+    fail(Failure::Code::InvalidPicture, fileName,
+         QStringLiteral("it is not a regular file (a pipe, a device or a socket cannot hold a picture)"));
+}
+
+[[noreturn]] void failOpening(const QString& fileName, int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        fail(Failure::Code::FileNotFound, fileName, QStringLiteral("there is no such file"));
+    case EACCES:
+    case EPERM:
+        fail(Failure::Code::PermissionDenied, fileName, QStringLiteral("permission to read it is denied"));
+    case ENXIO: // a socket, or a device with nothing behind it
+        fail(Failure::Code::InvalidPicture, fileName,
+             QStringLiteral("it is not a regular file (a pipe, a device or a socket cannot hold a picture)"));
+    default:
+        fail(Failure::Code::PathNotFound, fileName, QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+// Opens a picture file for reading without ever waiting: only a regular file is opened at all,
+// the open itself cannot block (a pipe put in its place after the look still opens at once), and
+// the opened file is checked again, so what is read is the regular file that was looked at.
+void openRegularFile(QFile& file, const QString& fileName) {
+    const QByteArray path = QFile::encodeName(QDir::current().filePath(fileName));
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        failOpening(fileName, errno);
+    if (!S_ISREG(status.st_mode))
+        failNotRegular(fileName, status.st_mode);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        failOpening(fileName, errno);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        failNotRegular(fileName, status.st_mode);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(Failure::Code::PathNotFound, fileName, file.errorString());
+    }
+}
+
+// The bytes of a picture, one at a time, read through a buffer of their own.
+class ByteStream {
+public:
+    explicit ByteStream(QIODevice& device) : device_(device) {}
+
+    // The next byte, or -1 at the end of the data.
+    int next() {
+        if (at_ == chunk_.size()) {
+            chunk_ = device_.read(64 * 1024);
+            at_ = 0;
+            if (chunk_.isEmpty())
+                return -1;
+        }
+        return static_cast<unsigned char>(chunk_[at_++]);
+    }
+    // Passes over a number of bytes; false when the data ends first.
+    bool skip(qint64 count) {
+        for (; count > 0; --count)
+            if (next() < 0)
+                return false;
+        return true;
+    }
+    int word() { // a two-byte number, most significant byte first
+        const int high = next();
+        const int low = next();
+        return high < 0 || low < 0 ? -1 : high << 8 | low;
+    }
+    int littleWord() {
+        const int low = next();
+        const int high = next();
+        return high < 0 || low < 0 ? -1 : high << 8 | low;
+    }
+
+private:
+    QIODevice& device_;
+    QByteArray chunk_;
+    qsizetype at_ = 0;
+};
+
+// Whether a JPEG stream is whole: from its start marker through its segments and the entropy-coded
+// data of every scan to the end-of-image marker. A file cut anywhere before that marker is not,
+// whatever the decoder makes of it (it pads a cut picture with grey). Bytes after the marker are
+// allowed, as some cameras and editors leave them.
+bool jpegIsWhole(QIODevice& device) {
+    ByteStream in(device);
+    if (in.next() != 0xFF || in.next() != 0xD8)
+        return false;
+    bool frame = false;
+    bool scan = false;
+    int marker = -1; // a marker already read by the scan that it ended
+    for (;;) {
+        if (marker < 0) {
+            if (in.next() != 0xFF)
+                return false;
+            do
+                marker = in.next();
+            while (marker == 0xFF);
+        }
+        const int code = marker;
+        marker = -1;
+        if (code < 0 || code == 0x00)
+            return false;
+        if (code == 0xD9)
+            return frame && scan;
+        if (code == 0x01 || (code >= 0xD0 && code <= 0xD7))
+            continue; // markers without a length
+        const int length = in.word();
+        if (length < 2 || !in.skip(length - 2))
+            return false;
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC)
+            frame = true;
+        if (code != 0xDA)
+            continue;
+        if (!frame)
+            return false;
+        scan = true;
+        // Entropy-coded data runs to the next marker other than a restart; 0xFF 0x00 is a data byte.
+        for (;;) {
+            int byte = in.next();
+            if (byte < 0)
+                return false;
+            if (byte != 0xFF)
+                continue;
+            do
+                byte = in.next();
+            while (byte == 0xFF);
+            if (byte < 0)
+                return false;
+            if (byte == 0x00 || (byte >= 0xD0 && byte <= 0xD7))
+                continue;
+            marker = byte;
+            break;
+        }
+    }
+}
+
+// Counts the pixels one frame's LZW data gives, without keeping them. False when the data holds a
+// code that no decoder could have been given.
+bool countLzwPixels(ByteStream& in, int minimumCodeSize, qint64 wanted, qint64& pixels) {
+    const int clear = 1 << minimumCodeSize;
+    const int end = clear + 1;
+    std::array<qint64, 4096> length{};
+    for (int code = 0; code < clear; ++code)
+        length[static_cast<std::size_t>(code)] = 1;
+    int codeSize = minimumCodeSize + 1;
+    int nextCode = end + 1;
+    int previous = -1;
+    bool ended = false;
+    quint32 bits = 0;
+    int bitCount = 0;
+    // The data comes in sub-blocks, each led by its length; a zero length ends the frame.
+    for (int blockSize = in.next(); blockSize != 0; blockSize = in.next()) {
+        if (blockSize < 0)
+            return false;
+        for (int i = 0; i < blockSize; ++i) {
+            const int byte = in.next();
+            if (byte < 0)
+                return false;
+            if (ended)
+                continue;
+            bits |= static_cast<quint32>(byte) << bitCount;
+            bitCount += 8;
+            while (!ended && bitCount >= codeSize) {
+                const int code = static_cast<int>(bits & ((1u << codeSize) - 1));
+                bits >>= codeSize;
+                bitCount -= codeSize;
+                if (code == clear) {
+                    codeSize = minimumCodeSize + 1;
+                    nextCode = end + 1;
+                    previous = -1;
+                    continue;
+                }
+                if (code == end) {
+                    ended = true;
+                    break;
+                }
+                qint64 produced = 0;
+                if (previous < 0) {
+                    if (code >= clear)
+                        return false;
+                    produced = 1;
+                } else {
+                    if (code < nextCode)
+                        produced = length[static_cast<std::size_t>(code)];
+                    else if (code == nextCode && nextCode < 4096)
+                        produced = length[static_cast<std::size_t>(previous)] + 1;
+                    else
+                        return false;
+                    if (nextCode < 4096) {
+                        length[static_cast<std::size_t>(nextCode)] =
+                            length[static_cast<std::size_t>(previous)] + 1;
+                        ++nextCode;
+                        if (nextCode == 1 << codeSize && codeSize < 12)
+                            ++codeSize;
+                    }
+                }
+                pixels = qMin(pixels + produced, wanted);
+                previous = code;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether a GIF stream is whole: every block complete, every frame's data giving all of the
+// frame's pixels, and the trailer reached. The decoder shows a cut frame as far as it goes.
+bool gifIsWhole(QIODevice& device) {
+    ByteStream in(device);
+    if (!in.skip(6 + 4)) // "GIF87a" or "GIF89a", the screen's width and height
+        return false;
+    const int screenFlags = in.next();
+    if (screenFlags < 0 || !in.skip(2))
+        return false;
+    if ((screenFlags & 0x80) && !in.skip(3 * (2 << (screenFlags & 7))))
+        return false;
+    bool frame = false;
+    for (;;) {
+        switch (in.next()) {
+        case 0x3B: // the trailer
+            return frame;
+        case 0x21: // an extension: its label, then sub-blocks up to an empty one
+            if (in.next() < 0)
+                return false;
+            for (int size = in.next(); size != 0; size = in.next())
+                if (size < 0 || !in.skip(size))
+                    return false;
+            break;
+        case 0x2C: { // a frame
+            if (!in.skip(4))
+                return false;
+            const int width = in.littleWord();
+            const int height = in.littleWord();
+            const int flags = in.next();
+            if (width < 0 || height < 0 || flags < 0)
+                return false;
+            if ((flags & 0x80) && !in.skip(3 * (2 << (flags & 7))))
+                return false;
+            const int minimumCodeSize = in.next();
+            if (minimumCodeSize < 1 || minimumCodeSize > 11)
+                return false;
+            const qint64 wanted = qint64(width) * height;
+            qint64 pixels = 0;
+            if (!countLzwPixels(in, minimumCodeSize, wanted, pixels) || pixels < wanted)
+                return false;
+            frame = true;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+}
+
+// The JPEG reader tells of damage it decodes past (a missing end, data that cannot be right) only
+// as warnings; while a picture is decoded they are taken as its failure instead of being written
+// to the terminal.
+const char JpegWarnings[] = "qt.gui.imageio.jpeg";
+
+class DecoderWarnings {
+public:
+    DecoderWarnings() {
+        static const bool enabled = [] {
+            // Whatever the logging rules say, those warnings are made, so that we see them.
+            previousFilter = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+                if (previousFilter)
+                    previousFilter(category);
+                if (std::strcmp(category->categoryName(), JpegWarnings) == 0)
+                    category->setEnabled(QtWarningMsg, true);
+            });
+            return true;
+        }();
+        Q_UNUSED(enabled);
+        current = this;
+        previousHandler = qInstallMessageHandler(&DecoderWarnings::handle);
+    }
+    ~DecoderWarnings() {
+        qInstallMessageHandler(previousHandler);
+        current = nullptr;
+    }
+    DecoderWarnings(const DecoderWarnings&) = delete;
+    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
+
+    // The first warning the decoder gave, if any.
+    const QString& first() const { return first_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (current != nullptr && context.category != nullptr &&
+            std::strcmp(context.category, JpegWarnings) == 0) {
+            if (current->first_.isEmpty())
+                current->first_ = message.isEmpty() ? QStringLiteral("damaged data") : message;
+            return;
+        }
+        if (previousHandler != nullptr)
+            previousHandler(type, context, message);
+    }
+
+    static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    static inline QtMessageHandler previousHandler = nullptr;
+    static inline DecoderWarnings* current = nullptr;
+    QString first_;
+};
+
 } // namespace
 
 QImage readPicture(const QString& fileName) {
-    const QFileInfo info(QDir::current(), fileName);
-    if (!info.exists())
-        fail(Failure::Code::FileNotFound, fileName, QStringLiteral("there is no such file"));
-    if (info.isDir())
-        fail(Failure::Code::PathNotFound, fileName, QStringLiteral("it is a folder, not a picture file"));
-
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::PermissionsError)
-            fail(Failure::Code::PermissionDenied, fileName,
-                 QStringLiteral("permission to read it is denied"));
-        fail(Failure::Code::PathNotFound, fileName, file.errorString());
-    }
+    QFile file;
+    openRegularFile(file, fileName);
     if (file.size() == 0)
         fail(Failure::Code::InvalidPicture, fileName, QStringLiteral("the file is empty"));
 
@@ -64,9 +370,18 @@ QImage readPicture(const QString& fileName) {
     QImageReader reader(source, format);
     reader.setAutoTransform(false);
     QImage image;
+    DecoderWarnings warnings;
     if (!reader.read(&image) || image.isNull())
         fail(Failure::Code::InvalidPicture, fileName,
              QStringLiteral("the picture is damaged or too large (%1)").arg(reader.errorString()));
+    if (!warnings.first().isEmpty())
+        fail(Failure::Code::InvalidPicture, fileName,
+             QStringLiteral("the picture is damaged (%1)").arg(warnings.first()));
+    // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
+    source->seek(0);
+    if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
+        fail(Failure::Code::InvalidPicture, fileName,
+             QStringLiteral("the picture is damaged: its data ends early or is broken"));
     if (!bytes.isEmpty()) {
         lastBytes = bytes;
         lastImage = image;

@@ -15,7 +15,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace testing {
 
@@ -47,6 +53,63 @@ private:
     QString previous_;
     QTemporaryDir dir_;
 };
+
+// The bytes of a shipped diagram.
+inline QByteArray shippedPicture(const QString& name) {
+    QFile file(shippedPicturesFolder() + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Ways a diagram file can be bad that a decoder alone does not see, each a row of the tables
+// that load one: files that are not regular files, and the shipped diagram cut or damaged.
+inline const QStringList& spoiledPictureKinds() {
+    static const QStringList kinds{
+        QStringLiteral("a named pipe"),       QStringLiteral("a link to /dev/zero"),
+        QStringLiteral("a socket"),           QStringLiteral("cut to 5 %"),
+        QStringLiteral("cut to half"),        QStringLiteral("last byte missing"),
+        QStringLiteral("last bytes missing"), QStringLiteral("damaged in the middle")};
+    return kinds;
+}
+
+// Puts a spoiled copy of the shipped diagram `name` at `path` (which must not exist yet).
+inline bool spoilPicture(const QString& path, const QString& name, const QString& kind) {
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QStringLiteral("a named pipe"))
+        return ::mkfifo(native.constData(), 0600) == 0;
+    if (kind == QStringLiteral("a link to /dev/zero"))
+        return ::symlink("/dev/zero", native.constData()) == 0;
+    if (kind == QStringLiteral("a socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (native.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd); // the socket's name stays in the folder
+        return bound;
+    }
+    QByteArray bytes = shippedPicture(name);
+    if (bytes.size() < 1000)
+        return false;
+    const qsizetype size = bytes.size();
+    if (kind == QStringLiteral("cut to 5 %"))
+        bytes.truncate(size / 20);
+    else if (kind == QStringLiteral("cut to half"))
+        bytes.truncate(size / 2);
+    else if (kind == QStringLiteral("last byte missing"))
+        bytes.chop(1);
+    else if (kind == QStringLiteral("last bytes missing"))
+        bytes.chop(2);
+    else if (kind == QStringLiteral("damaged in the middle"))
+        for (qsizetype i = 0; i < 32; ++i) // the same size, 32 bytes in the middle overwritten
+            bytes[size / 2 + i] = static_cast<char>(i * 37 + 11);
+    else
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
 
 struct SeenMessageBox {
     bool seen = false;

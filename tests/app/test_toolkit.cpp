@@ -111,8 +111,9 @@ private Q_SLOTS:
         QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), quarter);
         write(jpg, bytesOf(gif));
         QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), dipole);
+        // The same size, its second half zeroed: not the remembered picture but a damaged one.
         write(jpg, diagram.left(diagram.size() / 2) + QByteArray(diagram.size() / 2, '\0'));
-        QVERIFY(tk::readPicture(QStringLiteral("2m.jpg")) != quarter); // same size, other pixels
+        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
         write(jpg, QByteArray("plain words"));
         QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
         write(jpg, diagram);
@@ -155,6 +156,65 @@ private Q_SLOTS:
             QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
             QVERIFY(failure.message().contains(QStringLiteral("\"bad.gif\"")));
         }
+    }
+
+    // A diagram that is no regular file is refused without waiting on it, and one whose data is
+    // cut or broken is refused although the decoder would show what it could of it. Each time
+    // the whole file loads again afterwards.
+    void spoiledPicturesFail_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const QString& name : {QStringLiteral("2m.jpg"), QStringLiteral("veedipl2.gif")})
+            for (const QString& kind : testing::spoiledPictureKinds())
+                QTest::newRow(qPrintable(name + u' ' + kind)) << name << kind;
+    }
+    void spoiledPicturesFail() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        testing::WorkingFolder folder(false);
+        QVERIFY(testing::spoilPicture(folder.filePath(name), name, kind));
+        const bool special = kind.startsWith(QStringLiteral("a "));
+        try {
+            tk::readPicture(name);
+            QFAIL("a spoiled picture loaded");
+        } catch (const tk::Failure& failure) {
+            QVERIFY2(failure.message().contains(u'"' + name + u'"'), qPrintable(failure.message()));
+            const QString reason = special ? QStringLiteral("it is not a regular file")
+                                           : QStringLiteral("the picture is damaged");
+            QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
+        }
+        QVERIFY(QFile::remove(folder.filePath(name)));
+        QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + name, folder.filePath(name)));
+        QCOMPARE(tk::readPicture(name).convertToFormat(QImage::Format_RGB32),
+                 QImage::fromData(testing::shippedPicture(name)).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // What a whole picture may carry besides itself, and a link to it, does not stop it loading.
+    void wholePicturesLoad_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const QString& name : {QStringLiteral("2m.jpg"), QStringLiteral("veedipl2.gif")})
+            for (const char* kind : {"as shipped", "with bytes after its end", "through a link"})
+                QTest::newRow(qPrintable(name + u' ' + QString::fromLatin1(kind)))
+                    << name << QString::fromLatin1(kind);
+    }
+    void wholePicturesLoad() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        testing::WorkingFolder folder(false);
+        QByteArray bytes = testing::shippedPicture(name);
+        const QImage expected = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        if (kind == QStringLiteral("with bytes after its end"))
+            bytes += QByteArray("written by an editor after the picture\n").repeated(20);
+        QFile file(
+            folder.filePath(kind == QStringLiteral("through a link") ? QStringLiteral("target") : name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        if (kind == QStringLiteral("through a link"))
+            QVERIFY(QFile::link(QStringLiteral("target"), folder.filePath(name)));
+        QCOMPARE(tk::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void unhandledFailureIsReportedAndTheProgramGoesOn() {
