@@ -280,10 +280,11 @@ private Q_SLOTS:
     void badDiagramAtATypeSwitch_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
-        const QStringList kinds{QStringLiteral("missing"),   QStringLiteral("empty"),
-                                QStringLiteral("words"),     QStringLiteral("folder"),
-                                QStringLiteral("truncated"), QStringLiteral("GIF bomb"),
-                                QStringLiteral("JPEG bomb"), QStringLiteral("PNG")};
+        QStringList kinds{QStringLiteral("missing"),   QStringLiteral("empty"),
+                          QStringLiteral("words"),     QStringLiteral("folder"),
+                          QStringLiteral("truncated"), QStringLiteral("GIF bomb"),
+                          QStringLiteral("JPEG bomb"), QStringLiteral("PNG")};
+        kinds += testing::spoiledPictureKinds();
         for (const QString& kind : kinds) {
             QTest::newRow(qPrintable(QStringLiteral("veedipl2.gif ") + kind))
                 << QStringLiteral("veedipl2.gif") << kind;
@@ -334,6 +335,8 @@ private Q_SLOTS:
             QImage png(10, 10, QImage::Format_RGB32);
             png.fill(Qt::red);
             QVERIFY(png.save(path, "PNG"));
+        } else if (testing::spoiledPictureKinds().contains(kind)) {
+            QVERIFY(testing::spoilPicture(path, file, kind));
         }
 
         rusage usage{};

@@ -155,6 +155,11 @@ private Q_SLOTS:
                                   << "it is a folder";
         QTest::newRow("no read permission") << "unreadable"
                                             << "permission to read it is denied";
+        for (const QString& kind : testing::spoiledPictureKinds())
+            QTest::newRow(qPrintable(kind))
+                << kind
+                << (kind.startsWith(QStringLiteral("a ")) ? QStringLiteral("it is not a regular file")
+                                                          : QStringLiteral("the picture is damaged"));
     }
 
     void missingOrUnreadableDiagramAtStart() {
@@ -176,6 +181,8 @@ private Q_SLOTS:
                 QSKIP("permissions do not stop root from reading a file");
             QVERIFY(QFile::copy(testing::shippedPicturesFolder() + QStringLiteral("/2m.jpg"), file));
             QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        } else if (testing::spoiledPictureKinds().contains(kind)) {
+            QVERIFY(testing::spoilPicture(file, QStringLiteral("2m.jpg"), kind));
         }
 
         Started started(true);
