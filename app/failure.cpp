@@ -1,6 +1,7 @@
 #include "app/failure.h"
 
 #include "app/msgbox.h"
+#include "app/toolkit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,8 @@ Failure::Failure(Code code, QString message)
     : code_(code), message_(std::move(message)), utf8_(message_.toUtf8()) {}
 
 void reportUnhandledFailure(const QString& command, const QString& message) {
+    if (terminationRequested())
+        return; // the program is ending
     QMessageBox box(QMessageBox::Warning, ApplicationTitle,
                     QStringLiteral("%1 could not be completed.\n\n%2").arg(command, message), QMessageBox::Ok,
                     QApplication::activeWindow());

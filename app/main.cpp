@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
     tk::installToolkit(app);
     auto* form1 = new calculator::Form1; // freed when it closes
     tk::loadAndShow(*form1, [form1] { form1->Form_Load(); });
-    return QApplication::exec();
+    return tk::runEventLoop();
 }

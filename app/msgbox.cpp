@@ -1,5 +1,7 @@
 #include "app/msgbox.h"
 
+#include "app/toolkit.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +63,8 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     if (preparedAnswer())
         return preparedAnswer()(prompt, style, title);
     const std::vector<ButtonChoice> choices = buttonsFor(style);
+    if (terminationRequested())
+        return choices.back().result; // the program is ending: the answer a closed box gives
     QMessageBox box(iconFor(style), title.isEmpty() ? ApplicationTitle : title, prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("msgBox"));

@@ -8,6 +8,7 @@
 #include "app/picture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QImageReader>
 #include <QSocketNotifier>
@@ -24,14 +25,30 @@ namespace tk {
 namespace {
 
 int terminationPipe[2] = {-1, -1};
+bool terminating = false;
 
 void onTerminationSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
 }
 
+// Ends the program at once, from whatever event loop is running: every box that is open is
+// closed, which ends the event loop it runs and returns its handler the box's "no" answer; the
+// windows are hidden now and unloaded once no handler is left on the stack (runEventLoop).
+void endAtOnce() {
+    terminating = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(window); box != nullptr && box->isVisible())
+            box->done(QDialog::Rejected);
+    for (const QPointer<Form>& form : Forms())
+        if (form)
+            form->hide();
+    QCoreApplication::exit(0);
+}
+
 // SIGTERM (the desktop session logging out), SIGHUP and SIGINT close every window as Exit does,
-// from the event loop, so the program ends at once with status 0.
+// from the event loop, so the program ends at once with status 0. A signal that was ignored when
+// the program started (nohup, a shell's background job) stays ignored, as the convention is.
 void closeWindowsOnTermination(QApplication& app) {
     if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -40,16 +57,19 @@ void closeWindowsOnTermination(QApplication& app) {
         char byte = 0;
         while (::read(terminationPipe[0], &byte, 1) > 0) {
         }
-        for (const QPointer<Form>& form : Forms())
-            Unload(form.data());
-        QApplication::quit();
+        endAtOnce();
     });
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) != 0)
+            continue;
+        if ((inherited.sa_flags & SA_SIGINFO) == 0 && inherited.sa_handler == SIG_DFL)
+            ::sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace
@@ -67,9 +87,26 @@ void installToolkit(QApplication& app) {
     closeWindowsOnTermination(app);
 }
 
+bool terminationRequested() {
+    return terminating;
+}
+
 void loadAndShow(Form& form, const std::function<void()>& formLoad) {
+    const QPointer<Form> window(&form);
     runHandler(QStringLiteral("Starting Zeltrop"), formLoad);
-    form.show();
+    // A signal while the start-up failure was on show ends the program before any window shows.
+    if (window && !window->isUnloaded() && !terminating)
+        window->show();
+}
+
+int runEventLoop() {
+    const int status = terminating ? 0 : QApplication::exec();
+    if (!terminating)
+        return status;
+    for (const QPointer<Form>& form : Forms())
+        Unload(form.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
 }
 
 } // namespace tk

@@ -14,7 +14,15 @@ class Form;
 // name and icon, and a bound on the memory one picture may take.
 void installToolkit(QApplication& app);
 
-// Runs the window's start-up handler (reporting a failure it does not catch) and then shows it.
+// Runs the window's start-up handler (reporting a failure it does not catch) and then shows it,
+// unless the program was told to end (SIGTERM, SIGHUP, SIGINT) while the handler ran.
 void loadAndShow(Form& form, const std::function<void()>& formLoad);
+
+// Runs the event loop until the program ends and returns its exit status. Once told to end, it
+// closes every window still open and returns 0 (at once if that came during start-up).
+int runEventLoop();
+
+// Whether the program was told to end by a signal; no new message box opens after that.
+bool terminationRequested();
 
 } // namespace tk

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include <signal.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -112,6 +113,7 @@ public:
 
     bool running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
     void terminate() { process_.terminate(); } // SIGTERM
+    void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
     bool waitForExit(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
     int exitCode() const { return process_.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }

@@ -1,0 +1,226 @@
+// The real zeltrop binary on its own Xvfb, told to end by a signal at each moment a user can
+// meet it (start-up's failure box, a question, a message, nothing open), started with signals
+// ignored as nohup and background jobs start it, and given a named pipe for a diagram.
+
+#include "desktop.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int Calculate[] = {1320, 2400, 2295, 615};
+constexpr int Exit[] = {240, 6960, 1695, 615};
+constexpr int Dipole[] = {7920, 840, 1815, 495};
+constexpr int Quarter[] = {5760, 840, 1935, 495};
+
+const QString Binary = QStringLiteral(ZELTROP_BINARY);
+const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
+const QString Calculator = QStringLiteral("Velcario");
+const QString MessageTitle = QStringLiteral("Zeltrop");
+
+// Counts the windows the X server maps from the moment it is made: with no window manager on
+// the test's server every top-level window is a child of the root window.
+class MapWatcher {
+public:
+    explicit MapWatcher(const QString& display)
+        : connection_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+        if (xcb_connection_has_error(connection_))
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_generic_error_t* error = xcb_request_check(
+            connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
+        ok_ = error == nullptr;
+        std::free(error);
+    }
+    ~MapWatcher() { xcb_disconnect(connection_); }
+    MapWatcher(const MapWatcher&) = delete;
+    MapWatcher& operator=(const MapWatcher&) = delete;
+
+    bool ok() const { return ok_; }
+    // Windows mapped so far. A round trip first, so that every event the server made before
+    // this call has arrived.
+    int mapped() {
+        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                ++mapped_;
+            std::free(event);
+        }
+        return mapped_;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    bool ok_ = false;
+    int mapped_ = 0;
+};
+
+QString signalName(int number) {
+    return QString::fromLatin1(sigabbrev_np(number));
+}
+
+} // namespace
+
+class TestEndToEndSignals : public QObject {
+    Q_OBJECT
+    e2e::Xvfb xvfb_;
+    QTemporaryDir pictures_; // both diagrams
+    QTemporaryDir noDipole_; // the quarter-wave diagram only
+
+    void press(e2e::Program& program, const QString& window, const int (&r)[4]) {
+        program.press(window, r[0], r[1], r[2], r[3]);
+    }
+    static void copyDiagram(const QTemporaryDir& folder, const char* name) {
+        QVERIFY(QFile::copy(Pictures + u'/' + QString::fromLatin1(name),
+                            folder.filePath(QString::fromLatin1(name))));
+    }
+
+    // Ends the program with a signal and checks that it ended cleanly, at once and without
+    // showing anything more.
+    void endWith(e2e::Program& program, int number) {
+        MapWatcher watcher(xvfb_.display());
+        QVERIFY(watcher.ok());
+        QElapsedTimer timer;
+        timer.start();
+        program.signal(number);
+        QVERIFY2(program.waitForExit(5000),
+                 qPrintable(signalName(number) + QStringLiteral(" did not end it")));
+        qInfo("ended %lld ms after SIG%s", static_cast<long long>(timer.elapsed()),
+              qPrintable(signalName(number)));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no crash
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(watcher.mapped(), 0);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
+        QVERIFY(pictures_.isValid() && noDipole_.isValid());
+        copyDiagram(pictures_, "2m.jpg");
+        copyDiagram(pictures_, "veedipl2.gif");
+        copyDiagram(noDipole_, "2m.jpg");
+    }
+
+    // SIGINT, SIGTERM and SIGHUP each end the program at every moment: status 0, no crash, every
+    // window closed, none shown afterwards.
+    void aSignalEndsItAtAnyMoment_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<int>("signal");
+        for (const char* moment : {"start-up failure box", "failure box at a type switch", "Exit question",
+                                   "rejection message", "nothing open"})
+            for (int number : {SIGINT, SIGTERM, SIGHUP})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, SIG%2").arg(QString::fromLatin1(moment), signalName(number))))
+                    << QString::fromLatin1(moment) << number;
+    }
+    void aSignalEndsItAtAnyMoment() {
+        QFETCH(QString, moment);
+        QFETCH(int, signal);
+        QTemporaryDir empty;
+        const bool atStart = moment == QStringLiteral("start-up failure box");
+        const QString folder = atStart                                                    ? empty.path()
+                               : moment == QStringLiteral("failure box at a type switch") ? noDipole_.path()
+                                                                                          : pictures_.path();
+        e2e::Program program(xvfb_.display(), Binary, folder);
+        QString box;
+        if (atStart) {
+            box = program.window(MessageTitle); // the missing 2m.jpg, before any window
+            QVERIFY2(!box.isEmpty(), "no failure box at start");
+            QVERIFY(program.windows(Calculator).isEmpty());
+        } else {
+            const QString window = program.window(Calculator);
+            QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+            if (moment == QStringLiteral("failure box at a type switch")) {
+                press(program, window, Dipole);
+                box = program.window(MessageTitle);
+            } else if (moment == QStringLiteral("Exit question")) {
+                press(program, window, Exit);
+                box = program.window(QStringLiteral("Question..."));
+            } else if (moment == QStringLiteral("rejection message")) {
+                press(program, window, Calculate); // nothing typed
+                box = program.window(MessageTitle);
+            }
+            QVERIFY2(moment == QStringLiteral("nothing open") || !box.isEmpty(), "the box did not open");
+        }
+        endWith(program, signal);
+    }
+
+    // A signal ignored when the program starts (nohup, a background job of a shell) stays
+    // ignored; the others still end it.
+    void signalsIgnoredAtStartStayIgnored_data() {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<int>("ending");
+        QTest::newRow("SIGHUP ignored (nohup), SIGTERM ends") << int(SIGHUP) << int(SIGTERM);
+        QTest::newRow("SIGINT ignored (background job), SIGTERM ends") << int(SIGINT) << int(SIGTERM);
+        QTest::newRow("SIGTERM ignored, SIGHUP ends") << int(SIGTERM) << int(SIGHUP);
+    }
+    void signalsIgnoredAtStartStayIgnored() {
+        QFETCH(int, ignored);
+        QFETCH(int, ending);
+        // A launcher that ignores the signal and then becomes the program, as nohup does.
+        QTemporaryDir launcherFolder;
+        const QString launcher = launcherFolder.filePath(QStringLiteral("launch"));
+        {
+            QFile script(launcher);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\ntrap '' %1\nexec '%2'\n")
+                             .arg(signalName(ignored), Binary)
+                             .toUtf8());
+        }
+        QVERIFY(QFile::setPermissions(launcher, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner));
+        e2e::Program program(xvfb_.display(), launcher, pictures_.path());
+        const QString window = program.window(Calculator);
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+
+        program.signal(ignored);
+        // The program goes on: it still answers a click (Calculate on nothing brings its message)
+        // after the signal reached it.
+        press(program, window, Calculate);
+        QVERIFY2(!program.window(MessageTitle).isEmpty(), "no message: the ignored signal ended the program");
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        QVERIFY(program.running());
+        QVERIFY(!program.windows(Calculator).isEmpty());
+
+        endWith(program, ending);
+    }
+
+    // A named pipe in place of a diagram is refused at once, at start and at a type switch: the
+    // failure box comes, answering it leaves the program usable, and SIGTERM still ends it.
+    void aPipeForADiagramIsRefused() {
+        QTemporaryDir folder;
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("2m.jpg"))).constData(), 0600) ==
+                0);
+        copyDiagram(folder, "veedipl2.gif");
+        e2e::Program program(xvfb_.display(), Binary, folder.path());
+        QVERIFY2(!program.window(MessageTitle).isEmpty(), "no failure box for the pipe at start");
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        const QString window = program.window(Calculator);
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear after the failure box");
+
+        press(program, window, Dipole); // a regular diagram loads without a word
+        MapWatcher watcher(xvfb_.display());
+        QVERIFY(watcher.ok());
+        press(program, window, Quarter); // the pipe again
+        QVERIFY2(!program.window(MessageTitle).isEmpty(), "no failure box for the pipe at a type switch");
+        QVERIFY(watcher.mapped() >= 1); // the box, as the watcher that ending is checked with sees it
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        QVERIFY(program.windows(MessageTitle).isEmpty());
+        press(program, window, Calculate); // still answering clicks
+        QVERIFY(!program.window(MessageTitle).isEmpty());
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        QVERIFY(program.running());
+
+        endWith(program, SIGTERM);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEndSignals)
+#include "test_e2e_signals.moc"
