@@ -32,20 +32,6 @@ void onTerminationSignal(int) {
     [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
 }
 
-// Ends the program at once, from whatever event loop is running: every box that is open is
-// closed, which ends the event loop it runs and returns its handler the box's "no" answer; the
-// windows are hidden now and unloaded once no handler is left on the stack (runEventLoop).
-void endAtOnce() {
-    terminating = true;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QDialog*>(window); box != nullptr && box->isVisible())
-            box->done(QDialog::Rejected);
-    for (const QPointer<Form>& form : Forms())
-        if (form)
-            form->hide();
-    QCoreApplication::exit(0);
-}
-
 // SIGTERM (the desktop session logging out), SIGHUP and SIGINT close every window as Exit does,
 // from the event loop, so the program ends at once with status 0. A signal that was ignored when
 // the program started (nohup, a shell's background job) stays ignored, as the convention is.
@@ -85,6 +71,20 @@ void installToolkit(QApplication& app) {
     installAccessibility();
     app.setQuitOnLastWindowClosed(true);
     closeWindowsOnTermination(app);
+}
+
+// Every box that is open is closed, which ends the event loop it runs and gives its handler the
+// box's "no" answer; the windows are hidden now and unloaded once no handler is left on the stack
+// (runEventLoop).
+void endAtOnce() {
+    terminating = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(window); box != nullptr && box->isVisible())
+            box->done(QDialog::Rejected);
+    for (const QPointer<Form>& form : Forms())
+        if (form)
+            form->hide();
+    QCoreApplication::exit(0);
 }
 
 bool terminationRequested() {

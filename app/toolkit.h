@@ -22,6 +22,10 @@ void loadAndShow(Form& form, const std::function<void()>& formLoad);
 // closes every window still open and returns 0 (at once if that came during start-up).
 int runEventLoop();
 
+// What SIGTERM, SIGHUP and SIGINT do, from the event loop: the program ends at once, every window
+// closed, nothing shown after it. Works from a nested event loop and during start-up.
+void endAtOnce();
+
 // Whether the program was told to end by a signal; no new message box opens after that.
 bool terminationRequested();
 

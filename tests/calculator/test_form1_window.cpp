@@ -216,6 +216,29 @@ private Q_SLOTS:
         QCOMPARE(Form2::instance().label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
         QVERIFY(Form2::instance().pictureBox(QStringLiteral("Picture1")).picture().isNull());
     }
+
+    // Kept last: once told to end, the toolkit stays ending. A signal while start-up's failure box
+    // is open closes the box and shows no window; the event loop then returns 0 at once with the
+    // window freed. (Qt Test keeps signals for itself; the end-to-end tests send real ones.)
+    void aSignalDuringTheStartUpFailureEndsTheProgram() {
+        testing::WorkingFolder folder(false);
+        QPointer<Form1> form = new Form1(QLocale::c());
+        QString shown;
+        QTimer::singleShot(0, [&] { // runs in the failure box's own event loop
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                shown = box->text();
+            tk::endAtOnce();
+        });
+        tk::loadAndShow(*form, [f = form.data()] { f->Form_Load(); }); // returns: the box was closed
+        QVERIFY2(shown.contains(QStringLiteral("\"2m.jpg\"")), "the start-up failure was not on show");
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(tk::terminationRequested());
+        QVERIFY(!form.isNull());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(tk::runEventLoop(), 0);
+        QVERIFY(form.isNull());
+        QVERIFY(!Form2::exists());
+    }
 };
 
 QTEST_MAIN(TestForm1Window)
