@@ -33,7 +33,9 @@ QFont layoutFont(double points) {
     return font;
 }
 
-QFont fittedFont(const QFont& font, const QString& caption, int availableWidth) {
+namespace {
+
+QFont tightened(const QFont& font, const QString& caption, int availableWidth) {
     const qreal natural = QFontMetricsF(font).horizontalAdvance(caption);
     if (caption.isEmpty() || natural <= availableWidth)
         return font;
@@ -46,6 +48,23 @@ QFont fittedFont(const QFont& font, const QString& caption, int availableWidth) 
             break;
     }
     return tighter;
+}
+
+} // namespace
+
+QFont fittedFont(const QFont& font, const QString& caption, int availableWidth, int smallestPixelSize) {
+    QFont fitted = tightened(font, caption, availableWidth);
+    if (smallestPixelSize <= 0 || QFontMetricsF(fitted).horizontalAdvance(caption) <= availableWidth)
+        return fitted;
+    // Each size smaller tries the letter spacing at its own size first, then tighter.
+    for (int pixels = font.pixelSize() - 1; pixels >= smallestPixelSize; --pixels) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixels);
+        fitted = tightened(smaller, caption, availableWidth);
+        if (QFontMetricsF(fitted).horizontalAdvance(caption) <= availableWidth)
+            break;
+    }
+    return fitted;
 }
 
 } // namespace tk
