@@ -70,6 +70,13 @@ void Colours::applyColours(QWidget& widget, ColourValue back, ColourValue fore) 
     widget.update();
 }
 
+namespace {
+
+// Pixels kept clear at either side of a caption that had to be set smaller.
+constexpr int FigureMargin = 1;
+
+} // namespace
+
 Label::Label(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMargin(0);
@@ -95,7 +102,13 @@ void Label::setCaption(const QString& caption) {
 // number. Down, a label that reaches past its window's bottom edge has its text raised into the
 // part that shows, and made as much smaller as it must, so that no letter is cut off.
 void Label::fitCaption() {
-    QFont font = fittedFont(layoutFont_, text(), width(), SmallestPixelSize);
+    QFont font = fittedFont(layoutFont_, text(), width());
+    elided_ = false;
+    if (QFontMetricsF(font).horizontalAdvance(text()) > width()) {
+        // Set smaller, a figure keeps a pixel clear at either side, as in a text box.
+        font = fittedFont(layoutFont_, text(), width() - 2 * FigureMargin, SmallestPixelSize);
+        elided_ = QFontMetricsF(font).horizontalAdvance(text()) > width() - 2 * FigureMargin;
+    }
     qreal raise = 0;
     const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
     if (!text().isEmpty() && room > 0) {
@@ -112,7 +125,6 @@ void Label::fitCaption() {
     }
     setFont(font);
     raise_ = raise;
-    elided_ = QFontMetricsF(font).horizontalAdvance(text()) > width();
     update();
 }
 
@@ -122,7 +134,8 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QString shown =
-        elided_ ? QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, width()) : text();
+        elided_ ? QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, width() - 2 * FigureMargin)
+                : text();
     painter.drawText(QRectF(rect()).translated(0, -raise_),
                      static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
 }
