@@ -281,6 +281,14 @@ private Q_SLOTS:
                                 .arg(ink.left())
                                 .arg(ink.right())
                                 .arg(control.width())));
+        // and all of a figure shown whole is on screen: its ink is as wide as the figure is in the
+        // font it is drawn in, less the bearings of its first and last digit.
+        if (Shown(shown) != Shown::Elided) {
+            const qreal advance = QFontMetricsF(control.font()).horizontalAdvance(figure);
+            QVERIFY2(ink.width() >= advance - 6 && ink.width() <= advance + 1,
+                     qPrintable(
+                         QStringLiteral("ink %1 pixels wide, the figure %2").arg(ink.width()).arg(advance)));
+        }
 
         // As text on paper (which pdftotext reads whether it shows or not): the whole figure, or
         // its leading characters and an ellipsis, at a size between the smallest and the layout's.
