@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <limits>
@@ -68,6 +70,13 @@ void Colours::applyColours(QWidget& widget, ColourValue back, ColourValue fore) 
     widget.update();
 }
 
+namespace {
+
+// Pixels kept clear at either side of a caption that had to be set smaller.
+constexpr int FigureMargin = 1;
+
+} // namespace
+
 Label::Label(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMargin(0);
@@ -87,11 +96,19 @@ void Label::setCaption(const QString& caption) {
     fitCaption();
 }
 
-// Across, the caption gets the letter spacing it needs to fit. Down, a label that reaches past
-// its window's bottom edge has its text raised into the part that shows, and made as much
-// smaller as it must, so that no letter is cut off.
+// Across, the caption gets the letter spacing it needs to fit, and a caption wider still (a long
+// figure) is set smaller, down to the smallest size; one that does not fit even then is cut at
+// its end with an ellipsis, so that no figure loses its leading digits and reads as another
+// number. Down, a label that reaches past its window's bottom edge has its text raised into the
+// part that shows, and made as much smaller as it must, so that no letter is cut off.
 void Label::fitCaption() {
     QFont font = fittedFont(layoutFont_, text(), width());
+    elided_ = false;
+    if (QFontMetricsF(font).horizontalAdvance(text()) > width()) {
+        // Set smaller, a figure keeps a pixel clear at either side, as in a text box.
+        font = fittedFont(layoutFont_, text(), width() - 2 * FigureMargin, SmallestPixelSize);
+        elided_ = QFontMetricsF(font).horizontalAdvance(text()) > width() - 2 * FigureMargin;
+    }
     qreal raise = 0;
     const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
     if (!text().isEmpty() && room > 0) {
@@ -116,8 +133,11 @@ void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
+    const QString shown =
+        elided_ ? QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, width() - 2 * FigureMargin)
+                : text();
     painter.drawText(QRectF(rect()).translated(0, -raise_),
-                     static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+                     static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
 }
 
 CommandButton::CommandButton(QWidget* parent, bool graphical) : QPushButton(parent), graphical_(graphical) {
@@ -193,9 +213,105 @@ void OptionButton::setLayoutFont(const QFont& font) {
     setFont(fittedFont(font, text(), captionWidth()));
 }
 
+namespace {
+
+// Longer than any text that fits a text box at the smallest size; such a text is not measured.
+constexpr qsizetype LongestFittingText = 200;
+
+// The width QLineEdit lays a line of text out at.
+qreal naturalWidth(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
+    // Once the user edits it, the text is theirs: shown at the layout's size, scrolling as typed.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (programText_) {
+            programText_ = false;
+            fitText();
+        }
+    });
+}
+
+void TextBox::setLayoutFont(const QFont& font) {
+    layoutFont_ = font;
+    setFont(font);
+    fitText();
+}
+
+void TextBox::setText(const QString& text) {
+    QLineEdit::setText(text);
+    // A line edit leaves the cursor at the end, which scrolls a text wider than the box so that
+    // only its tail shows; the program's text is read from its start.
+    setCursorPosition(0);
+    programText_ = true;
+    fitText();
+}
+
+// Where QLineEdit draws the line of text: its contents less the text margins and its own margin
+// of two pixels at either side.
+QRect TextBox::lineRect() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    constexpr int margin = 2;
+    return contents.adjusted(margin, 0, -margin, 0);
+}
+
+void TextBox::fitText() {
+    QFont font = layoutFont_;
+    elided_ = false;
+    const QString shown = text();
+    if (programText_ && !shown.isEmpty()) {
+        // The test QLineEdit makes before it scrolls: the text and one pixel for the cursor.
+        const int room = lineRect().width();
+        auto fits = [&](const QFont& f) { return qRound(naturalWidth(f, shown)) + 1 <= room; };
+        if (shown.size() > LongestFittingText) {
+            font.setPixelSize(SmallestPixelSize);
+            elided_ = true;
+        } else if (!fits(font)) {
+            font = fittedFont(layoutFont_, shown, room - 1, SmallestPixelSize);
+            elided_ = !fits(font);
+        }
+    }
+    if (font != this->font())
+        setFont(font);
+    update();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    // While the user is in the box it is a plain line edit, cursor and all.
+    if (!elided_ || hasFocus()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect line = lineRect();
+    painter.setClipRect(line);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
+    const QString shown =
+        QFontMetricsF(font()).elidedText(text().left(LongestFittingText), Qt::ElideRight, line.width() - 1);
+    painter.drawText(
+        line, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
+        shown);
 }
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {

@@ -79,6 +79,7 @@ private:
 
     QFont layoutFont_;
     qreal raise_ = 0;
+    bool elided_ = false; // too wide even at the smallest size: cut at its end with an ellipsis
 };
 
 class CommandButton : public QPushButton, public Colours {
@@ -111,12 +112,30 @@ private:
     QFont layoutFont_;
 };
 
+// A text the program puts into a text box is shown from its first character. If it is wider than
+// the box it is set smaller, just enough to fit, down to the smallest size, and beyond that cut
+// at its end with an ellipsis while the box is not being typed in. What the user types is shown
+// at the layout's size and scrolls as in any line edit.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent);
-    void setLayoutFont(const QFont& font) { setFont(font); }
-    QFont layoutFont() const { return font(); }
+    // Hides QLineEdit::setText: every text the program puts goes through here.
+    void setText(const QString& text);
+    void setLayoutFont(const QFont& font);
+    const QFont& layoutFont() const { return layoutFont_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect lineRect() const;
+    void fitText();
+
+    QFont layoutFont_;
+    bool programText_ = false; // the text is the program's, not yet edited by the user
+    bool elided_ = false;
 };
 
 // Holds one picture, drawn at its natural size from the top-left corner; a picture larger than

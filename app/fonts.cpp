@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace tk {
 
@@ -33,19 +35,37 @@ QFont layoutFont(double points) {
     return font;
 }
 
-QFont fittedFont(const QFont& font, const QString& caption, int availableWidth) {
+namespace {
+
+// The font with just as much tighter letter spacing as the caption needs, down to 85 %, and
+// whether the caption fits with it.
+std::pair<QFont, bool> tightened(const QFont& font, const QString& caption, int availableWidth) {
     const qreal natural = QFontMetricsF(font).horizontalAdvance(caption);
     if (caption.isEmpty() || natural <= availableWidth)
-        return font;
+        return {font, true};
     // Spacing is a percentage of each letter's own advance, so the advance shrinks with it.
     qreal percent = std::floor(100.0 * availableWidth / natural);
     QFont tighter = font;
     for (; percent >= 85.0; percent -= 1.0) {
         tighter.setLetterSpacing(QFont::PercentageSpacing, percent);
         if (QFontMetricsF(tighter).horizontalAdvance(caption) <= availableWidth)
-            break;
+            return {tighter, true};
     }
-    return tighter;
+    return {tighter, false};
+}
+
+} // namespace
+
+QFont fittedFont(const QFont& font, const QString& caption, int availableWidth, int smallestPixelSize) {
+    auto [fitted, fits] = tightened(font, caption, availableWidth);
+    // Each size smaller tries the letter spacing at its own size first, then tighter.
+    for (int pixels = font.pixelSize() - 1; !fits && smallestPixelSize > 0 && pixels >= smallestPixelSize;
+         --pixels) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixels);
+        std::tie(fitted, fits) = tightened(smaller, caption, availableWidth);
+    }
+    return fitted;
 }
 
 } // namespace tk

@@ -2,7 +2,8 @@
 // The layouts ask for "MS Sans Serif", a face Linux desktops do not have. We draw it with
 // Liberation Sans, which has Arial's metrics, found through fontconfig by name and loaded from
 // Debian's fonts-liberation package when fontconfig does not know it. A caption that would still
-// be wider than its control is set with its letters drawn closer together, never cut off.
+// be wider than its control is set with its letters drawn closer together; a figure, such as a
+// frequency or a length, that is wider still is set smaller.
 
 #include <QFont>
 #include <QString>
@@ -21,7 +22,13 @@ bool installLayoutFont();
 QFont layoutFont(double points);
 
 // The font to draw a caption with inside a given width: the font itself if the caption fits, or
-// the same face with just as much tighter letter spacing as it needs (down to 85 %).
-QFont fittedFont(const QFont& font, const QString& caption, int availableWidth);
+// the same face with just as much tighter letter spacing as it needs (down to 85 %). Given a
+// smallest pixel size, a caption that is still too wide is also set smaller, a pixel at a time,
+// just enough to fit, but never below that size; the caller checks whether it then fits.
+QFont fittedFont(const QFont& font, const QString& caption, int availableWidth, int smallestPixelSize = 0);
+
+// Nothing is set smaller than the layouts' smallest text, 12 points (16 pixels): a figure too
+// wide for its control at that size is cut at its end with an ellipsis instead.
+inline constexpr int SmallestPixelSize = 16;
 
 } // namespace tk

@@ -81,21 +81,49 @@ std::string roundedDecimal(double value, int decimals) {
     return out;
 }
 
+// The locale's digit for 0 to 9. Some scripts have their digits outside the Basic Multilingual
+// Plane (Chakma, Adlam), where each digit is a surrogate pair; the ten digits of a locale are
+// always consecutive code points from its zero.
+QString localeDigit(const QLocale& locale, int digit) {
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.front() == U'0')
+        return QString(QLatin1Char(static_cast<char>('0' + digit)));
+    const char32_t point = static_cast<char32_t>(zero.front()) + static_cast<char32_t>(digit);
+    return QString::fromUcs4(&point, 1);
+}
+
 // A plain "-123.456" in the locale's own digits, decimal separator and minus sign.
 QString inLocale(const std::string& text, const QLocale& locale) {
-    const QString zero = locale.zeroDigit();
-    const bool asciiDigits = zero == QStringLiteral("0");
+    std::array<QString, 10> digits;
+    for (int d = 0; d < 10; ++d)
+        digits[static_cast<std::size_t>(d)] = localeDigit(locale, d);
     QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
+    out.reserve(static_cast<qsizetype>(text.size()) * digits[0].size());
     for (const char c : text) {
         if (c == '.')
             out += locale.decimalPoint();
         else if (c == '-')
             out += locale.negativeSign();
-        else if (asciiDigits || zero.size() != 1)
-            out += QLatin1Char(c);
+        else if (c >= '0' && c <= '9')
+            out += digits[static_cast<std::size_t>(c - '0')];
         else
-            out += QChar(static_cast<char16_t>(zero.front().unicode() + (c - '0')));
+            out += QLatin1Char(c);
+    }
+    return out;
+}
+
+// What QLocale::toString gave, with any ASCII digit left in it put into the locale's own digits
+// (Qt does not write every script's digits in every version).
+QString localeDigits(const QString& text, const QLocale& locale) {
+    if (localeDigit(locale, 0) == QStringLiteral("0"))
+        return text;
+    QString out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            out += localeDigit(locale, c.unicode() - u'0');
+        else
+            out += c;
     }
     return out;
 }
@@ -223,19 +251,20 @@ QString tapeMeasure(double feet, const QLocale& locale) {
 
     QStringList parts;
     if (wholeFeet > 0)
-        parts << QStringLiteral("%1 ft").arg(locale.toString(wholeFeet));
+        parts << QStringLiteral("%1 ft").arg(localeDigits(locale.toString(wholeFeet), locale));
     QString inchPart;
     if (inches > 0 || (wholeFeet == 0 && numerator == 0))
-        inchPart = locale.toString(inches);
+        inchPart = localeDigits(locale.toString(inches), locale);
     if (numerator != 0)
         inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" ")) +
-                    QStringLiteral("%1/%2").arg(locale.toString(numerator), locale.toString(denominator));
+                    QStringLiteral("%1/%2").arg(localeDigits(locale.toString(numerator), locale),
+                                                localeDigits(locale.toString(denominator), locale));
     if (!inchPart.isEmpty())
         parts << inchPart + QStringLiteral(" in");
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return parts.join(u' ') + QStringLiteral(" \u00B7 ") + plain.toString(feet * 30.48, 'f', 1) +
-           QStringLiteral(" cm");
+    return parts.join(u' ') + QStringLiteral(" \u00B7 ") +
+           localeDigits(plain.toString(feet * 30.48, 'f', 1), locale) + QStringLiteral(" cm");
 }
 
 } // namespace rules

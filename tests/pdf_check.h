@@ -67,6 +67,49 @@ inline QList<QImage> pdfPictures(const QString& file) {
     return pictures;
 }
 
+struct PdfWord {
+    QString text;
+    QRectF box; // in points, from the page's top-left corner
+};
+
+// The words of the first page as pdftotext finds them, each with its box. pdftotext reads text
+// that is drawn whether or not a clip hides it, so a word cut by its control's edge shows as a
+// box reaching past that edge.
+inline QList<PdfWord> pdfWords(const QString& file) {
+    const QString html =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), file, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+// Where a control of a window printed by tk::PrintForm stands on the page, in points, from its
+// place in the window in pixels: the window is drawn at its real size (96 pixels to the inch),
+// centred.
+inline QRectF printedRect(const QRect& inWindow, const QSize& window, const QSizeF& pagePoints) {
+    const QSizeF windowPoints = QSizeF(window) * 0.75;
+    const QPointF origin((pagePoints.width() - windowPoints.width()) / 2,
+                         (pagePoints.height() - windowPoints.height()) / 2);
+    return QRectF(origin + QPointF(inWindow.topLeft()) * 0.75, QSizeF(inWindow.size()) * 0.75);
+}
+
+// The words printed in a control: those whose middle lies in it.
+inline QList<PdfWord> wordsIn(const QList<PdfWord>& words, const QRectF& rect) {
+    QList<PdfWord> inside;
+    for (const PdfWord& w : words)
+        if (rect.contains(w.box.center()))
+            inside.append(w);
+    return inside;
+}
+
 // The smallest rectangle holding every pixel close to the given colour.
 inline QRect boundsOf(const QImage& image, const QColor& colour, int tolerance = 12) {
     QRect bounds;

@@ -80,6 +80,26 @@ private Q_SLOTS:
         row("trailing blank", "C", "146.52 ", 1, 1, false, "1.597", "1.677");
         row("Persian digits", "fa_IR", "\u06F1\u06F4\u06F6\u066B\u06F5\u06F2", 1, 1, false,
             "\u06F1\u066B\u06F5\u06F9\u06F7", "\u06F1\u066B\u06F6\u06F7\u06F7");
+        // Scripts whose digits lie outside the Basic Multilingual Plane, each a surrogate pair:
+        // Chakma (zero U+11136) and Adlam (zero U+1E950). Lengths come out in the same digits.
+        row("Chakma digits", "ccp", "\U00011137\U0001113A\U0001113C.\U0001113B\U00011138", 1, 1, false,
+            "\U00011137.\U0001113B\U0001113F\U0001113D", "\U00011137.\U0001113C\U0001113D\U0001113D");
+        row("Chakma, below one", "ccp", "\U0001113A\U0001113A\U00011136", 1, 1, false,
+            ".\U0001113B\U00011139\U00011138", ".\U0001113B\U0001113B\U0001113E");
+        row("Chakma, eight integer digits", "ccp", "\U00011136.\U00011136\U00011136\U00011136\U00011137", 1,
+            1, false,
+            "\U00011138\U00011139\U0001113A\U00011136\U00011136\U00011136\U00011136."
+            "\U00011136\U00011136\U00011136",
+            "\U00011138\U0001113A\U0001113B\U0001113D\U00011136\U00011136\U00011136."
+            "\U00011136\U00011136\U00011136");
+        row("Adlam digits", "ff_Adlm", "\U0001E951\U0001E954\U0001E956.\U0001E955\U0001E952", 1, 1, false,
+            "\U0001E951.\U0001E955\U0001E959\U0001E957", "\U0001E951.\U0001E956\U0001E957\U0001E957");
+        row("Adlam inches dipole", "ff_Adlm", "\U0001E951\U0001E954\U0001E956.\U0001E955\U0001E952", 12, 2,
+            false, "\U0001E953\U0001E958.\U0001E953\U0001E952\U0001E959",
+            "\U0001E954\U0001E950.\U0001E952\U0001E954\U0001E956");
+        row("Adlam zero", "ff_Adlm", "\U0001E950\U0001E950", 1, 1, false, "", "");
+        row("ASCII digits to Chakma", "ccp", "146.52", 1, 1, false,
+            "\U00011137.\U0001113B\U0001113F\U0001113D", "\U00011137.\U0001113C\U0001113D\U0001113D");
         // Negative, though the first character sorts after "0": no length.
         row("negative behind an ideographic space", "fa_IR", "\u3000-683", 1, 1, false, "", "");
         row("the locale's own minus sign", "fa_IR", "\u200E\u2212\u06F6\u06F8\u06F3", 1, 1, true, "", "");
@@ -160,6 +180,14 @@ private Q_SLOTS:
         QTest::newRow("millions") << "C" << 2340000.0 << "2340000";
         QTest::newRow("German") << "de_DE" << 1.6 << "1,6";
         QTest::newRow("no grouping") << "en_US" << 1234567.5 << "1234567.5";
+        QTest::newRow("Chakma") << "ccp" << 1.6 << QString::fromUtf8("\U00011137.\U0001113C");
+        QTest::newRow("Chakma zero") << "ccp" << 0.0 << QString::fromUtf8("\U00011136");
+        QTest::newRow("Adlam millions")
+            << "ff_Adlm" << 2340000.0
+            << QString::fromUtf8("\U0001E952\U0001E953\U0001E954\U0001E950\U0001E950"
+                                 "\U0001E950\U0001E950");
+        QTest::newRow("Adlam negative")
+            << "ff_Adlm" << -0.532 << QString::fromUtf8("-\U0001E950.\U0001E955\U0001E953\U0001E952");
     }
 
     void valueToTextHasNoTrailingZeros() {
@@ -206,6 +234,44 @@ private Q_SLOTS:
         QTest::newRow("exact half") << "C"
                                     << "0.0625"
                                     << ".062";
+        QTest::newRow("Chakma adds zeros") << "ccp" << QString::fromUtf8("\U00011137.\U0001113C")
+                                           << QString::fromUtf8("\U00011137.\U0001113C\U00011136\U00011136");
+        QTest::newRow("Adlam below one")
+            << "ff_Adlm" << QString::fromUtf8("\U0001E950.\U0001E955\U0001E953\U0001E952")
+            << QString::fromUtf8(".\U0001E955\U0001E953\U0001E952");
+    }
+
+    // A text in the locale's own digits reads as a number, and that number is written back as
+    // the same text: both directions use the same digits, in and outside the Basic Multilingual
+    // Plane.
+    void textToNumberToTextInTheLocalesDigits_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        auto row = [](const char* name, const char* locale, const char* text, double value) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << value;
+        };
+        row("Chakma 146.52", "ccp", "\U00011137\U0001113A\U0001113C.\U0001113B\U00011138", 146.52);
+        row("Chakma 0.532", "ccp", "\U00011136.\U0001113B\U00011139\U00011138", 0.532);
+        row("Chakma 7.074", "ccp", "\U0001113D.\U00011136\U0001113D\U0001113A", 7.074);
+        row("Adlam 146.52", "ff_Adlm", "\U0001E951\U0001E954\U0001E956.\U0001E955\U0001E952", 146.52);
+        row("Adlam 2457000", "ff_Adlm",
+            "\U0001E952\U0001E954\U0001E955\U0001E957\U0001E950\U0001E950\U0001E950", 2457000.0);
+        row("Adlam 0.0001", "ff_Adlm", "\U0001E950.\U0001E950\U0001E950\U0001E950\U0001E951", 0.0001);
+        row("Arabic 146.52", "ar_EG", "\u0661\u0664\u0666\u066B\u0665\u0662", 146.52);
+        row("German 146.52", "de_DE", "146,52", 146.52);
+    }
+
+    void textToNumberToTextInTheLocalesDigits() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const QLocale loc(locale);
+        const std::optional<double> read = textToNumber(text, loc);
+        QVERIFY(read.has_value());
+        QCOMPARE(*read, value);
+        QCOMPARE(valueToText(*read, loc), text);
+        QCOMPARE(formatLength(text, loc), formatLength(valueToText(value, loc), loc));
     }
 
     void formatWithThreeDecimals() {
@@ -271,6 +337,30 @@ private Q_SLOTS:
         QFETCH(double, feet);
         QFETCH(QString, reading);
         QCOMPARE(tapeMeasure(feet, QLocale::c()), reading);
+    }
+
+    // The tape measure speaks the locale's digits, those outside the Basic Multilingual Plane
+    // included.
+    void tapeMeasureInTheLocalesDigits_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("feet");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("Chakma, 146.52 MHz radiator")
+            << "ccp" << 234.0 / 146.52
+            << QString::fromUtf8("\U00011137 ft \U0001113D \U00011139/\U00011137\U0001113C in \u00B7 "
+                                 "\U0001113A\U0001113E.\U0001113D cm");
+        QTest::newRow("Adlam, whole feet")
+            << "ff_Adlm" << 2.0
+            << QString::fromUtf8("\U0001E952 ft \u00B7 \U0001E956\U0001E951.\U0001E950 cm");
+        QTest::newRow("Arabic, a half inch")
+            << "ar_EG" << 0.5 / 12.0 << QString::fromUtf8("\u0661/\u0662 in \u00B7 \u0661\u066B\u0663 cm");
+    }
+
+    void tapeMeasureInTheLocalesDigits() {
+        QFETCH(QString, locale);
+        QFETCH(double, feet);
+        QFETCH(QString, reading);
+        QCOMPARE(tapeMeasure(feet, QLocale(locale)), reading);
     }
 
     void lengthsAreComputedLeftToRight() {

@@ -1,15 +1,81 @@
 // The toolkit layer: colour values, twips, message boxes, picture loading, the open windows.
 
+#include "../pdf_check.h"
 #include "../support.h"
 
 #include "app/colour.h"
+#include "app/controls.h"
 #include "app/failure.h"
+#include "app/fonts.h"
 #include "app/forms.h"
 #include "app/msgbox.h"
 #include "app/picture.h"
+#include "app/printing.h"
 #include "app/twips.h"
 
+#include <QPdfWriter>
 #include <QtTest>
+
+namespace {
+
+// How a figure is shown in its control: as laid out; with its letters closer together or set
+// smaller (or both) to fit; or, too wide even at the smallest size, cut with an ellipsis.
+enum class Shown { AtLayoutSize, Fitted, Elided };
+
+// A window holding one control as the cutting sheet has it: the value label of length A, or the
+// frequency field.
+struct FigureWindow {
+    explicit FigureWindow(tk::Kind kind) {
+        static constexpr tk::ControlSpec Value{
+            u"Label3", tk::Kind::Label, u"", 1800, 2280, 2175, 615, 24, tk::ButtonFace, tk::Align::Centre, 4};
+        static constexpr tk::ControlSpec Field{u"Text1",     tk::Kind::TextBox, u"", 1440, 840, 2895, 615, 24,
+                                               tk::Standard, tk::Align::Centre, 0};
+        window.resize(400, 200);
+        window.setWindowTitle(QStringLiteral("figure"));
+        tk::buildControls(window, {kind == tk::Kind::Label ? &Value : &Field, 1});
+        control = window.findChildren<QWidget*>().front();
+    }
+    void put(const QString& figure) {
+        if (auto* label = qobject_cast<tk::Label*>(control))
+            label->setCaption(figure);
+        else
+            static_cast<tk::TextBox*>(control)->setText(figure);
+    }
+    QWidget window;
+    QWidget* control = nullptr;
+};
+
+QImage rendered(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+// Where the dark pixels of the text lie in a control drawn alone, inside the given area.
+QRect inkOf(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The text of the window's page as pdftotext reads it, blanks at either end left off.
+QString printedText(QWidget& window) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("figure.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(tk::PrintResolution);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        tk::PrintForm(window, pdf);
+    }
+    return testing::pdfFacts(file).text.trimmed();
+}
+
+} // namespace
 
 class TestToolkit : public QObject {
     Q_OBJECT
@@ -229,6 +295,114 @@ private Q_SLOTS:
         QVERIFY(answerer.seen().text.contains(QStringLiteral("Dipole could not be completed")));
         QVERIFY(answerer.seen().text.contains(QStringLiteral("The picture is missing.")));
         QCOMPARE(answerer.seen().icon, QMessageBox::Warning);
+    }
+
+    // A figure wider than its control keeps its leading digits on screen and on paper: drawn
+    // smaller, down to 12 points, and beyond that cut at its end with an ellipsis. Widths: the
+    // label has 145 pixels, the field about 185 for its text, and a digit at 24 points is about
+    // 18 pixels wide.
+    void aFigureIsNeverCutIntoAnotherNumber_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<int>("shown");
+        const int label = int(tk::Kind::Label);
+        const int field = int(tk::Kind::TextBox);
+        auto row = [](const char* name, int kind, const char* figure, Shown shown) {
+            QTest::newRow(name) << kind << QString::fromLatin1(figure) << int(shown);
+        };
+        row("label, a length that fits", label, "1.597", Shown::AtLayoutSize);
+        row("label, eight integer digits", label, "23400000.000", Shown::Fitted);
+        row("label, thirteen digits", label, "5616000000000.000", Shown::Fitted);
+        row("label, too long for any size", label, "2340000000000000000000.000", Shown::Elided);
+        row("field, a frequency that fits", field, "146.52", Shown::AtLayoutSize);
+        row("field, trailing zeros", field, "146.52000000", Shown::Fitted);
+        row("field, a point near the front", field, "7.0740000000", Shown::Fitted);
+        row("field, too long for any size", field, "146.5200000000000000000000001", Shown::Elided);
+    }
+
+    void aFigureIsNeverCutIntoAnotherNumber() {
+        QFETCH(int, kind);
+        QFETCH(QString, figure);
+        QFETCH(int, shown);
+        FigureWindow w{tk::Kind(kind)};
+        QWidget& control = *w.control;
+        const int layoutPixels = tk::pointsToPixels(24);
+        w.put(QStringLiteral("1.597"));
+        w.put(figure);
+
+        // On screen: no letter touches the edge the text is clipped at (a line edit clips inside
+        // its one-pixel frame).
+        const int clip = qobject_cast<tk::TextBox*>(&control) ? 1 : 0;
+        const QRect area = control.rect().adjusted(clip, clip, -clip, -clip);
+        const QRect ink = inkOf(rendered(control), area);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() > area.left() && ink.right() < area.right(),
+                 qPrintable(QStringLiteral("ink from x=%1 to x=%2 in %3 pixels")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(control.width())));
+        // and all of a figure shown whole is on screen: its ink is as wide as the figure is in the
+        // font it is drawn in, less the bearings of its first and last digit.
+        if (Shown(shown) != Shown::Elided) {
+            const qreal advance = QFontMetricsF(control.font()).horizontalAdvance(figure);
+            QVERIFY2(ink.width() >= advance - 6 && ink.width() <= advance + 1,
+                     qPrintable(
+                         QStringLiteral("ink %1 pixels wide, the figure %2").arg(ink.width()).arg(advance)));
+        }
+
+        // As text on paper (which pdftotext reads whether it shows or not): the whole figure, or
+        // its leading characters and an ellipsis, at a size between the smallest and the layout's.
+        const QString printed = printedText(w.window);
+        if (Shown(shown) == Shown::Elided) {
+            QVERIFY2(printed.endsWith(QChar(0x2026)), qPrintable(printed));
+            const QString kept = printed.chopped(1);
+            QVERIFY2(kept.size() >= 10 && figure.startsWith(kept), qPrintable(printed));
+            QCOMPARE(control.font().pixelSize(), tk::SmallestPixelSize);
+        } else {
+            QCOMPARE(printed, figure);
+            if (Shown(shown) == Shown::AtLayoutSize)
+                QCOMPARE(control.font().pixelSize(), layoutPixels);
+            else {
+                const QFont drawn = control.font();
+                const bool tighter = drawn.letterSpacingType() == QFont::PercentageSpacing &&
+                                     drawn.letterSpacing() >= 85.0 && drawn.letterSpacing() < 100.0;
+                QVERIFY2((drawn.pixelSize() < layoutPixels || tighter) && drawn.pixelSize() <= layoutPixels &&
+                             drawn.pixelSize() >= tk::SmallestPixelSize,
+                         qPrintable(drawn.toString()));
+            }
+        }
+        // A figure that fits, put after it, is drawn at the layout's size again; in the field
+        // exactly as a line edit draws it.
+        w.put(QStringLiteral("146.52"));
+        QCOMPARE(control.font().pixelSize(), layoutPixels);
+        QCOMPARE(control.font().letterSpacing(), 0.0);
+        QCOMPARE(printedText(w.window), QStringLiteral("146.52"));
+        if (auto* box = qobject_cast<tk::TextBox*>(&control)) {
+            QLineEdit plain(&w.window);
+            plain.setFont(tk::layoutFont(24));
+            plain.setAlignment(box->alignment());
+            plain.setGeometry(box->geometry());
+            plain.setText(QStringLiteral("146.52"));
+            QCOMPARE(rendered(*box), rendered(plain));
+        }
+    }
+
+    // What the user types into a text box stays theirs: at the layout's size, scrolling as a
+    // line edit does, even after the program had put a long text there.
+    void typingIntoATextBoxScrollsAsALineEdit() {
+        FigureWindow w{tk::Kind::TextBox};
+        auto& box = static_cast<tk::TextBox&>(*w.control);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        box.setText(QStringLiteral("146.5200000000000000000000001"));
+        QCOMPARE(box.cursorPosition(), 0);
+        QVERIFY(box.font().pixelSize() < tk::pointsToPixels(24));
+        box.setFocus();
+        box.end(false);
+        QTest::keyClicks(&box, QStringLiteral("23"));
+        QCOMPARE(box.text(), QStringLiteral("146.520000000000000000000000123"));
+        QCOMPARE(box.font(), box.layoutFont());
+        QCOMPARE(box.cursorPosition(), box.text().size());
     }
 
     void resumeNextSkipsOnlyTheFailingStep() {

@@ -31,13 +31,20 @@ public:
     sheet::Form2& sheet() { return sheet::Form2::instance(); }
     WorkingFolder& folder() { return *folder_; }
 
-    // Replaces the frequency box's text by typing it.
+    // Replaces the frequency box's text by typing it. A character beyond Latin-1, which has no
+    // key of its own, arrives as an input method sends it: a key event carrying it as its text.
     void type(const QString& text) {
         tk::TextBox& box = form_->textBox(QStringLiteral("Text1"));
         box.setFocus();
         box.selectAll();
         QTest::keyClick(&box, Qt::Key_Backspace);
-        QTest::keyClicks(&box, text);
+        for (const char32_t point : text.toUcs4()) {
+            const QString character = QString::fromUcs4(&point, 1);
+            if (point < 0x100)
+                QTest::keyClicks(&box, character);
+            else
+                QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, character, Qt::NoModifier);
+        }
     }
     void press(const char* control) {
         QTest::mouseClick(&form_->control<QAbstractButton>(QString::fromLatin1(control)), Qt::LeftButton);

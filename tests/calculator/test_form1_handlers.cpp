@@ -504,6 +504,52 @@ private Q_SLOTS:
         QCOMPARE(c.calcText("Label3"), QStringLiteral(",532"));
     }
 
+    // A user whose locale writes its digits outside the Basic Multilingual Plane types them and
+    // reads the lengths, on both windows and on the tape, in the same digits.
+    void digitsOutsideTheBasicPlaneBothWays_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("lengthA");
+        QTest::addColumn<QString>("lengthBD");
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("Chakma") << "ccp"
+                                << QString::fromUtf8("\U00011137\U0001113A\U0001113C.\U0001113B\U00011138")
+                                << QString::fromUtf8("\U00011137.\U0001113B\U0001113F\U0001113D")
+                                << QString::fromUtf8("\U00011137.\U0001113C\U0001113D\U0001113D")
+                                << QString::fromUtf8(
+                                       "\U00011137 ft \U0001113D \U00011139/\U00011137\U0001113C in \u00B7 "
+                                       "\U0001113A\U0001113E.\U0001113D cm");
+        QTest::newRow("Adlam, below one")
+            << "ff_Adlm" << QString::fromUtf8("\U0001E954\U0001E954\U0001E950")
+            << QString::fromUtf8(".\U0001E955\U0001E953\U0001E952")
+            << QString::fromUtf8(".\U0001E955\U0001E955\U0001E958")
+            << QString::fromUtf8(
+                   "\U0001E956 \U0001E953/\U0001E958 in \u00B7 \U0001E951\U0001E956.\U0001E952 cm");
+    }
+
+    void digitsOutsideTheBasicPlaneBothWays() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, lengthA);
+        QFETCH(QString, lengthBD);
+        QFETCH(QString, tape);
+        Calculator c{QLocale(locale)};
+        c.type(typed);
+        QCOMPARE(c.frequencyBox(), typed);
+        QVERIFY(!c.calculate().seen);
+        QCOMPARE(c.calcText("Label3"), lengthA);
+        QCOMPARE(c.calcText("Label4"), lengthBD);
+        QCOMPARE(c.sheetFrequency(), typed);
+        QCOMPARE(c.sheetText("Label3"), lengthA);
+        QCOMPARE(c.sheetText("Label4"), lengthBD);
+        QCOMPARE(c.form().LastInput, typed);
+        QCOMPARE(c.form().tapeReading(false), tape);
+        // The same text again takes the same-input path; the sheet keeps its figures.
+        QVERIFY(!c.calculate().seen);
+        QVERIFY(c.calcText("Label3").isEmpty() && c.frequencyBox().isEmpty());
+        QCOMPARE(c.sheetText("Label3"), lengthA);
+    }
+
     void exitAnsweredNoChangesNothing() {
         Calculator c;
         c.type(QStringLiteral("146.52"));

@@ -124,6 +124,104 @@ private Q_SLOTS:
                             [](const QImage& p) { return p.size() == QSize(384, 376); }));
     }
 
+    // A figure wider than its place is printed whole, set smaller, or cut at its end with an
+    // ellipsis: never with its leading digits lost, never reaching past its control's edges.
+    // An expected text ending in "…" is the start of the figure followed by the ellipsis.
+    void longFiguresArePrintedWithTheirLeadingDigits_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<bool>("inches");
+        QTest::addColumn<QString>("printedFrequency");
+        QTest::addColumn<QString>("printedA");
+        QTest::addColumn<QString>("printedBD");
+        auto row = [](const char* name, const char* frequency, bool inches, const char* f, const char* a,
+                      const char* bd) {
+            QTest::newRow(name) << QString::fromUtf8(frequency) << inches << QString::fromUtf8(f)
+                                << QString::fromUtf8(a) << QString::fromUtf8(bd);
+        };
+        row("an ordinary frequency", "146.52", false, "146.52", "1.597", "1.677");
+        row("trailing zeros", "146.52000000", false, "146.52000000", "1.597", "1.677");
+        row("the point near the front", "7.0740000000", false, "7.0740000000", "33.079", "34.733");
+        row("eight integer digits", "0.00001", false, "0.00001", "23400000.000", "24570000.000");
+        row("eight integer digits in inches", "0.0001", true, "0.0001", "28080000.000", "29484000.000");
+        row("a frequency too long for any size", "146.5200000000000000000000001", false, "146.52000000\u2026",
+            "1.597", "1.677");
+        row("lengths too long for any size", "1e-300", false, "1e-300", "23\u2026", "24\u2026");
+    }
+
+    void longFiguresArePrintedWithTheirLeadingDigits() {
+        QFETCH(QString, frequency);
+        QFETCH(bool, inches);
+        QFETCH(QString, printedFrequency);
+        QFETCH(QString, printedA);
+        QFETCH(QString, printedBD);
+        testing::WorkingFolder folder;
+        calculator::Form1 form(QLocale::c());
+        form.Form_Load();
+        if (inches)
+            QTest::mouseClick(&form.control<QAbstractButton>(QStringLiteral("Option2")), Qt::LeftButton);
+        QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), frequency);
+        QTest::mouseClick(&form.button(QStringLiteral("Command1")), Qt::LeftButton);
+        Form2& sheet = Form2::instance();
+        QCOMPARE(sheet.textBox(QStringLiteral("Text1")).text(), frequency);
+
+        // The sheet on paper, and the calculator window drawn the same way.
+        struct Printed {
+            const QWidget* control;
+            QString full;
+            QString expected;
+        };
+        const QList<Printed> figures = {
+            {&sheet.textBox(QStringLiteral("Text1")), frequency, printedFrequency},
+            {&sheet.label(QStringLiteral("Label3")), sheet.label(QStringLiteral("Label3")).caption(),
+             printedA},
+            {&sheet.label(QStringLiteral("Label4")), sheet.label(QStringLiteral("Label4")).caption(),
+             printedBD},
+            {&form.label(QStringLiteral("Label3")), form.label(QStringLiteral("Label3")).caption(), printedA},
+            {&form.label(QStringLiteral("Label4")), form.label(QStringLiteral("Label4")).caption(),
+             printedBD},
+        };
+        QHash<const QWidget*, QList<testing::PdfWord>> words;
+        QHash<const QWidget*, QSizeF> pages;
+        for (QWidget* window : {static_cast<QWidget*>(&sheet), static_cast<QWidget*>(&form)}) {
+            const QString file = folder.filePath(window->objectName() + QStringLiteral(".pdf"));
+            {
+                QPdfWriter pdf(file);
+                pdf.setResolution(tk::PrintResolution);
+                pdf.setPageSize(QPageSize(QPageSize::A4));
+                tk::PrintForm(*window, pdf);
+            }
+            words[window] = testing::pdfWords(file);
+            pages[window] = testing::pdfFacts(file).pagePoints;
+        }
+        for (const Printed& figure : figures) {
+            const QWidget* window = figure.control->window();
+            const QRectF place =
+                testing::printedRect(figure.control->geometry(), window->size(), pages[window]);
+            const QList<testing::PdfWord> inside = testing::wordsIn(words[window], place);
+            const QString where = window->objectName() + u'.' + figure.control->objectName();
+            QVERIFY2(inside.size() == 1, qPrintable(where));
+            const testing::PdfWord& word = inside.front();
+            if (figure.expected.endsWith(QChar(0x2026))) {
+                QVERIFY2(word.text.endsWith(QChar(0x2026)), qPrintable(where + u' ' + word.text));
+                QVERIFY2(word.text.startsWith(figure.expected.chopped(1)),
+                         qPrintable(where + u' ' + word.text));
+                QVERIFY2(figure.full.startsWith(word.text.chopped(1)), qPrintable(where + u' ' + word.text));
+            } else {
+                QCOMPARE(word.text, figure.expected);
+            }
+            // Every letter of it lies within the control, none cut by its edges (give or take a
+            // point: pdftotext counts the last letter's whole advance, also where the letters
+            // are set closer together).
+            QVERIFY2(word.box.left() >= place.left() - 1 && word.box.right() <= place.right() + 1,
+                     qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4 pt, the control from %5 to %6 pt")
+                                    .arg(where, word.text)
+                                    .arg(word.box.left())
+                                    .arg(word.box.right())
+                                    .arg(place.left())
+                                    .arg(place.right())));
+        }
+    }
+
     void noPrintServerIsReportedAndNothingChanges() {
         // The unit tests run with no print server (CUPS_SERVER names no socket).
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());
