@@ -34,4 +34,5 @@ cmake --build --preset fuzz
 ctest --preset fuzz
 
 stage "package"
-tools/check-package.sh
+# It installs and purges the package, as other test runs on this machine may: one at a time.
+flock /tmp/zeltrop-e2e.lock tools/check-package.sh
