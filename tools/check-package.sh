@@ -73,6 +73,11 @@ compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$out/build.log" |
 if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles" | grep -q .; then
   die "a compile line of the package lacks -D_FORTIFY_SOURCE=2"
 fi
+# A packager's build must not stop on a new compiler's new warning (Debian's own
+# -Werror=format-security aside).
+if sed 's/-Werror=format-security//g' <<<"$compiles" | grep -q -e '-Werror'; then
+  die "the package is compiled with warnings as errors"
+fi
 python3 - build/default/compile_commands.json <<'EOF'
 import json, sys
 missing = [c["file"] for c in json.load(open(sys.argv[1]))
