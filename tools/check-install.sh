@@ -4,7 +4,8 @@
 #   1. cmake --install BUILD --prefix P            entry under P, Exec=P/bin/zeltrop, Path=P/share/...
 #   2. DESTDIR=D cmake --install BUILD --prefix Q  files staged under D, the entry naming Q's paths,
 #                                                  nothing written to Q itself
-# Then it starts the program from the first install's menu entry under Xvfb (the end-to-end test
+# The AppStream file and the manual page installed with it must validate. Then it starts the
+# program from the first install's menu entry under Xvfb (the end-to-end test
 # startsFromItsMenuEntry, given as the second argument), as a desktop's menu would.
 #   tools/check-install.sh BUILD-DIR [TEST_E2E-BINARY]
 set -euo pipefail
@@ -50,6 +51,18 @@ cmake --install "$build" --prefix "$prefix" >"$work/install-prefix.log"
 check_entry "" "$prefix"
 grep -qx "$prefix/share/applications/$entry_name" "$build/install_manifest.txt" ||
   fail "the menu entry is missing from install_manifest.txt (cmake's uninstall lists would leave it behind)"
+
+# What the menu and software centres read beside the entry, and the manual page.
+metainfo=$prefix/share/metainfo/io.github.zeltrop.Zeltrop.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "the AppStream file does not validate: $(cat "$work/appstream.log")"
+manpage=$prefix/share/man/man1/zeltrop.1
+if [[ ! -f $manpage ]]; then
+  fail "no manual page at $manpage"
+else
+  said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
+  [[ -z $said ]] || fail "the manual page renders with warnings: $said"
+fi
 
 # 2. Staged under DESTDIR for a prefix that does not exist here, as a packager does.
 stage=$work/stage
