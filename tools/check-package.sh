@@ -49,14 +49,15 @@ deb=$out/zeltrop_${version}_$arch.deb
 # of its own.)
 step "lintian --pedantic"
 lint=(lintian --pedantic --display-info --display-experimental)
-# lintian warns when run as root; the build's files are readable to anyone.
+# lintian warns when run as root: it runs as nobody where nobody can read the build.
 if [[ $(id -u) -eq 0 ]] && id nobody >/dev/null 2>&1; then
   chmod -R a+rX "$out"
-  lint=(runuser -u nobody -- env HOME=/tmp "${lint[@]}")
+  runuser -u nobody -- test -r "$changes" && lint=(runuser -u nobody -- env HOME=/tmp "${lint[@]}")
 fi
 "${lint[@]}" --show-overrides "$changes" 2>&1 | tee "$out/lintian.log"
-"${lint[@]}" --fail-on error,warning,info,pedantic,experimental "$changes" >"$out/lintian-verdict.log" 2>&1 ||
-  die "lintian: $(cat "$out/lintian-verdict.log")"
+# Tags go to standard output; nothing may be there.
+"${lint[@]}" --fail-on error,warning,info,pedantic,experimental "$changes" >"$out/lintian-verdict.log" \
+  2>"$out/lintian-stderr.log" || die "lintian: $(cat "$out/lintian-verdict.log" "$out/lintian-stderr.log")"
 [[ ! -s $out/lintian-verdict.log ]] || die "lintian: $(cat "$out/lintian-verdict.log")"
 
 # 3. Hardening of the packaged binary and of the development build.
