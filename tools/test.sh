@@ -4,7 +4,8 @@
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
 #      fails), and then the random click sequences at greater length;
 #   3. the fuzzers' kept inputs, and each fuzzer for a bounded time (ZELTROP_FUZZ_SECONDS, 60);
-#   4. the Debian package: built, installed with apt, validated, started from its menu entry.
+#   4. the Debian package: built with dpkg-buildpackage, lintian clean, installed with apt,
+#      validated, started from its menu entry, purged without a trace.
 # `tools/test.sh --quick` runs the first stage only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,4 +35,15 @@ cmake --build --preset fuzz
 ctest --preset fuzz
 
 stage "package"
-tools/check-package.sh
+# It installs and purges the package, as other test runs on this machine may: one at a time,
+# under the lock the printing tests share, unless this run was started holding it already
+# (`flock /tmp/zeltrop-e2e.lock tools/test.sh`: a second flock would wait for ever).
+lock=/tmp/zeltrop-e2e.lock
+for fd in /proc/$$/fd/*; do
+  [[ $(readlink "$fd") == "$lock" ]] && lock=
+done
+if [[ -n $lock ]]; then
+  flock "$lock" tools/check-package.sh
+else
+  tools/check-package.sh
+fi

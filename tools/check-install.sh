@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Installs a build tree the two ways a user or packager does and checks that the menu entry names
+# the program and the pictures where they were actually installed:
+#   1. cmake --install BUILD --prefix P            entry under P, Exec=P/bin/zeltrop, Path=P/share/...
+#   2. DESTDIR=D cmake --install BUILD --prefix Q  files staged under D, the entry naming Q's paths,
+#                                                  nothing written to Q itself
+# The AppStream file and the manual page installed with it must validate. Then it starts the
+# program from the first install's menu entry under Xvfb (the end-to-end test
+# startsFromItsMenuEntry, given as the second argument), as a desktop's menu would.
+#   tools/check-install.sh BUILD-DIR [TEST_E2E-BINARY]
+set -euo pipefail
+build=${1:?usage: check-install.sh BUILD-DIR [TEST_E2E-BINARY]}
+e2e=${2:-}
+entry_name=io.github.zeltrop.Zeltrop.desktop
+work=$(mktemp -d "${TMPDIR:-/tmp}/zeltrop-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The value of KEY= in a desktop entry.
+entry_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+
+# ROOT is where the files are (a DESTDIR or /), PREFIX what the entry must name.
+check_entry() {
+  local root=$1 prefix=$2 entry=$1$2/share/applications/$entry_name
+  if [[ ! -f $entry ]]; then
+    fail "no menu entry at $entry"
+    return
+  fi
+  local exec path
+  exec=$(entry_value "$entry" Exec)
+  path=$(entry_value "$entry" Path)
+  [[ $exec == "$prefix/bin/zeltrop" ]] || fail "$entry: Exec=$exec, expected $prefix/bin/zeltrop"
+  [[ $path == "$prefix/share/zeltrop/pictures" ]] || fail "$entry: Path=$path, expected $prefix/share/zeltrop/pictures"
+  [[ -x $root$exec && -f $root$exec ]] || fail "$entry: Exec names $exec, which was not installed"
+  for picture in 2m.jpg veedipl2.gif; do
+    [[ -f $root$path/$picture ]] || fail "$entry: Path names $path, which lacks $picture"
+  done
+  grep -q '@' "$entry" && fail "$entry: a placeholder was left unreplaced: $(grep '@' "$entry")"
+  local said
+  said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate"
+  [[ -z $said ]] || fail "desktop-file-validate: $said"
+}
+
+# 1. Straight into a prefix, as `cmake --install --prefix` does.
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install-prefix.log"
+check_entry "" "$prefix"
+grep -qx "$prefix/share/applications/$entry_name" "$build/install_manifest.txt" ||
+  fail "the menu entry is missing from install_manifest.txt (cmake's uninstall lists would leave it behind)"
+
+# What the menu and software centres read beside the entry, and the manual page.
+metainfo=$prefix/share/metainfo/io.github.zeltrop.Zeltrop.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "the AppStream file does not validate: $(cat "$work/appstream.log")"
+manpage=$prefix/share/man/man1/zeltrop.1
+if [[ ! -f $manpage ]]; then
+  fail "no manual page at $manpage"
+else
+  said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
+  [[ -z $said ]] || fail "the manual page renders with warnings: $said"
+fi
+
+# 2. Staged under DESTDIR for a prefix that does not exist here, as a packager does.
+stage=$work/stage
+staged_prefix=$work/not-there/usr
+DESTDIR=$stage cmake --install "$build" --prefix "$staged_prefix" >"$work/install-destdir.log"
+check_entry "$stage" "$staged_prefix"
+[[ ! -e $work/not-there ]] || fail "installing with DESTDIR wrote outside it: $(find "$work/not-there" | head -n 3)"
+
+# 3. Start the installed program as the menu does.
+if [[ -n $e2e ]] && ((failures == 0)); then
+  ZELTROP_MENU_ENTRY=$prefix/share/applications/$entry_name QT_QPA_PLATFORM=offscreen \
+    "$e2e" startsFromItsMenuEntry || fail "the program did not start from the installed menu entry"
+fi
+
+if ((failures > 0)); then
+  echo "check-install: $failures failure(s)" >&2
+  exit 1
+fi
+echo "check-install: both installs name the installed program and pictures"
