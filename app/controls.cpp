@@ -143,10 +143,13 @@ QAccessibleInterface* accessibleControls(const QString& className, QObject* obje
     return nullptr;
 }
 
-// Tells screen readers that what a label reads changed from one text to another.
+// Tells screen readers that what a label reads changed from one text to another; a label of a
+// window that is not on show (the cutting sheet) has nothing to tell.
 void announceTextChange(Label& label, const QString& before) {
+    if (!QAccessible::isActive() || !label.isVisible())
+        return;
     const QString after = label.spokenText();
-    if (after == before || !QAccessible::isActive())
+    if (after == before)
         return;
     QAccessibleTextUpdateEvent event(&label, 0, before, after);
     QAccessible::updateAccessibility(&event);
@@ -205,7 +208,7 @@ void Label::setReading(const QString& reading) {
 void Label::paintColours(ColourValue back, ColourValue fore) {
     const bool wasPaintedOut = isPaintedOut();
     applyColours(*this, back, fore);
-    if (isPaintedOut() == wasPaintedOut || !QAccessible::isActive())
+    if (isPaintedOut() == wasPaintedOut || !QAccessible::isActive() || !isVisible())
         return;
     QAccessible::State changed;
     changed.invisible = true;

@@ -101,24 +101,31 @@ Form1::Form1(const QLocale& locale)
     describeForScreenReaders();
 }
 
+// Each name and description is put only when it changes, so a screen reader hears news only.
 void Form1::describeForScreenReaders() {
+    auto name = [](QWidget& widget, const QString& text) {
+        if (widget.accessibleName() != text)
+            widget.setAccessibleName(text);
+    };
+    auto describe = [](QWidget& widget, const QString& text) {
+        if (widget.accessibleDescription() != text)
+            widget.setAccessibleDescription(text);
+    };
     const QString unit = label(CalculatorRows.unitA).caption().toLower();
-    label(CalculatorRows.valueA).setAccessibleName(QStringLiteral("Length A in %1").arg(unit));
-    label(CalculatorRows.valueBD)
-        .setAccessibleName(QStringLiteral("Length B-D, each radial, in %1").arg(unit));
+    name(label(CalculatorRows.valueA), QStringLiteral("Length A in %1").arg(unit));
+    name(label(CalculatorRows.valueBD), QStringLiteral("Length B-D, each radial, in %1").arg(unit));
     // A figure is read with its unit, and its tape-measure reading is its description; a figure
     // that no eye can see is not read either.
     for (const bool radials : {false, true}) {
         tk::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
         const bool shown = !value.caption().isEmpty() && !value.isPaintedOut();
         value.setReading(shown ? value.caption() + u' ' + unit : QStringLiteral(""));
-        value.setAccessibleDescription(tapeReading(radials));
+        describe(value, tapeReading(radials));
     }
     for (const char* type : {"Quarter", "Dipole"}) {
         tk::CommandButton& button = this->button(QString::fromLatin1(type));
-        button.setAccessibleDescription(button.backColor() == tk::SelectedGreen
-                                            ? QStringLiteral("chosen")
-                                            : QStringLiteral("not chosen"));
+        describe(button, button.backColor() == tk::SelectedGreen ? QStringLiteral("chosen")
+                                                                 : QStringLiteral("not chosen"));
     }
 }
 

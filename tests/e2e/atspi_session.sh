@@ -88,6 +88,9 @@ wayland)
     pids+=($!)
     wait_until 10 test -S "$XDG_RUNTIME_DIR/zeltrop-test"
     export WAYLAND_DISPLAY=zeltrop-test QT_QPA_PLATFORM=wayland
+    # Under the sanitizers, full stacks: what Mesa's EGL driver keeps is told apart from ours
+    # only through the EGL library that loaded it (tests/sanitizers/lsan.supp).
+    [[ -n ${LSAN_OPTIONS:-} ]] && export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0
     ;;
 *)
     echo "usage: $0 x11|wayland ZELTROP_BINARY PICTURES_FOLDER" >&2

@@ -232,6 +232,8 @@ class Zeltrop:
 
 
 class ScreenReaderTest(unittest.TestCase):
+    maxDiff = None
+
     def setUp(self):
         # pyatspi itself calls libatspi's deprecated names; that is not ours to hear about.
         warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
@@ -442,9 +444,8 @@ class ScreenReaderTest(unittest.TestCase):
                     z.gone(question)
                     self.assertIsNone(z.process.poll())
                     self.assertEqual(text_of(z.find("label", "Length A in feet")), "1.597 feet")
-        self.assertEqual(z.process.wait(timeout=TIMEOUT), 0)
-        # A whole run, start to Exit, prints nothing: no warnings on any desktop.
-        self.assertEqual(z.printed(), "")
+        # A whole run, start to Exit, ends well and prints nothing: no warnings on any desktop.
+        self.assertEqual((z.process.wait(timeout=TIMEOUT), z.printed()), (0, ""))
 
     @unittest.skipUnless(PLATFORM == "x11", "keys are typed through the X server (xdotool)")
     def test_tab_moves_focus_in_the_laid_out_order_and_each_move_is_announced(self):
