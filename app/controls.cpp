@@ -74,6 +74,11 @@ private:
 class AccessibleOption : public QAccessibleWidget {
 public:
     explicit AccessibleOption(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && option().accessibleName().isEmpty())
+            return option().text();
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;

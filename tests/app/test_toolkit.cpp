@@ -269,6 +269,8 @@ private Q_SLOTS:
         QAccessibleActionInterface* actions = heard->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(heard->text(QAccessible::Name),
+                 QStringLiteral("Feet")); // its caption, without a name of its own
         QVERIFY(heard->state().checkable);
         QVERIFY(!heard->state().checked);
         actions->doAction(QAccessibleActionInterface::toggleAction());
