@@ -38,8 +38,10 @@ struct ControlSpec {
 
 QString toQString(std::u16string_view text);
 
-// Screen readers see a label's caption (or its accessible name, with the caption as its value);
-// a label painted in its own back colour, which no eye can read, is invisible to them too.
+// What screen readers are given: a label's name and its caption (or its reading) as text; a label
+// painted in its own back colour, which no eye can read, is invisible to them too. A window is a
+// frame titled by its caption, the diagram box an image, a message box an alert or, when it asks,
+// a dialog.
 void installAccessibility();
 
 // What the colour-carrying controls share: a back and a fore colour value, shown through the
@@ -64,8 +66,14 @@ public:
     explicit Label(QWidget* parent);
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
-    void setBackColor(ColourValue value) { applyColours(*this, value, foreColor()); }
-    void setForeColor(ColourValue value) { applyColours(*this, backColor(), value); }
+    void setBackColor(ColourValue value) { paintColours(value, foreColor()); }
+    void setForeColor(ColourValue value) { paintColours(backColor(), value); }
+    // Text in the label's own back colour, which no eye can read.
+    bool isPaintedOut() const { return foreColor() == backColor(); }
+    // What a screen reader reads as the label's text where that is more than its caption (a
+    // figure with its unit); a null text reads the caption.
+    void setReading(const QString& reading);
+    QString spokenText() const { return reading_.isNull() ? caption() : reading_; }
     void setLayoutFont(const QFont& font);
     const QFont& layoutFont() const { return layoutFont_; }
     // Where the first line of the caption starts, from the label's top (negative when raised).
@@ -76,8 +84,10 @@ protected:
 
 private:
     void fitCaption();
+    void paintColours(ColourValue back, ColourValue fore);
 
     QFont layoutFont_;
+    QString reading_;
     qreal raise_ = 0;
     bool elided_ = false; // too wide even at the smallest size: cut at its end with an ellipsis
 };

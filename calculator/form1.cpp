@@ -29,6 +29,13 @@ const QString QuitPrompt = QStringLiteral("Are you sure you would like to quit? 
                            QStringLiteral(ZELTROP_PICTURE_CREDIT_URL);
 const QString QuitTitle = QStringLiteral("Question...");
 const QString SameInputMarker = QStringLiteral("-1");
+// What each diagram shows, for those who cannot see it.
+const QString QuarterWaveDiagram = QStringLiteral(
+    "Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 "
+    "times A, drooping at 45 degrees; feed point with coax down the mast");
+const QString DipoleDiagram = QStringLiteral(
+    "Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; "
+    "feed point with coax down the mast");
 
 // The labels of the two length rows, which are named differently on the two windows.
 struct LengthRows {
@@ -94,22 +101,37 @@ Form1::Form1(const QLocale& locale)
     describeForScreenReaders();
 }
 
+// Each name and description is put only when it changes, so a screen reader hears news only.
 void Form1::describeForScreenReaders() {
+    auto name = [](QWidget& widget, const QString& text) {
+        if (widget.accessibleName() != text)
+            widget.setAccessibleName(text);
+    };
+    auto describe = [](QWidget& widget, const QString& text) {
+        if (widget.accessibleDescription() != text)
+            widget.setAccessibleDescription(text);
+    };
     const QString unit = label(CalculatorRows.unitA).caption().toLower();
-    label(CalculatorRows.valueA).setAccessibleName(QStringLiteral("Length A in %1").arg(unit));
-    label(CalculatorRows.valueBD)
-        .setAccessibleName(QStringLiteral("Length B-D, each radial, in %1").arg(unit));
+    name(label(CalculatorRows.valueA), QStringLiteral("Length A in %1").arg(unit));
+    name(label(CalculatorRows.valueBD), QStringLiteral("Length B-D, each radial, in %1").arg(unit));
+    // A figure is read with its unit, and its tape-measure reading is its description; a figure
+    // that no eye can see is not read either.
+    for (const bool radials : {false, true}) {
+        tk::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
+        const bool shown = !value.caption().isEmpty() && !value.isPaintedOut();
+        value.setReading(shown ? value.caption() + u' ' + unit : QStringLiteral(""));
+        describe(value, tapeReading(radials));
+    }
     for (const char* type : {"Quarter", "Dipole"}) {
         tk::CommandButton& button = this->button(QString::fromLatin1(type));
-        button.setAccessibleDescription(button.backColor() == tk::SelectedGreen
-                                            ? QStringLiteral("chosen")
-                                            : QStringLiteral("not chosen"));
+        describe(button, button.backColor() == tk::SelectedGreen ? QStringLiteral("chosen")
+                                                                 : QStringLiteral("not chosen"));
     }
 }
 
 QString Form1::tapeReading(bool radials) const {
     const tk::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
-    if (value.caption().isEmpty() || value.foreColor() == value.backColor())
+    if (value.caption().isEmpty() || value.isPaintedOut())
         return QString();
     // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
     const std::optional<double> frequency = rules::textToNumber(LastInput, locale_);
@@ -150,6 +172,7 @@ void Form1::Form_Load() {
     button(QStringLiteral("Dipole")).setBackColor(tk::UnselectedGrey);
     button(QStringLiteral("Quarter")).setBackColor(tk::SelectedGreen);
     pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(QuarterWaveDiagram);
     Form2& sheet = Form2::instance();
     sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
 }
@@ -227,12 +250,14 @@ struct AntennaType {
     const char* marker;
     tk::ColourValue radialFore, radialBack;
     const QString& picture;
+    const QString& diagram; // what the picture shows
 };
 namespace {
 
-const AntennaType DipoleType{"Dipole", "Quarter", 2, "-5", tk::WindowOrange, tk::WindowOrange, DipolePicture};
-const AntennaType QuarterWaveType{"Quarter",      "Dipole",          1, "-4", tk::ButtonText,
-                                  tk::ButtonFace, QuarterWavePicture};
+const AntennaType DipoleType{"Dipole",      "Quarter",    2, "-5", tk::WindowOrange, tk::WindowOrange,
+                             DipolePicture, DipoleDiagram};
+const AntennaType QuarterWaveType{
+    "Quarter", "Dipole", 1, "-4", tk::ButtonText, tk::ButtonFace, QuarterWavePicture, QuarterWaveDiagram};
 
 } // namespace
 
@@ -264,6 +289,7 @@ void Form1::selectAntennaType(const AntennaType& type) {
     paintRadialRow(*this, CalculatorRows, type.radialFore, type.radialBack);
     paintRadialRow(sheet, SheetRows, type.radialFore, type.radialBack);
     pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(type.picture));
+    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(type.diagram);
     sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(type.picture));
 }
 

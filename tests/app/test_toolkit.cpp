@@ -13,8 +13,11 @@
 #include "app/printing.h"
 #include "app/twips.h"
 
+#include <QAccessible>
 #include <QPdfWriter>
 #include <QtTest>
+
+#include <array>
 
 namespace {
 
@@ -74,6 +77,17 @@ QString printedText(QWidget& window) {
     }
     return testing::pdfFacts(file).text.trimmed();
 }
+
+// A small window with a control of each kind that screen readers are told about, and two options.
+// clang-format off
+constexpr std::array<tk::ControlSpec, 5> SmallLayout{{
+    {u"Picture1", tk::Kind::PictureBox,      u"",         0,   0, 1500, 1500,  0,  tk::Standard,   tk::Align::None,   3},
+    {u"Option1",  tk::Kind::OptionButton,    u"Feet",  1500,   0, 1500,  375, 12,  tk::Standard,   tk::Align::Left,   1},
+    {u"Option2",  tk::Kind::OptionButton,    u"Inch",  1500, 300, 1500,  375, 12,  tk::Standard,   tk::Align::Left,   4},
+    {u"Label1",   tk::Kind::Label,           u"Feet",  1500, 600, 1500,  375, 12,  tk::ButtonFace, tk::Align::Left,   2},
+    {u"Command1", tk::Kind::StandardButton,  u"Go",    1500, 900, 1500,  375, 12,  tk::Standard,   tk::Align::Centre, 0},
+}};
+// clang-format on
 
 } // namespace
 
@@ -403,6 +417,131 @@ private Q_SLOTS:
         QCOMPARE(box.text(), QStringLiteral("146.520000000000000000000000123"));
         QCOMPARE(box.font(), box.layoutFont());
         QCOMPARE(box.cursorPosition(), box.text().size());
+    // The role each of our controls has for a screen reader: a window is a frame with its caption
+    // for a title, the picture box an image, an option a radio button, a label static text.
+    void screenReadersGetEachControlsRole() {
+        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Small"));
+        const std::pair<const char*, QAccessible::Role> roles[] = {
+            {"Picture1", QAccessible::Graphic},
+            {"Option1", QAccessible::RadioButton},
+            {"Label1", QAccessible::StaticText},
+            {"Command1", QAccessible::Button},
+        };
+        for (const auto& [name, role] : roles)
+            QCOMPARE(QAccessible::queryAccessibleInterface(&form.control<QWidget>(QString::fromLatin1(name)))
+                         ->role(),
+                     role);
+    }
+
+    // A label is read as text: its caption, or the reading given to it while it has one.
+    void labelReadsItsCaptionOrItsReading() {
+        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
+        tk::Label& label = form.label(QStringLiteral("Label1"));
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&label)->textInterface();
+        QVERIFY(text);
+        auto read = [text] { return text->text(0, text->characterCount()); };
+        QCOMPARE(read(), QStringLiteral("Feet"));
+        struct Step {
+            const char* caption; // null: leave the caption
+            const char* reading; // null: leave the reading; "-": take it away
+            const char* heard;
+        };
+        const Step steps[] = {
+            {"Inches", nullptr, "Inches"},
+            {nullptr, "1.597 inches", "1.597 inches"},
+            {"2", nullptr, "1.597 inches"}, // the reading holds while it is given
+            {nullptr, "-", "2"},
+            {nullptr, "", ""},
+            {"3", nullptr, ""},
+        };
+        for (const Step& step : steps) {
+            if (step.caption)
+                label.setCaption(QString::fromLatin1(step.caption));
+            if (step.reading)
+                label.setReading(qstrcmp(step.reading, "-") == 0 ? QString()
+                                                                 : QString::fromLatin1(step.reading));
+            QCOMPARE(read(), QString::fromLatin1(step.heard));
+            QCOMPARE(text->characterCount(), int(qstrlen(step.heard)));
+        }
+        QCOMPARE(label.caption(), QStringLiteral("3")); // the eye still sees the caption
+    }
+
+    // Painted in its own back colour a label is hidden from screen readers, shown again when
+    // its colours differ.
+    void paintedOutLabelIsHidden() {
+        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
+        form.show();
+        tk::Label& label = form.label(QStringLiteral("Label1"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(!heard->state().invisible);
+        label.setForeColor(tk::WindowOrange);
+        QVERIFY(!heard->state().invisible); // orange on button face still shows
+        label.setBackColor(tk::WindowOrange);
+        QVERIFY(heard->state().invisible);
+        label.setForeColor(tk::ButtonText);
+        QVERIFY(!heard->state().invisible);
+    }
+
+    // Choosing an option through the action interface, as assistive tools do, is a click: the
+    // handler bound to the click runs, also for the option already chosen.
+    void optionChosenThroughItsActionIsClicked() {
+        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
+        tk::OptionButton& option = form.option(QStringLiteral("Option1"));
+        int clicks = 0;
+        QObject::connect(&option, &QAbstractButton::clicked, [&] { ++clicks; });
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&option);
+        QAccessibleActionInterface* actions = heard->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(heard->text(QAccessible::Name),
+                 QStringLiteral("Feet")); // its caption, without a name of its own
+        QVERIFY(heard->state().checkable);
+        QVERIFY(!heard->state().checked);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(clicks, 1);
+        QVERIFY(option.isChecked());
+        QVERIFY(heard->state().checked);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(clicks, 2);
+        QVERIFY(option.isChecked());
+        // The other option, chosen the same way, clears this one.
+        QAccessible::queryAccessibleInterface(&form.option(QStringLiteral("Option2")))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(form.option(QStringLiteral("Option2")).isChecked());
+        QVERIFY(!option.isChecked());
+        QVERIFY(!heard->state().checked);
+    }
+
+    // A box that only tells is an alert, one that asks a dialog; both named by their title and
+    // described by their prompt.
+    void messageBoxesAreAlertsOrDialogs_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("role");
+        QTest::newRow("OK only") << int(QMessageBox::NoIcon) << int(QMessageBox::Ok)
+                                 << int(QAccessible::AlertMessage);
+        QTest::newRow("a warning") << int(QMessageBox::Warning) << int(QMessageBox::Ok)
+                                   << int(QAccessible::AlertMessage);
+        QTest::newRow("Yes and No") << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No)
+                                    << int(QAccessible::Dialog);
+        QTest::newRow("OK and Cancel")
+            << int(QMessageBox::NoIcon) << int(QMessageBox::Ok | QMessageBox::Cancel)
+            << int(QAccessible::Dialog);
+    }
+    void messageBoxesAreAlertsOrDialogs() {
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        QFETCH(int, role);
+        QMessageBox box(QMessageBox::Icon(icon), QStringLiteral("Title..."), QStringLiteral("The prompt"),
+                        QMessageBox::StandardButtons(buttons));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(int(heard->role()), role);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Title..."));
+        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("The prompt"));
     }
 
     void resumeNextSkipsOnlyTheFailingStep() {

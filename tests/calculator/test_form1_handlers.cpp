@@ -474,6 +474,69 @@ private Q_SLOTS:
         QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in inches"));
     }
 
+    // What a screen reader reads from each value label after each press: the figure with its
+    // unit as the label's text and its tape-measure reading as the description, nothing for a
+    // row the eye cannot see; and the diagram described by the type it shows.
+    void screenReadersReadEachFigureWithItsUnit_data() {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("readingA");
+        QTest::addColumn<QString>("readingBD");
+        QTest::addColumn<QString>("tapeA");
+        QTest::addColumn<QString>("diagram");
+        const QString quarter = QStringLiteral("Quarter-wave antenna with radials");
+        QTest::newRow("quarter wave, feet")
+            << QStringList() << "146.52"
+            << "1.597 feet"
+            << "1.677 feet" << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm") << quarter;
+        QTest::newRow("quarter wave, inches")
+            << QStringList{QStringLiteral("Option2")} << "146.52"
+            << "19.165 inches"
+            << "20.123 inches" << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm") << quarter;
+        QTest::newRow("dipole hides the radials")
+            << QStringList{QStringLiteral("Dipole")} << "146.52"
+            << "3.194 feet"
+            << "" << QString::fromUtf8("3 ft 2 5/16 in \u00B7 97.4 cm") << "Dipole";
+        QTest::newRow("back to the quarter wave")
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Quarter")} << "146.52"
+            << "1.597 feet"
+            << "1.677 feet" << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm") << quarter;
+        QTest::newRow("rejected: nothing to read") << QStringList() << "abc"
+                                                   << ""
+                                                   << ""
+                                                   << "" << quarter;
+    }
+    void screenReadersReadEachFigureWithItsUnit() {
+        QFETCH(QStringList, presses);
+        QFETCH(QString, frequency);
+        QFETCH(QString, readingA);
+        QFETCH(QString, readingBD);
+        QFETCH(QString, tapeA);
+        QFETCH(QString, diagram);
+        Calculator c;
+        for (const QString& control : presses)
+            c.press(control.toLatin1().constData());
+        c.type(frequency);
+        c.calculate();
+        auto heard = [&](const char* name) {
+            QAccessibleInterface* label =
+                QAccessible::queryAccessibleInterface(&c.form().label(QString::fromLatin1(name)));
+            return label->textInterface()->text(0, label->textInterface()->characterCount());
+        };
+        QCOMPARE(heard("Label3"), readingA);
+        QCOMPARE(heard("Label4"), readingBD);
+        QCOMPARE(c.form().label(QStringLiteral("Label3")).accessibleDescription(), tapeA);
+        QCOMPARE(c.form().label(QStringLiteral("Label4")).accessibleDescription().isEmpty(),
+                 readingBD.isEmpty());
+        const QString described = c.form().pictureBox(QStringLiteral("Picture1")).accessibleDescription();
+        QVERIFY2(described.startsWith(diagram), qPrintable(described));
+        // Changing the unit empties what is read, as it empties what is seen.
+        c.press(presses.contains(QStringLiteral("Option2")) ? "Option1" : "Option2");
+        QCOMPARE(heard("Label3"), QString());
+        QCOMPARE(heard("Label4"), QString());
+        QVERIFY(c.form().label(QStringLiteral("Label3")).accessibleDescription().isEmpty());
+    }
+
     void everythingWorksFromTheKeyboard() {
         Calculator c;
         QTRY_COMPARE(QApplication::focusWidget(), &c.form().textBox(QStringLiteral("Text1")));

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Runs atspi_test.py in a desktop session of its own, as a screen reader user has it: a private
+# D-Bus session bus, the accessibility bus on it with the screen reader's status set (the way
+# Orca turns accessibility on; Qt's environment switch stays off), and either an X server (Xvfb)
+# or a Wayland compositor (Weston, headless) with Qt's Wayland plugin.
+#
+#   atspi_session.sh x11|wayland ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
+#
+# Every wait is bounded, and every process started here is ended on the way out, failed or not.
+set -euo pipefail
+
+platform=$1 binary=$2 pictures=$3
+shift 3
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+    local status=$?
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${pids[i]}" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if ((status != 0)); then
+        for log in "$work"/*.log; do
+            [[ -s $log ]] && { echo "--- $(basename "$log")"; tail -n 30 "$log"; }
+        done
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Waits up to a number of seconds for a command to succeed.
+wait_until() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 20))); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "gave up after ${seconds}s waiting for: $*" >&2
+    return 1
+}
+
+# Nothing of the caller's desktop leaks in, and accessibility is not forced on by Qt's switch.
+unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY \
+    NO_AT_BRIDGE QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS XAUTHORITY
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+dbus-daemon --session --nofork --nosyslog --address="unix:path=$work/bus" --print-address=1 \
+    >"$work/bus.address" 2>"$work/dbus.log" &
+pids+=($!)
+wait_until 10 test -s "$work/bus.address"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The accessibility bus, and the switch a screen reader sets when it starts.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+# Asking before it has taken its name would have the bus start a second one.
+launched() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+}
+wait_until 10 launched
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+
+case $platform in
+x11)
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    wait_until 10 test -s "$work/display"
+    export DISPLAY=:$(head -n 1 "$work/display")
+    ;;
+wayland)
+    # A desktop shell (its panel is a client of the compositor and ends with it), no input method.
+    printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$work/weston.ini"
+    weston --backend=headless-backend.so --shell=desktop-shell.so --config="$work/weston.ini" \
+        --socket=zeltrop-test >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/zeltrop-test"
+    export WAYLAND_DISPLAY=zeltrop-test QT_QPA_PLATFORM=wayland
+    # Under the sanitizers, full stacks: what Mesa's EGL driver keeps is told apart from ours
+    # only through the EGL library that loaded it (tests/sanitizers/lsan.supp).
+    [[ -n ${LSAN_OPTIONS:-} ]] && export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0
+    ;;
+*)
+    echo "usage: $0 x11|wayland ZELTROP_BINARY PICTURES_FOLDER" >&2
+    exit 2
+    ;;
+esac
+
+export ZELTROP_BINARY=$binary ZELTROP_PICTURES=$pictures ZELTROP_PLATFORM=$platform
+# Debian's python3, which has the AT-SPI bindings (python3-pyatspi).
+timeout --kill-after=10 300 /usr/bin/python3 "$here/atspi_test.py" "$@" &
+pids+=($!)
+wait "${pids[-1]}"
