@@ -25,11 +25,13 @@ namespace {
                             .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
 }
 
+const QString NotRegular =
+    QStringLiteral("it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
+
 [[noreturn]] void failNotRegular(const QString& fileName, mode_t mode) {
     if (S_ISDIR(mode))
         fail(Failure::Code::PathNotFound, fileName, QStringLiteral("it is a folder, not a picture file"));
-    fail(Failure::Code::InvalidPicture, fileName,
-         QStringLiteral("it is not a regular file (a pipe, a device or a socket cannot hold a picture)"));
+    fail(Failure::Code::InvalidPicture, fileName, NotRegular);
 }
 
 [[noreturn]] void failOpening(const QString& fileName, int error) {
@@ -41,8 +43,7 @@ namespace {
     case EPERM:
         fail(Failure::Code::PermissionDenied, fileName, QStringLiteral("permission to read it is denied"));
     case ENXIO: // a socket, or a device with nothing behind it
-        fail(Failure::Code::InvalidPicture, fileName,
-             QStringLiteral("it is not a regular file (a pipe, a device or a socket cannot hold a picture)"));
+        fail(Failure::Code::InvalidPicture, fileName, NotRegular);
     default:
         fail(Failure::Code::PathNotFound, fileName, QString::fromLocal8Bit(std::strerror(error)));
     }
@@ -61,7 +62,12 @@ void openRegularFile(QFile& file, const QString& fileName) {
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         failOpening(fileName, errno);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        failOpening(fileName, error);
+    }
+    if (!S_ISREG(status.st_mode)) {
         ::close(fd);
         failNotRegular(fileName, status.st_mode);
     }
