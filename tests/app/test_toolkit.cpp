@@ -417,6 +417,8 @@ private Q_SLOTS:
         QCOMPARE(box.text(), QStringLiteral("146.520000000000000000000000123"));
         QCOMPARE(box.font(), box.layoutFont());
         QCOMPARE(box.cursorPosition(), box.text().size());
+    }
+
     // The role each of our controls has for a screen reader: a window is a frame with its caption
     // for a title, the picture box an image, an option a radio button, a label static text.
     void screenReadersGetEachControlsRole() {
