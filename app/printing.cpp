@@ -176,9 +176,16 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The temporary folder as the user named it: QDir::tempPath() gives an empty path for a
+// TMPDIR that does not exist, which must not put the page at the root of the disk.
+QString temporaryFolder() {
+    const QString path = QDir::tempPath();
+    return path.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : path;
+}
+
 // What to tell the user when the temporary folder let a step of writing the page fail.
 [[noreturn]] void failWriting(int error) {
-    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    const QString folder = QDir::toNativeSeparators(temporaryFolder());
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -337,7 +344,7 @@ QString refusedJobReason(const QString& printer, int ippStatus, const QString& s
 }
 
 PrintFile::PrintFile(QWidget& form, const QPageSize& paper) {
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zeltrop-print-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(temporaryFolder() + QStringLiteral("/zeltrop-print-XXXXXX"));
     if (::mkdtemp(pattern.data()) == nullptr)
         failWriting(errno);
     folder_ = QFile::decodeName(pattern);
@@ -357,7 +364,7 @@ PrintFile::PrintFile(QWidget& form, const QPageSize& paper) {
         if (!completePdf(path_, file.written()))
             failPrinting(QStringLiteral("the page written to the temporary folder %1 came out incomplete; "
                                         "press Print again")
-                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
+                             .arg(QDir::toNativeSeparators(temporaryFolder())));
     } catch (...) {
         ::unlink(QFile::encodeName(path_).constData());
         ::rmdir(QFile::encodeName(folder_).constData());

@@ -43,7 +43,7 @@ private:
 };
 
 // The paper a CUPS media name stands for: a PWG name ("na_letter_8.5x11in"), a PPD name
-// ("Letter", "A4") or a legacy one ("letter", "a4"); of a list ("A4,Tray1") the first that names
+// ("Letter", "A4") or an IPP 1.1 one ("na-letter", "iso-a4"); of a list ("A4,Tray1") the first that names
 // a size. An invalid QPageSize for none.
 QPageSize paperForMedia(const QString& media);
 
