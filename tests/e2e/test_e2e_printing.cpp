@@ -68,8 +68,15 @@ qsizetype jobsOnRecord() {
 }
 
 // What the failure box says when the program's printing code runs in the given environment
-// (print_once writes it out); empty if it printed.
-QString reasonGiven(const QProcessEnvironment& extra) {
+// (print_once writes it out), and how that run ended: exit status 1 for a failure it reported,
+// anything else (a crash, a sanitizer's report, a page printed) is not what the tests expect.
+struct Reason {
+    QString text;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+};
+
+Reason reasonGiven(const QProcessEnvironment& extra) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const QString& key : extra.keys())
@@ -79,7 +86,7 @@ QString reasonGiven(const QProcessEnvironment& extra) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(PRINT_ONCE), QStringList());
     process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return {QString::fromUtf8(process.readAllStandardOutput()), process.exitStatus(), process.exitCode()};
 }
 
 } // namespace
@@ -131,8 +138,21 @@ private Q_SLOTS:
             << QSizeF(612, 792);
         QTest::newRow("the printer itself with Letter")
             << QByteArray("Default ZeltropPDF media=Letter\n") << QSizeF(612, 792);
-        QTest::newRow("the printer itself, its own paper")
-            << QByteArray("Default ZeltropPDF\n") << QSizeF(595, 842); // the PPD's default, A4
+        // The printer's own default paper, as its PPD marks it (A4 as tools/setup-printer.sh sets
+        // it up; Letter where the machine's CUPS chose that).
+        const QString sizes =
+            e2e::run(QStringLiteral("lpoptions"), {QStringLiteral("-p"), Printer, QStringLiteral("-l")});
+        const QString own = QRegularExpression(QStringLiteral("^PageSize/[^:]*:.* \\*(\\S+)"),
+                                               QRegularExpression::MultilineOption)
+                                .match(sizes)
+                                .captured(1);
+        if (own == QStringLiteral("A4") || own == QStringLiteral("Letter"))
+            QTest::newRow("the printer itself, its own paper")
+                << QByteArray("Default ZeltropPDF\n")
+                << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792));
+        else
+            qWarning("the printer's own paper %s is neither A4 nor Letter: its row is left out",
+                     qPrintable(own));
     }
 
     void printsOnTheUsersDefaultDestinationAndItsPaper() {
@@ -221,7 +241,10 @@ private Q_SLOTS:
             QVERIFY(program.running());
             QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
         }
-        const QString text = reasonGiven(env);
+        const Reason given = reasonGiven(env);
+        QCOMPARE(given.status, QProcess::NormalExit);
+        QCOMPARE(given.exitCode, 1);
+        const QString& text = given.text;
         QVERIFY2(
             text.startsWith(QStringLiteral("The cutting sheet was not printed: ") + reason.arg(tmp.path())),
             qPrintable(text));
@@ -271,7 +294,10 @@ private Q_SLOTS:
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
         QVERIFY2(!pressPrint(program).isEmpty(), "the calculator window did not appear");
         QVERIFY2(failureBoxAnswered(program), "no failure box");
-        const QString text = reasonGiven(env);
+        const Reason given = reasonGiven(env);
+        QCOMPARE(given.status, QProcess::NormalExit);
+        QCOMPARE(given.exitCode, 1);
+        const QString& text = given.text;
         QVERIFY2(text.startsWith(QStringLiteral("The cutting sheet was not printed: ")), qPrintable(text));
         QVERIFY2(text.contains(reason), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Bad file descriptor")), qPrintable(text));
