@@ -2,18 +2,27 @@
 
 #include "app/failure.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
 #include <QLibrary>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
+#include <QSysInfo>
 #include <QWidget>
 
 #include <cups/cups.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <type_traits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tk {
 
@@ -31,10 +40,12 @@ struct Cups {
     decltype(&::cupsPrintFile2) printFile2 = nullptr;
     decltype(&::cupsGetJobs2) getJobs2 = nullptr;
     decltype(&::cupsFreeJobs) freeJobs = nullptr;
+    decltype(&::cupsServer) server = nullptr;
+    decltype(&::pwgMediaForPWG) mediaForPwg = nullptr;
+    decltype(&::pwgMediaForPPD) mediaForPpd = nullptr;
+    decltype(&::pwgMediaForLegacy) mediaForLegacy = nullptr;
     bool loaded = false;
 };
-
-const Cups& cups();
 
 [[noreturn]] void failPrinting(const QString& reason) {
     throw Failure(Failure::Code::PrinterError,
@@ -56,7 +67,9 @@ const Cups& cups() {
                    resolve(c.lastError, "cupsLastError") &&
                    resolve(c.lastErrorString, "cupsLastErrorString") &&
                    resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
-                   resolve(c.freeJobs, "cupsFreeJobs");
+                   resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
+                   resolve(c.mediaForPwg, "pwgMediaForPWG") && resolve(c.mediaForPpd, "pwgMediaForPPD") &&
+                   resolve(c.mediaForLegacy, "pwgMediaForLegacy");
         return c;
     }();
     if (!library.loaded)
@@ -73,31 +86,296 @@ struct DestsDeleter {
     void operator()(cups_dest_t* dests) const { cups().freeDests(count, dests); }
 };
 
-// The desktop's default printer, checked to be ready for a job before anything is drawn.
-QString readyDefaultPrinter() {
+// The destination a job goes to: a printer, or one of the user's instances of it, with every
+// option the user (lpoptions) and the server gave it, as `lp` sends them.
+struct Destination {
+    QByteArray printer;
+    QString instance;
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+
+    QString name() const {
+        const QString queue = QString::fromUtf8(printer);
+        return instance.isEmpty() ? queue : queue + u'/' + instance;
+    }
+    QByteArray option(const char* key) const {
+        for (const auto& [name, value] : options)
+            if (name == key)
+                return value;
+        return QByteArray();
+    }
+};
+
+// The name that LPDEST or PRINTER gives the default destination, as libcups reads them.
+std::pair<QString, QString> destinationFromEnvironment() {
+    for (const char* variable : {"LPDEST", "PRINTER"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty() && !(value == QStringLiteral("lp") && std::strcmp(variable, "PRINTER") == 0))
+            return {value, QString::fromLatin1(variable)};
+    }
+    return {};
+}
+
+// The user's default destination, checked to be ready for a job before anything is drawn.
+Destination readyDestination() {
     cups_dest_t* list = nullptr;
     const int count = cups().getDests2(CUPS_HTTP_DEFAULT, &list);
     const std::unique_ptr<cups_dest_t, DestsDeleter> dests(list, DestsDeleter{count});
-    if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        failPrinting(QStringLiteral("the print server cannot be reached (%1)").arg(cupsError()));
+    if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const QString server = QString::fromUtf8(cups().server());
+        if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            failPrinting(unreachableServerReason(server));
+        failPrinting(
+            QStringLiteral("the print server %1 did not list its printers (%2)").arg(server, cupsError()));
+    }
     const cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
-    if (dest == nullptr)
-        failPrinting(QStringLiteral("no default printer is set up on this computer"));
-    const QString name = QString::fromUtf8(dest->name);
-    auto option = [dest](const char* key) {
-        return QString::fromUtf8(cups().getOption(key, dest->num_options, dest->options));
-    };
-    const QString why = option("printer-state-message");
+    if (dest == nullptr) {
+        const auto [named, variable] = destinationFromEnvironment();
+        if (!named.isEmpty())
+            failPrinting(QStringLiteral("there is no printer \"%1\", the one that %2 names; set %2 to one "
+                                        "of the printers of this computer, or unset it, and start "
+                                        "Zeltrop again")
+                             .arg(named, variable));
+        if (count == 0)
+            failPrinting(QStringLiteral("no printer is set up on this computer; add one in the printer "
+                                        "settings and press Print again"));
+        failPrinting(QStringLiteral("no default printer is set up on this computer; choose one of its %1 "
+                                    "printers as the default (for example: lpoptions -d %2) and press "
+                                    "Print again")
+                         .arg(count)
+                         .arg(QString::fromUtf8(dests.get()[0].name)));
+    }
+    Destination chosen;
+    chosen.printer = QByteArray(dest->name);
+    chosen.instance = dest->instance ? QString::fromUtf8(dest->instance) : QString();
+    for (int i = 0; i < dest->num_options; ++i)
+        chosen.options.emplace_back(QByteArray(dest->options[i].name), QByteArray(dest->options[i].value));
+
+    const QString name = chosen.name();
+    const QString why = QString::fromUtf8(chosen.option("printer-state-message"));
     const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
-    if (option("printer-is-accepting-jobs") == QStringLiteral("false"))
+    if (chosen.option("printer-is-accepting-jobs") == "false")
         failPrinting(QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(name, because));
-    if (option("printer-state") == QStringLiteral("5"))
+    if (chosen.option("printer-state") == "5")
         failPrinting(QStringLiteral("the printer \"%1\" is paused%2; resume it and press Print again")
                          .arg(name, because));
-    return name;
+    return chosen;
+}
+
+// The paper the destination prints on: its own media option (the user's choice), else the
+// printer's default paper, else A4.
+QPageSize paperOf(const Destination& destination) {
+    const QPageSize chosen = paperForMedia(QString::fromUtf8(destination.option("media")));
+    if (chosen.isValid())
+        return chosen;
+    const QPageSize fallback =
+        QPrinterInfo::printerInfo(QString::fromUtf8(destination.printer)).defaultPageSize();
+    return fallback.isValid() ? fallback : QPageSize(QPageSize::A4);
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The temporary folder as the user named it: QDir::tempPath() gives an empty path for a
+// TMPDIR that does not exist, which must not put the page at the root of the disk.
+QString temporaryFolder() {
+    const QString path = QDir::tempPath();
+    return path.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : path;
+}
+
+// What to tell the user when the temporary folder let a step of writing the page fail.
+[[noreturn]] void failWriting(int error) {
+    const QString folder = QDir::toNativeSeparators(temporaryFolder());
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        failPrinting(QStringLiteral("there is no room left in the temporary folder %1 for the page (%2); "
+                                    "make room there, or set TMPDIR to a folder with room, and press "
+                                    "Print again")
+                         .arg(folder, systemError(error)));
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        failPrinting(QStringLiteral("the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
+                                    "folder that can be written to and start Zeltrop again")
+                         .arg(folder, systemError(error)));
+    case ENOENT:
+    case ENOTDIR:
+        failPrinting(QStringLiteral("the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
+                                    "that exists and start Zeltrop again")
+                         .arg(folder, systemError(error)));
+    default:
+        failPrinting(QStringLiteral("the page could not be written to the temporary folder %1 (%2)")
+                         .arg(folder, systemError(error)));
+    }
+}
+
+// A file written straight through to the disk, keeping the first error the system reported:
+// the PDF writer does not look at what its writes return.
+class CheckedFile : public QIODevice {
+public:
+    explicit CheckedFile(const QString& path) {
+        do
+            fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0)
+            error_ = errno;
+        else
+            QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~CheckedFile() override {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool isSequential() const override { return true; }
+    int error() const { return error_; }
+    qint64 written() const { return written_; }
+
+    // Everything on the disk and the file closed; false (with error()) if the system said no.
+    bool finish() {
+        QIODevice::close();
+        if (fd_ < 0)
+            return false;
+        if (::fsync(fd_) != 0 && error_ == 0)
+            error_ = errno;
+        if (::close(fd_) != 0 && error_ == 0 && errno != EINTR)
+            error_ = errno;
+        fd_ = -1;
+        return error_ == 0;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (error_ != 0 || fd_ < 0)
+            return -1;
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(fd_, data + done, static_cast<size_t>(size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error_ = n < 0 ? errno : ENOSPC;
+                return -1;
+            }
+            done += n;
+        }
+        written_ += done;
+        return done;
+    }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    qint64 written_ = 0;
+};
+
+// Whether the file holds `size` bytes and ends as a complete PDF file does.
+bool completePdf(const QString& path, qint64 size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size || size < 16)
+        return false;
+    file.seek(size - 16);
+    return file.read(16).trimmed().endsWith("%%EOF");
 }
 
 } // namespace
+
+QPageSize paperForMedia(const QString& media) {
+    for (const QString& part : media.split(u',', Qt::SkipEmptyParts)) {
+        const QByteArray key = part.trimmed().toUtf8();
+        const Cups& c = cups();
+        const pwg_media_t* size = c.mediaForPwg(key.constData());
+        if (size == nullptr)
+            size = c.mediaForPpd(key.constData());
+        if (size == nullptr)
+            size = c.mediaForLegacy(key.constData());
+        if (size != nullptr && size->width > 0 && size->length > 0)
+            return QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter);
+    }
+    return QPageSize();
+}
+
+QString unreachableServerReason(const QString& server) {
+    static const QStringList local = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("::1"), QStringLiteral("[::1]")};
+    const bool here = server.isEmpty() || server.startsWith(u'/') ||
+                      local.contains(server, Qt::CaseInsensitive) ||
+                      server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+    if (here)
+        return QStringLiteral("the print server cannot be reached, because the print service (CUPS) is not "
+                              "running on this computer (Zeltrop looked for it at %1); start it and "
+                              "press Print again")
+            .arg(server.isEmpty() ? QStringLiteral("localhost") : server);
+    return QStringLiteral("the print server cannot be reached: the print server %1 does not answer; check "
+                          "that it is running and that this computer can reach it, then press Print again")
+        .arg(server);
+}
+
+QString refusedJobReason(const QString& printer, int ippStatus, const QString& serverMessage) {
+    const QString said = serverMessage.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(serverMessage);
+    switch (ippStatus) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+        return QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(printer, said);
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return QStringLiteral("the print server does not let you print on \"%1\"%2; ask whoever looks after "
+                              "the printer for the right to print")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QStringLiteral("the printer \"%1\" is no longer on the print server%2; choose another "
+                              "default printer and press Print again")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
+    case IPP_STATUS_ERROR_CONFLICTING:
+        return QStringLiteral("the printer \"%1\" does not take one of the options set for it%2; check "
+                              "its options (lpoptions -p %1) and press Print again")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return QStringLiteral("the print server went away while it took the job%1; make sure the print "
+                              "service (CUPS) is running and press Print again")
+            .arg(said);
+    default:
+        return QStringLiteral("the printer \"%1\" refused the job%2").arg(printer, said);
+    }
+}
+
+PrintFile::PrintFile(QWidget& form, const QPageSize& paper) {
+    QByteArray pattern = QFile::encodeName(temporaryFolder() + QStringLiteral("/zeltrop-print-XXXXXX"));
+    if (::mkdtemp(pattern.data()) == nullptr)
+        failWriting(errno);
+    folder_ = QFile::decodeName(pattern);
+    path_ = folder_ + QStringLiteral("/cutting-sheet.pdf");
+    try {
+        CheckedFile file(path_);
+        if (file.error() != 0)
+            failWriting(file.error());
+        {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(PrintResolution);
+            pdf.setPageSize(paper);
+            PrintForm(form, pdf);
+        }
+        if (!file.finish())
+            failWriting(file.error());
+        if (!completePdf(path_, file.written()))
+            failPrinting(QStringLiteral("the page written to the temporary folder %1 came out incomplete; "
+                                        "press Print again")
+                             .arg(QDir::toNativeSeparators(temporaryFolder())));
+    } catch (...) {
+        ::unlink(QFile::encodeName(path_).constData());
+        ::rmdir(QFile::encodeName(folder_).constData());
+        throw;
+    }
+}
+
+PrintFile::~PrintFile() {
+    ::unlink(QFile::encodeName(path_).constData());
+    ::rmdir(QFile::encodeName(folder_).constData());
+}
 
 void PrintForm(QWidget& form, QPdfWriter& pdf) {
     // A PDF writer, unlike a QPrinter, gets the widgets drawn straight onto it: text and lines as
@@ -126,32 +404,30 @@ void PrintForm(QWidget& form, QPdfWriter& pdf) {
 }
 
 void PrintForm(QWidget& form) {
-    const QString name = readyDefaultPrinter();
+    const Destination destination = readyDestination();
+    const QString name = destination.name();
 
     // The page goes to the print server as a PDF file of our own, so that its answer is ours to
-    // check: a job it turns away is reported, never lost in silence.
-    QTemporaryDir spool;
-    if (!spool.isValid())
-        failPrinting(
-            QStringLiteral("no temporary folder could be made for the job (%1)").arg(spool.errorString()));
-    const QString file = spool.filePath(QStringLiteral("cutting-sheet.pdf"));
-    {
-        QPdfWriter pdf(file);
-        pdf.setResolution(PrintResolution);
-        const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
-        pdf.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
-        PrintForm(form, pdf);
-    }
+    // check: a job it turns away is reported, never lost in silence. Only a page written whole
+    // gets that far.
+    const PrintFile file(form, paperOf(destination));
 
-    const int job =
-        cups().printFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), file.toLocal8Bit().constData(),
-                          form.windowTitle().toUtf8().constData(), 0, nullptr);
+    // The destination's options go with the job, as `lp` sends them: the user's choice for the
+    // instance (its paper among them) and the printer's own defaults.
+    std::vector<cups_option_t> options;
+    options.reserve(destination.options.size());
+    for (const auto& [key, value] : destination.options)
+        options.push_back(
+            cups_option_t{const_cast<char*>(key.constData()), const_cast<char*>(value.constData())});
+    const int job = cups().printFile2(
+        CUPS_HTTP_DEFAULT, destination.printer.constData(), QFile::encodeName(file.path()).constData(),
+        form.windowTitle().toUtf8().constData(), static_cast<int>(options.size()), options.data());
     if (job == 0)
-        failPrinting(QStringLiteral("the printer \"%1\" refused the job (%2)").arg(name, cupsError()));
+        failPrinting(refusedJobReason(name, cups().lastError(), cupsError()));
     // A job the server cancels or aborts as it takes it is no printed sheet either.
     cups_job_t* list = nullptr;
     const int jobs =
-        cups().getJobs2(CUPS_HTTP_DEFAULT, &list, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        cups().getJobs2(CUPS_HTTP_DEFAULT, &list, destination.printer.constData(), 0, CUPS_WHICHJOBS_ALL);
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     for (int i = 0; i < jobs; ++i)
         if (list[i].id == job)

@@ -2,13 +2,19 @@
 // Printing a window's image: every control as it stands, drawn at the printer's own resolution
 // (text and lines stay sharp), at the window's real size, centred on one landscape page.
 
+#include <QPageSize>
+#include <QString>
+
 class QPdfWriter;
 class QWidget;
 
 namespace tk {
 
-// Prints on the desktop's default printer. Throws tk::Failure when the print server cannot be
-// reached, there is no default printer, it is paused or not accepting jobs, or it refuses the job.
+// Prints on the user's default destination (the printer, or an instance of it, that `lp` would
+// use), with that destination's options, on its paper. Throws tk::Failure with a reason a person
+// can act on when the print server cannot be reached, there is no default printer, it is paused
+// or not accepting jobs, the page cannot be written to the temporary folder, or the server
+// refuses the job.
 void PrintForm(QWidget& form);
 
 // The page itself: the window drawn onto a PDF page that the caller has given its file, size
@@ -17,5 +23,35 @@ void PrintForm(QWidget& form, QPdfWriter& pdf);
 
 // The resolution of the page sent to the printer, in dots per inch.
 inline constexpr int PrintResolution = 1200;
+
+// The page written as a PDF file into a folder of its own under the temporary folder ($TMPDIR),
+// each step checked: the folder and the file made, every byte written and on the disk, the file
+// complete. A page that could not be written whole throws tk::Failure saying why, and leaves
+// nothing behind; the file goes with the object.
+class PrintFile {
+public:
+    PrintFile(QWidget& form, const QPageSize& paper);
+    ~PrintFile();
+    PrintFile(const PrintFile&) = delete;
+    PrintFile& operator=(const PrintFile&) = delete;
+
+    const QString& path() const { return path_; }
+
+private:
+    QString folder_;
+    QString path_;
+};
+
+// The paper a CUPS media name stands for: a PWG name ("na_letter_8.5x11in"), a PPD name
+// ("Letter", "A4") or an IPP 1.1 one ("na-letter", "iso-a4"); of a list ("A4,Tray1") the first that names
+// a size. An invalid QPageSize for none.
+QPageSize paperForMedia(const QString& media);
+
+// Why the print server at `server` (a socket path or a host name, as libcups names it) could not
+// be reached, and what to do.
+QString unreachableServerReason(const QString& server);
+
+// Why a printer refused a job, from the print server's IPP status and its own message.
+QString refusedJobReason(const QString& printer, int ippStatus, const QString& serverMessage);
 
 } // namespace tk

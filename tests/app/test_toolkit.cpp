@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QPdfWriter>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <array>
@@ -295,6 +296,170 @@ private Q_SLOTS:
         if (kind == QStringLiteral("through a link"))
             QVERIFY(QFile::link(QStringLiteral("target"), folder.filePath(name)));
         QCOMPARE(tk::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    // The unit tests run with CUPS_SERVER naming a socket that is not there: the reason says
+    // what is wrong and what to do, not libcups' bare error.
+    void printWithoutAPrintServerSaysWhatToDo() {
+        QWidget sheet;
+        sheet.resize(792, 566);
+        try {
+            tk::PrintForm(sheet);
+            QFAIL("printed without a print server");
+        } catch (const tk::Failure& failure) {
+            QCOMPARE(failure.message(),
+                     QStringLiteral("The cutting sheet was not printed: the print server cannot be reached, "
+                                    "because the print service (CUPS) is not running on this computer "
+                                    "(Zeltrop looked for it at /nonexistent/cups.sock); start it and press "
+                                    "Print again."));
+        }
+    }
+
+    void unreachablePrintServerReasons_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("reason");
+        const QString here = QStringLiteral("the print service (CUPS) is not running on this computer");
+        QTest::newRow("its socket") << "/run/cups/cups.sock" << here;
+        QTest::newRow("localhost") << "localhost" << here;
+        QTest::newRow("loopback address") << "127.0.0.1" << here;
+        QTest::newRow("this computer by name") << QSysInfo::machineHostName() << here;
+        QTest::newRow("another computer") << "printhost.example.org"
+                                          << "the print server printhost.example.org does not answer";
+    }
+    void unreachablePrintServerReasons() {
+        QFETCH(QString, server);
+        QFETCH(QString, reason);
+        const QString text = tk::unreachableServerReason(server);
+        QVERIFY2(text.startsWith(QStringLiteral("the print server cannot be reached")), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("press Print again")), qPrintable(text));
+    }
+
+    void refusedJobReasons_data() {
+        QTest::addColumn<int>("status"); // IPP status codes
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not accepting jobs")
+            << 0x506 << "the printer \"Shack/letter\" is not accepting jobs (said the server)";
+        QTest::newRow("forbidden") << 0x401 << "the print server does not let you print on \"Shack/letter\"";
+        QTest::newRow("not authorized")
+            << 0x403 << "the print server does not let you print on \"Shack/letter\"";
+        QTest::newRow("gone") << 0x406 << "the printer \"Shack/letter\" is no longer on the print server";
+        QTest::newRow("bad option")
+            << 0x40B
+            << "the printer \"Shack/letter\" does not take one of the options set for it "
+               "(said the server); check its options (lpoptions -p Shack/letter)";
+        QTest::newRow("server went away") << 0x502 << "the print server went away while it took the job";
+        QTest::newRow("anything else")
+            << 0x500 << "the printer \"Shack/letter\" refused the job (said the server)";
+    }
+    void refusedJobReasons() {
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        const QString text =
+            tk::refusedJobReason(QStringLiteral("Shack/letter"), status, QStringLiteral("said the server"));
+        QVERIFY2(text.startsWith(reason), qPrintable(text));
+    }
+
+    void mediaNamesGiveTheirPaper_data() {
+        QTest::addColumn<QString>("media");
+        QTest::addColumn<int>("paper"); // QPageSize::PageSizeId, -1 for none
+        QTest::newRow("PPD Letter") << "Letter" << int(QPageSize::Letter);
+        QTest::newRow("PWG Letter") << "na_letter_8.5x11in" << int(QPageSize::Letter);
+        QTest::newRow("PPD A4") << "A4" << int(QPageSize::A4);
+        QTest::newRow("PWG A4") << "iso_a4_210x297mm" << int(QPageSize::A4);
+        QTest::newRow("IPP 1.1 A4") << "iso-a4" << int(QPageSize::A4);
+        QTest::newRow("IPP 1.1 Letter") << "na-letter" << int(QPageSize::Letter);
+        QTest::newRow("PPD Legal") << "Legal" << int(QPageSize::Legal);
+        QTest::newRow("size then tray") << "A4,Tray1" << int(QPageSize::A4);
+        QTest::newRow("tray then size") << "Tray1,Letter" << int(QPageSize::Letter);
+        QTest::newRow("none") << "" << -1;
+        QTest::newRow("no size") << "Tray1" << -1;
+    }
+    void mediaNamesGiveTheirPaper() {
+        QFETCH(QString, media);
+        QFETCH(int, paper);
+        const QPageSize size = tk::paperForMedia(media);
+        if (paper < 0) {
+            QVERIFY(!size.isValid());
+            return;
+        }
+        QVERIFY(size.isValid());
+        QCOMPARE(int(size.id()), paper);
+        QCOMPARE(size.sizePoints(), QPageSize(QPageSize::PageSizeId(paper)).sizePoints());
+    }
+
+    // A page written whole: a complete PDF of one page on the paper asked for, gone with the object.
+    void printFileIsACompletePage_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QSizeF>("points"); // landscape
+        QTest::newRow("A4") << int(QPageSize::A4) << QSizeF(842, 595);
+        QTest::newRow("Letter") << int(QPageSize::Letter) << QSizeF(792, 612);
+    }
+    void printFileIsACompletePage() {
+        QFETCH(int, paper);
+        QFETCH(QSizeF, points);
+        QTemporaryDir tmp;
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        QWidget sheet;
+        sheet.resize(792, 566);
+        QString path;
+        {
+            const tk::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)));
+            path = file.path();
+            QVERIFY2(path.startsWith(tmp.path() + u'/'), qPrintable(path));
+            QFile pdf(path);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            const testing::PdfFacts facts = testing::pdfFacts(path);
+            QCOMPARE(facts.pages, 1);
+            QVERIFY2(
+                qAbs(facts.pagePoints.width() - points.width()) <= 1 &&
+                    qAbs(facts.pagePoints.height() - points.height()) <= 1,
+                qPrintable(
+                    QStringLiteral("%1 x %2").arg(facts.pagePoints.width()).arg(facts.pagePoints.height())));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        qputenv("TMPDIR", before);
+    }
+
+    // A temporary folder that cannot take the page: the reason names it and says what to do,
+    // and nothing is left in it. (The full and read-only folders are tmpfs mounts of the
+    // end-to-end tests; these need no rights.)
+    void printFileThatCannotBeWrittenSaysWhy_data() {
+        QTest::addColumn<QString>("folder"); // under a fresh temporary folder
+        QTest::addColumn<QString>("reason"); // %1 is the folder
+        QTest::newRow("missing") << "not-there"
+                                 << "the temporary folder %1 does not exist";
+        QTest::newRow("a file, not a folder") << "a-file"
+                                              << "the temporary folder %1 does not exist";
+    }
+    void printFileThatCannotBeWrittenSaysWhy() {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir base;
+        QFile file(base.filePath(QStringLiteral("a-file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString tmp = base.filePath(folder);
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        QWidget sheet;
+        sheet.resize(792, 566);
+        try {
+            const tk::PrintFile page(sheet, QPageSize(QPageSize::A4));
+            QFAIL("the page was written");
+        } catch (const tk::Failure& failure) {
+            QVERIFY2(failure.message().startsWith(QStringLiteral("The cutting sheet was not printed: ") +
+                                                  reason.arg(tmp)),
+                     qPrintable(failure.message()));
+        }
+        qputenv("TMPDIR", before);
+        QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("a-file")});
     }
 
     void unhandledFailureIsReportedAndTheProgramGoesOn() {

@@ -1,0 +1,24 @@
+// Runs the Print command once on the cutting sheet as it stands at start, with whatever print
+// server, destination and temporary folder the environment gives, and writes what the failure
+// box would say to standard output. The end-to-end tests read there the reasons that the real
+// program shows only in its box. Exit status 0: printed; 1: a failure, reported.
+
+#include "app/failure.h"
+#include "app/toolkit.h"
+#include "sheet/print.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tk::installToolkit(app);
+    try {
+        sheet::printCuttingSheet();
+    } catch (const tk::Failure& failure) {
+        std::fputs(failure.message().toUtf8().constData(), stdout);
+        return 1;
+    }
+    return 0;
+}
