@@ -18,7 +18,7 @@ cmake_path(NORMAL_PATH bindir)
 cmake_path(NORMAL_PATH datadir)
 set(ZELTROP_INSTALLED_BINARY "${bindir}/zeltrop")
 set(ZELTROP_INSTALLED_PICTURES "${datadir}/zeltrop/pictures")
-# The desktop entry specification reserves these characters in Exec; a path with them would need
+# The freedesktop.org menu entry format reserves these characters in Exec; a path with them would need
 # quoting that not every menu undoes the same way.
 foreach(path IN ITEMS "${ZELTROP_INSTALLED_BINARY}" "${ZELTROP_INSTALLED_PICTURES}")
   if(path MATCHES "[ \t\n\"'\\\\><~|&;$*?#()`%]")

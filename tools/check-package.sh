@@ -8,8 +8,8 @@
 #   4. installed with apt: the menu entry, the AppStream file and the manual page validate, and
 #      the installed program starts from its menu entry under Xvfb (the end-to-end test);
 #   5. purged: nothing it installed is left.
-# Needs the test build (build/default, tools/test.sh) for the end-to-end test. Installs the package
-# on this machine: run it under `flock /tmp/zeltrop-e2e.lock`.
+# Needs the test build (build/default, tools/test.sh) for the end-to-end test. Installs and then
+# purges the package on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo=()

@@ -35,15 +35,4 @@ cmake --build --preset fuzz
 ctest --preset fuzz
 
 stage "package"
-# It installs and purges the package, as other test runs on this machine may: one at a time,
-# under the lock the printing tests share, unless this run was started holding it already
-# (`flock /tmp/zeltrop-e2e.lock tools/test.sh`: a second flock would wait for ever).
-lock=/tmp/zeltrop-e2e.lock
-for fd in /proc/$$/fd/*; do
-  [[ $(readlink "$fd") == "$lock" ]] && lock=
-done
-if [[ -n $lock ]]; then
-  flock "$lock" tools/check-package.sh
-else
-  tools/check-package.sh
-fi
+tools/check-package.sh
