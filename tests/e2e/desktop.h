@@ -231,10 +231,25 @@ inline QImage windowPixels(const QString& display, const QString& window, QRect 
     return image;
 }
 
+// Copies the shipped diagrams (both, or the ones named) into a test's working folder.
+inline bool copyDiagrams(const QString& shipped, const QString& folder,
+                         const QStringList& names = {QStringLiteral("2m.jpg"),
+                                                     QStringLiteral("veedipl2.gif")}) {
+    for (const QString& name : names)
+        if (!QFile::copy(shipped + u'/' + name, folder + u'/' + name))
+            return false;
+    return true;
+}
+
 // The folder where the cups-pdf printer puts this user's jobs.
 inline QString pdfFolder() {
     const QString user = run(QStringLiteral("id"), {QStringLiteral("-un")});
     return QStringLiteral("/var/spool/zeltrop-pdf/") + user;
+}
+
+// Whether the printer's folder for this user is there (tools/setup-printer.sh makes its parent).
+inline bool pdfFolderReady() {
+    return QDir(pdfFolder()).exists() || QDir().mkpath(pdfFolder());
 }
 
 inline QSet<QString> pdfFiles() {

@@ -42,11 +42,8 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
         QVERIFY(folder_.isValid());
-        for (const char* name : {"2m.jpg", "veedipl2.gif"})
-            QVERIFY(QFile::copy(Pictures + u'/' + QString::fromLatin1(name),
-                                folder_.filePath(QString::fromLatin1(name))));
-        QVERIFY2(QDir(e2e::pdfFolder()).exists() || QDir().mkpath(e2e::pdfFolder()),
-                 "tools/setup-printer.sh sets up the PDF printer");
+        QVERIFY(e2e::copyDiagrams(Pictures, folder_.path()));
+        QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
     }
 
     void printAtStartGivesOnePageWithTheSheet() {

@@ -77,10 +77,6 @@ class TestEndToEndSignals : public QObject {
     void press(e2e::Program& program, const QString& window, const int (&r)[4]) {
         program.press(window, r[0], r[1], r[2], r[3]);
     }
-    static void copyDiagram(const QTemporaryDir& folder, const char* name) {
-        QVERIFY(QFile::copy(Pictures + u'/' + QString::fromLatin1(name),
-                            folder.filePath(QString::fromLatin1(name))));
-    }
 
     // Ends the program with a signal and checks that it ended cleanly, at once and without
     // showing anything more.
@@ -103,9 +99,8 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
         QVERIFY(pictures_.isValid() && noDipole_.isValid());
-        copyDiagram(pictures_, "2m.jpg");
-        copyDiagram(pictures_, "veedipl2.gif");
-        copyDiagram(noDipole_, "2m.jpg");
+        QVERIFY(e2e::copyDiagrams(Pictures, pictures_.path()));
+        QVERIFY(e2e::copyDiagrams(Pictures, noDipole_.path(), {QStringLiteral("2m.jpg")}));
     }
 
     // SIGINT, SIGTERM and SIGHUP each end the program at every moment: status 0, no crash, every
@@ -198,7 +193,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("2m.jpg"))).constData(), 0600) ==
                 0);
-        copyDiagram(folder, "veedipl2.gif");
+        QVERIFY(e2e::copyDiagrams(Pictures, folder.path(), {QStringLiteral("veedipl2.gif")}));
         e2e::Program program(xvfb_.display(), Binary, folder.path());
         QVERIFY2(!program.window(MessageTitle).isEmpty(), "no failure box for the pipe at start");
         QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
