@@ -1,7 +1,7 @@
 // Zeltrop: the program's entry hands control to the toolkit, which builds the calculator window,
 // runs its start-up handler and shows it.
 
-#include "app/toolkit.h"
+#include "app/toolkit/process.h"
 #include "calculator/form1.h"
 
 #include <QApplication>
@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     // The program takes no command line of its own; only the program name reaches Qt.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    tk::installToolkit(app);
+    toolkit::installToolkit(app);
     auto* form1 = new calculator::Form1; // freed when it closes
-    tk::loadAndShow(*form1, [form1] { form1->Form_Load(); });
-    return tk::runEventLoop();
+    toolkit::loadAndShow(*form1, [form1] { form1->Form_Load(); });
+    return toolkit::runEventLoop();
 }

@@ -4,7 +4,7 @@
 // for each kind: push buttons, radio buttons, line edits, labels, and labels holding pictures.
 // None of the program's own controls, colours or caption fitting is used.
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,39 +21,40 @@
 
 namespace bench {
 
-inline void fillBareWindow(QWidget& window, std::span<const tk::ControlSpec> layout, const QPixmap& diagram) {
+inline void fillBareWindow(QWidget& window, std::span<const toolkit::ControlSpec> layout,
+                           const QPixmap& diagram) {
     QPalette orange = window.palette();
     orange.setColor(QPalette::Window, QColor(240, 122, 66));
     window.setPalette(orange);
     window.setAutoFillBackground(true);
-    for (const tk::ControlSpec& row : layout) {
-        const QString caption = tk::toQString(row.caption);
+    for (const toolkit::ControlSpec& row : layout) {
+        const QString caption = toolkit::toQString(row.caption);
         QWidget* control = nullptr;
         switch (row.kind) {
-        case tk::Kind::PictureBox: {
+        case toolkit::Kind::PictureBox: {
             auto* label = new QLabel(&window);
             label->setPixmap(diagram);
             control = label;
             break;
         }
-        case tk::Kind::Image: {
+        case toolkit::Kind::Image: {
             auto* label = new QLabel(&window);
             label->setScaledContents(row.stretch);
             label->setPixmap(QPixmap(caption));
             control = label;
             break;
         }
-        case tk::Kind::GraphicalButton:
-        case tk::Kind::StandardButton:
+        case toolkit::Kind::GraphicalButton:
+        case toolkit::Kind::StandardButton:
             control = new QPushButton(caption, &window);
             break;
-        case tk::Kind::OptionButton:
+        case toolkit::Kind::OptionButton:
             control = new QRadioButton(caption, &window);
             break;
-        case tk::Kind::TextBox:
+        case toolkit::Kind::TextBox:
             control = new QLineEdit(caption, &window);
             break;
-        case tk::Kind::Label:
+        case toolkit::Kind::Label:
             control = new QLabel(caption, &window);
             break;
         }

@@ -3,11 +3,11 @@
 // folder (bench/run.sh does both). At the end a table gives each median, its baseline and the
 // ratio.
 
-#include "app/msgbox.h"
-#include "app/picture.h"
-#include "app/printing.h"
-#include "app/toolkit.h"
-#include "app/twips.h"
+#include "app/toolkit/msgbox.h"
+#include "app/toolkit/picture.h"
+#include "app/toolkit/printing.h"
+#include "app/toolkit/process.h"
+#include "app/toolkit/twips.h"
 #include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
@@ -97,7 +97,7 @@ void forgetTheDiagram(benchmark::State& state) {
         return path;
     }();
     state.PauseTiming();
-    benchmark::DoNotOptimize(tk::readPicture(onePixel).constBits());
+    benchmark::DoNotOptimize(toolkit::readPicture(onePixel).constBits());
     state.ResumeTiming();
 }
 
@@ -139,9 +139,10 @@ QPixmap decoded(const QString& file) {
 void StartupBareQtSameWork(benchmark::State& state) {
     for (auto _ : state) {
         QWidget window, sheet;
-        window.resize(tk::twipsToPixels(calculator::Form1WidthTwips),
-                      tk::twipsToPixels(calculator::Form1HeightTwips));
-        sheet.resize(tk::twipsToPixels(sheet::Form2WidthTwips), tk::twipsToPixels(sheet::Form2HeightTwips));
+        window.resize(toolkit::twipsToPixels(calculator::Form1WidthTwips),
+                      toolkit::twipsToPixels(calculator::Form1HeightTwips));
+        sheet.resize(toolkit::twipsToPixels(sheet::Form2WidthTwips),
+                     toolkit::twipsToPixels(sheet::Form2HeightTwips));
         const QPixmap diagram = decoded(QStringLiteral("2m.jpg"));
         bench::fillBareWindow(window, calculator::form1Layout(), diagram);
         bench::fillBareWindow(sheet, sheet::form2Layout(), diagram);
@@ -204,7 +205,7 @@ constexpr char InchesOption[] = "Option2";
 
 std::unique_ptr<QPdfWriter> pdfPage(const QString& file) {
     auto pdf = std::make_unique<QPdfWriter>(file);
-    pdf->setResolution(tk::PrintResolution);
+    pdf->setResolution(toolkit::PrintResolution);
     pdf->setPageSize(QPageSize(QPageSize::A4));
     return pdf;
 }
@@ -216,7 +217,7 @@ void PrintSheet(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
         auto pdf = pdfPage(dir.filePath(QStringLiteral("sheet.pdf")));
-        tk::PrintForm(Form2::instance(), *pdf);
+        toolkit::PrintForm(Form2::instance(), *pdf);
     }
 }
 
@@ -257,7 +258,7 @@ PageContent contentOf(QWidget& sheet) {
     PageContent page{sheet.size(), sheet.palette().color(QPalette::Window), {}, {}};
     for (QWidget* child : sheet.findChildren<QWidget*>()) {
         const QRect box = child->geometry();
-        if (auto* picture = qobject_cast<tk::PictureBox*>(child)) {
+        if (auto* picture = qobject_cast<toolkit::PictureBox*>(child)) {
             page.pictures.push_back({box, picture->picture(), false});
         } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
             page.texts.push_back({box, edit->font(), Qt::white, Qt::black, edit->text(), Qt::AlignCenter});
@@ -451,8 +452,8 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    tk::installToolkit(app);
-    tk::answerMessageBoxesWith([](const QString&, int, const QString&) { return tk::vbOK; });
+    toolkit::installToolkit(app);
+    toolkit::answerMessageBoxesWith([](const QString&, int, const QString&) { return toolkit::vbOK; });
     benchmark::AddCustomContext("pictures folder", QDir::currentPath().toStdString());
     // For instruction counts (bench/run.sh runs these under callgrind): the benchmarks that have
     // a baseline, again as "Fixed/<name>", with exactly this many iterations and no estimating

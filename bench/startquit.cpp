@@ -1,7 +1,7 @@
 // Starts Zeltrop exactly as its main does, and quits as soon as the calculator window's first
 // frame has been painted: whole-process start-up, measured from outside (bench/run.sh).
 
-#include "app/toolkit.h"
+#include "app/toolkit/process.h"
 #include "calculator/form1.h"
 
 #include <QApplication>
@@ -28,10 +28,10 @@ private:
 int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    tk::installToolkit(app);
+    toolkit::installToolkit(app);
     auto* form1 = new calculator::Form1;
     QuitAfterFirstPaint quit(form1);
     form1->installEventFilter(&quit);
-    tk::loadAndShow(*form1, [form1] { form1->Form_Load(); });
+    toolkit::loadAndShow(*form1, [form1] { form1->Form_Load(); });
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #include "calculator/form1.h"
 
-#include "app/msgbox.h"
-#include "app/numbers.h"
-#include "app/picture.h"
-#include "app/settings.h"
-#include "app/twips.h"
+#include "app/numbers/numbers.h"
+#include "app/toolkit/msgbox.h"
+#include "app/toolkit/picture.h"
+#include "app/toolkit/twips.h"
+#include "calculator/settings.h"
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
@@ -18,7 +18,7 @@
 namespace calculator {
 
 using sheet::Form2;
-using tk::resumeNext;
+using toolkit::resumeNext;
 
 namespace {
 
@@ -48,8 +48,8 @@ const LengthRows SheetRows{QStringLiteral("Label3"), QStringLiteral("Label4"), Q
 
 // Hides (window orange on window orange) or shows the length B-D row of one window: the caption's
 // and the unit's text colour, their back colours, then the value's.
-void paintRadialRow(const tk::Form& window, const LengthRows& rows, tk::ColourValue fore,
-                    tk::ColourValue back) {
+void paintRadialRow(const toolkit::Form& window, const LengthRows& rows, toolkit::ColourValue fore,
+                    toolkit::ColourValue back) {
     window.label(rows.captionBD).setForeColor(fore);
     window.label(rows.unitBD).setForeColor(fore);
     window.label(rows.captionBD).setBackColor(back);
@@ -58,7 +58,7 @@ void paintRadialRow(const tk::Form& window, const LengthRows& rows, tk::ColourVa
     window.label(rows.valueBD).setBackColor(back);
 }
 
-void setUnitWords(const tk::Form& window, const LengthRows& rows, const QString& word) {
+void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QString& word) {
     window.label(rows.unitA).setCaption(word);
     window.label(rows.unitBD).setCaption(word);
 }
@@ -66,11 +66,11 @@ void setUnitWords(const tk::Form& window, const LengthRows& rows, const QString&
 } // namespace
 
 Form1::Form1(const QLocale& locale)
-    : tk::Form(Form1Caption, tk::WindowOrange, Form1WidthTwips, Form1HeightTwips, form1Layout()),
+    : toolkit::Form(Form1Caption, toolkit::WindowOrange, Form1WidthTwips, Form1HeightTwips, form1Layout()),
       locale_(locale) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
-    move(tk::twipsToPixels(780), tk::twipsToPixels(450));
+    move(toolkit::twipsToPixels(780), toolkit::twipsToPixels(450));
     bind(QStringLiteral("Command1"), QStringLiteral("Calculate"), &Form1::Command1_Click);
     bind(QStringLiteral("Command2"), QStringLiteral("Print"), &Form1::Command2_Click);
     bind(QStringLiteral("Command3"), QStringLiteral("Exit"), &Form1::Command3_Click);
@@ -117,34 +117,34 @@ void Form1::describeForScreenReaders() {
     // A figure is read with its unit, and its tape-measure reading is its description; a figure
     // that no eye can see is not read either.
     for (const bool radials : {false, true}) {
-        tk::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
+        toolkit::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
         const bool shown = !value.caption().isEmpty() && !value.isPaintedOut();
         value.setReading(shown ? value.caption() + u' ' + unit : QStringLiteral(""));
         describe(value, tapeReading(radials));
     }
     for (const char* type : {"Quarter", "Dipole"}) {
-        tk::CommandButton& button = this->button(QString::fromLatin1(type));
-        describe(button, button.backColor() == tk::SelectedGreen ? QStringLiteral("chosen")
-                                                                 : QStringLiteral("not chosen"));
+        toolkit::CommandButton& button = this->button(QString::fromLatin1(type));
+        describe(button, button.backColor() == toolkit::SelectedGreen ? QStringLiteral("chosen")
+                                                                      : QStringLiteral("not chosen"));
     }
 }
 
 QString Form1::tapeReading(bool radials) const {
-    const tk::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
+    const toolkit::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
     if (value.caption().isEmpty() || value.isPaintedOut())
         return QString();
     // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
-    const std::optional<double> frequency = rules::textToNumber(LastInput, locale_);
+    const std::optional<double> frequency = numbers::textToNumber(LastInput, locale_);
     if (!frequency || !(*frequency > 0))
         return QString();
     const std::optional<double> feet =
-        radials ? rules::lengthBD(*frequency, 1, WaveFactor) : rules::lengthA(*frequency, 1, WaveFactor);
-    return feet ? rules::tapeMeasure(*feet, locale_) : QString();
+        radials ? numbers::lengthBD(*frequency, 1, WaveFactor) : numbers::lengthA(*frequency, 1, WaveFactor);
+    return feet ? numbers::tapeMeasure(*feet, locale_) : QString();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip)
-        return tk::Form::eventFilter(watched, event);
+        return toolkit::Form::eventFilter(watched, event);
     const bool radials = watched == &label(CalculatorRows.valueBD);
     const QString reading = tapeReading(radials);
     if (reading.isEmpty())
@@ -158,7 +158,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::bind(const QString& control, const QString& command, void (Form1::*handler)()) {
     auto* clickable = &this->control<QAbstractButton>(control);
     connect(clickable, &QAbstractButton::clicked, this, [this, command, handler] {
-        tk::runHandler(command, [this, handler] { (this->*handler)(); });
+        toolkit::runHandler(command, [this, handler] { (this->*handler)(); });
         if (!isUnloaded())
             describeForScreenReaders();
     });
@@ -169,24 +169,24 @@ void Form1::Form_Load() {
     ZeroText = QStringLiteral("0");
     LastInput = QStringLiteral("0");
     WaveFactor = 1;
-    button(QStringLiteral("Dipole")).setBackColor(tk::UnselectedGrey);
-    button(QStringLiteral("Quarter")).setBackColor(tk::SelectedGreen);
-    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+    button(QStringLiteral("Dipole")).setBackColor(toolkit::UnselectedGrey);
+    button(QStringLiteral("Quarter")).setBackColor(toolkit::SelectedGreen);
+    pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(QuarterWavePicture));
     pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(QuarterWaveDiagram);
     Form2& sheet = Form2::instance();
-    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(QuarterWavePicture));
+    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
 
 // Calculate runs in resume-next mode: a step that fails is skipped and the next one runs; a
 // failing decision takes the path it guards.
 void Form1::Command1_Click() {
-    tk::TextBox& frequencyBox = textBox(QStringLiteral("Text1"));
-    tk::Label& valueA = label(QStringLiteral("Label3"));
-    tk::Label& valueBD = label(QStringLiteral("Label4"));
+    toolkit::TextBox& frequencyBox = textBox(QStringLiteral("Text1"));
+    toolkit::Label& valueA = label(QStringLiteral("Label3"));
+    toolkit::Label& valueBD = label(QStringLiteral("Label4"));
     const QString frequency = frequencyBox.text();
 
     bool sameInput = true;
-    resumeNext([&] { sameInput = rules::compareCodeUnits(frequency, LastInput) == 0; });
+    resumeNext([&] { sameInput = numbers::compareCodeUnits(frequency, LastInput) == 0; });
     if (sameInput) {
         resumeNext([&] { valueA.setCaption(QString()); });
         resumeNext([&] { valueBD.setCaption(QString()); });
@@ -196,19 +196,19 @@ void Form1::Command1_Click() {
     }
 
     bool rejected = true;
-    resumeNext([&] { rejected = rules::isRejectedFrequency(frequency, ZeroText, locale_); });
+    resumeNext([&] { rejected = numbers::isRejectedFrequency(frequency, ZeroText, locale_); });
     // Both lengths are computed before anything is stored: a frequency whose lengths are not
     // finite numbers ("00", "1e-320") is turned away like any other text that is no frequency,
     // so the sheet never pairs one frequency with another one's lengths.
     std::optional<QString> textA;
     std::optional<QString> textBD;
     if (!rejected) {
-        resumeNext([&] { textA = rules::lengthText(frequency, UnitFactor, WaveFactor, false, locale_); });
-        resumeNext([&] { textBD = rules::lengthText(frequency, UnitFactor, WaveFactor, true, locale_); });
+        resumeNext([&] { textA = numbers::lengthText(frequency, UnitFactor, WaveFactor, false, locale_); });
+        resumeNext([&] { textBD = numbers::lengthText(frequency, UnitFactor, WaveFactor, true, locale_); });
         rejected = !textA || !textBD;
     }
     if (rejected) {
-        resumeNext([&] { tk::MsgBox(RejectionPrompt); });
+        resumeNext([&] { toolkit::MsgBox(RejectionPrompt); });
         resumeNext([&] { valueA.setCaption(QString()); });
         resumeNext([&] { valueBD.setCaption(QString()); });
         resumeNext([&] { frequencyBox.setText(QString()); });
@@ -218,16 +218,18 @@ void Form1::Command1_Click() {
     resumeNext([&] { LastInput = frequency; });
     resumeNext([&] { Form2::instance().textBox(QStringLiteral("Text1")).setText(frequency); });
     resumeNext([&] { valueA.setCaption(*textA); });
-    resumeNext([&] { valueA.setCaption(rules::formatLength(valueA.caption(), locale_)); });
+    resumeNext([&] { valueA.setCaption(numbers::formatLength(valueA.caption(), locale_)); });
     resumeNext([&] { valueBD.setCaption(*textBD); });
-    resumeNext([&] { valueBD.setCaption(rules::formatLength(valueBD.caption(), locale_)); });
+    resumeNext([&] { valueBD.setCaption(numbers::formatLength(valueBD.caption(), locale_)); });
     resumeNext([&] {
-        Form2::instance().label(SheetRows.valueA).setCaption(rules::formatLength(valueA.caption(), locale_));
+        Form2::instance()
+            .label(SheetRows.valueA)
+            .setCaption(numbers::formatLength(valueA.caption(), locale_));
     });
     resumeNext([&] {
         Form2::instance()
             .label(SheetRows.valueBD)
-            .setCaption(rules::formatLength(valueBD.caption(), locale_));
+            .setCaption(numbers::formatLength(valueBD.caption(), locale_));
     });
 }
 
@@ -236,11 +238,11 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    const int answer = tk::MsgBox(QuitPrompt, tk::vbYesNo + tk::vbQuestion, QuitTitle);
-    if (answer != tk::vbYes)
+    const int answer = toolkit::MsgBox(QuitPrompt, toolkit::vbYesNo + toolkit::vbQuestion, QuitTitle);
+    if (answer != toolkit::vbYes)
         return;
-    for (const QPointer<tk::Form>& form : tk::Forms())
-        tk::Unload(form.data());
+    for (const QPointer<toolkit::Form>& form : toolkit::Forms())
+        toolkit::Unload(form.data());
 }
 
 struct AntennaType {
@@ -248,16 +250,17 @@ struct AntennaType {
     const char* other;
     qint16 waveFactor;
     const char* marker;
-    tk::ColourValue radialFore, radialBack;
+    toolkit::ColourValue radialFore, radialBack;
     const QString& picture;
     const QString& diagram; // what the picture shows
 };
 namespace {
 
-const AntennaType DipoleType{"Dipole",      "Quarter",    2, "-5", tk::WindowOrange, tk::WindowOrange,
-                             DipolePicture, DipoleDiagram};
+const AntennaType DipoleType{
+    "Dipole", "Quarter", 2, "-5", toolkit::WindowOrange, toolkit::WindowOrange, DipolePicture, DipoleDiagram};
 const AntennaType QuarterWaveType{
-    "Quarter", "Dipole", 1, "-4", tk::ButtonText, tk::ButtonFace, QuarterWavePicture, QuarterWaveDiagram};
+    "Quarter",          "Dipole",          1, "-4", toolkit::ButtonText, toolkit::ButtonFace,
+    QuarterWavePicture, QuarterWaveDiagram};
 
 } // namespace
 
@@ -278,8 +281,8 @@ const Unit Inches{12, "Inches", "an inch Not 1/32 of an inch.", "-4"};
 // that empties this window's: a sheet must never show a length beside the other type's diagram.
 void Form1::selectAntennaType(const AntennaType& type) {
     Form2& sheet = Form2::instance();
-    button(QString::fromLatin1(type.pressed)).setBackColor(tk::SelectedGreen);
-    button(QString::fromLatin1(type.other)).setBackColor(tk::UnselectedGrey);
+    button(QString::fromLatin1(type.pressed)).setBackColor(toolkit::SelectedGreen);
+    button(QString::fromLatin1(type.other)).setBackColor(toolkit::UnselectedGrey);
     WaveFactor = type.waveFactor;
     label(CalculatorRows.valueA).setCaption(QString());
     sheet.label(SheetRows.valueA).setCaption(QString());
@@ -288,9 +291,9 @@ void Form1::selectAntennaType(const AntennaType& type) {
     LastInput = QString::fromLatin1(type.marker);
     paintRadialRow(*this, CalculatorRows, type.radialFore, type.radialBack);
     paintRadialRow(sheet, SheetRows, type.radialFore, type.radialBack);
-    pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(type.picture));
+    pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(type.picture));
     pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(type.diagram);
-    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(tk::LoadPicture(type.picture));
+    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(type.picture));
 }
 
 void Form1::Dipole_Click() {
@@ -326,9 +329,9 @@ void Form1::Option2_Click() {
 
 // However the window is closed, the hidden sheet goes with it and the program ends.
 void Form1::closeEvent(QCloseEvent* event) {
-    tk::Form::closeEvent(event);
+    toolkit::Form::closeEvent(event);
     if (Form2::exists())
-        tk::Unload(&Form2::instance());
+        toolkit::Unload(&Form2::instance());
 }
 
 } // namespace calculator

@@ -4,7 +4,7 @@
 // antenna type and unit buttons switch a factor and repaint both windows, Print sends the cutting
 // sheet to the printer, Exit asks and closes every window.
 
-#include "app/forms.h"
+#include "app/toolkit/forms.h"
 
 #include <QLocale>
 #include <QString>
@@ -16,13 +16,13 @@ namespace calculator {
 struct AntennaType;
 struct Unit;
 
-std::span<const tk::ControlSpec> form1Layout();
+std::span<const toolkit::ControlSpec> form1Layout();
 
 inline const QString Form1Caption = QStringLiteral("Velcario");
 inline constexpr int Form1WidthTwips = 10815;
 inline constexpr int Form1HeightTwips = 7995;
 
-class Form1 : public tk::Form {
+class Form1 : public toolkit::Form {
     Q_OBJECT
 public:
     // Numbers are read and written in the given locale (the user's by default).

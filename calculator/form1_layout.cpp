@@ -6,24 +6,24 @@ namespace calculator {
 
 namespace {
 
-using tk::Align;
-using tk::ButtonFace;
-using tk::Kind;
-using tk::Standard;
-using tk::WindowOrange;
+using toolkit::Align;
+using toolkit::ButtonFace;
+using toolkit::Kind;
+using toolkit::Standard;
+using toolkit::WindowOrange;
 
 // clang-format off
-constexpr std::array<tk::ControlSpec, 18> Layout{{
+constexpr std::array<toolkit::ControlSpec, 18> Layout{{
 //   name        kind                   caption                                   left   top  width height   pt    back colour           align          tab  selected
     {u"Picture1", Kind::PictureBox,      u"",                                      4920, 2040, 5895, 5775,  0,    Standard,             Align::None,   17},
-    {u"Dipole",   Kind::GraphicalButton, u"Dipole",                                7920,  840, 1815,  495, 13.5,  tk::UnselectedGrey,   Align::Centre, 16},
-    {u"Quarter",  Kind::GraphicalButton, u"Quarter Wave",                          5760,  840, 1935,  495, 13.5,  tk::SelectedGreen,    Align::Centre, 15},
+    {u"Dipole",   Kind::GraphicalButton, u"Dipole",                                7920,  840, 1815,  495, 13.5,  toolkit::UnselectedGrey,   Align::Centre, 16},
+    {u"Quarter",  Kind::GraphicalButton, u"Quarter Wave",                          5760,  840, 1935,  495, 13.5,  toolkit::SelectedGreen,    Align::Centre, 15},
     {u"Option2",  Kind::OptionButton,    u"Calculate in Inches",                   1080, 3600, 2775,  375, 13.5,  Standard,             Align::Left,   14},
     {u"Option1",  Kind::OptionButton,    u"Calculate in Feet",                     1080, 3120, 2775,  375, 13.5,  Standard,             Align::Left,   13, true},
     {u"Command3", Kind::StandardButton,  u"Exit",                                   240, 6960, 1695,  615, 18,    Standard,             Align::Centre,  5},
     {u"Text1",    Kind::TextBox,         u"",                                       960, 1680, 2895,  615, 24,    Standard,             Align::Centre,  0},
     {u"Command2", Kind::StandardButton,  u"Print",                                 2400, 6960, 2055,  615, 18,    Standard,             Align::Centre,  2},
-    {u"Command1", Kind::StandardButton,  u"Calculate",                             1320, 2400, 2295,  615, 18,    tk::White,            Align::Centre,  1},
+    {u"Command1", Kind::StandardButton,  u"Calculate",                             1320, 2400, 2295,  615, 18,    toolkit::White,            Align::Centre,  1},
     {u"Label9",   Kind::Label,           u"Feet",                                  3720, 5520, 1095,  375, 18,    ButtonFace,           Align::Left,   12},
     {u"Label8",   Kind::Label,           u"Feet",                                  3600, 4080, 1095,  375, 18,    ButtonFace,           Align::Left,   11},
     {u"Label7",   Kind::Label,           u"Program By Quorvin",                    5880, 1440, 3495,  495, 18,    WindowOrange,         Align::Centre, 10},
@@ -39,7 +39,7 @@ constexpr std::array<tk::ControlSpec, 18> Layout{{
 
 } // namespace
 
-std::span<const tk::ControlSpec> form1Layout() {
+std::span<const toolkit::ControlSpec> form1Layout() {
     return Layout;
 }
 

@@ -3,20 +3,20 @@
 // of its own; the calculator window writes the frequency, the lengths, the unit words, the row
 // colours and the diagram into it, and Print puts whatever it holds on paper.
 
-#include "app/forms.h"
+#include "app/toolkit/forms.h"
 
 #include <span>
 
 namespace sheet {
 
 // The sheet's layout, a row per control, in twips.
-std::span<const tk::ControlSpec> form2Layout();
+std::span<const toolkit::ControlSpec> form2Layout();
 
 inline const QString Form2Caption = QStringLiteral("Velcario");
 inline constexpr int Form2WidthTwips = 11880; // 8.25 inches
 inline constexpr int Form2HeightTwips = 8490; // about 5.9 inches
 
-class Form2 : public tk::Form {
+class Form2 : public toolkit::Form {
     Q_OBJECT
 public:
     // The one sheet, created with its window hidden at first access.

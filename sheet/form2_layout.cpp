@@ -1,6 +1,6 @@
 #include "sheet/form2.h"
 
-#include "app/settings.h"
+#include "sheet/settings.h"
 
 #include <array>
 
@@ -8,14 +8,14 @@ namespace sheet {
 
 namespace {
 
-using tk::Align;
-using tk::ButtonFace;
-using tk::Kind;
-using tk::Standard;
-using tk::WindowOrange;
+using toolkit::Align;
+using toolkit::ButtonFace;
+using toolkit::Kind;
+using toolkit::Standard;
+using toolkit::WindowOrange;
 
 // clang-format off
-constexpr std::array<tk::ControlSpec, 17> Layout{{
+constexpr std::array<toolkit::ControlSpec, 17> Layout{{
 //   name        kind              caption or picture                                                   left   top  width height  pt    back colour   align          tab
     {u"Picture1", Kind::PictureBox, u"",                                                                  5640,  840, 6135, 5895,  0,   Standard,     Align::None,   14},
     {u"Text1",    Kind::TextBox,    u"",                                                                  1440,  840, 2895,  615, 24,   Standard,     Align::Centre,  0},
@@ -41,7 +41,7 @@ constexpr std::array<tk::ControlSpec, 17> Layout{{
 
 } // namespace
 
-std::span<const tk::ControlSpec> form2Layout() {
+std::span<const toolkit::ControlSpec> form2Layout() {
     return Layout;
 }
 

@@ -2,9 +2,9 @@
 // Holds a built window against the table it was built from: every control's name, kind, caption,
 // geometry, font, colours and alignment, the tab order, and that no fixed caption is cut off.
 
-#include "app/controls.h"
-#include "app/fonts.h"
-#include "app/forms.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/forms.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -15,126 +15,126 @@
 
 namespace testing {
 
-inline bool isKind(const QWidget* w, tk::Kind kind) {
+inline bool isKind(const QWidget* w, toolkit::Kind kind) {
     switch (kind) {
-    case tk::Kind::PictureBox:
-        return qobject_cast<const tk::PictureBox*>(w) != nullptr;
-    case tk::Kind::GraphicalButton: {
-        auto* b = qobject_cast<const tk::CommandButton*>(w);
+    case toolkit::Kind::PictureBox:
+        return qobject_cast<const toolkit::PictureBox*>(w) != nullptr;
+    case toolkit::Kind::GraphicalButton: {
+        auto* b = qobject_cast<const toolkit::CommandButton*>(w);
         return b != nullptr && b->isGraphical();
     }
-    case tk::Kind::StandardButton: {
-        auto* b = qobject_cast<const tk::CommandButton*>(w);
+    case toolkit::Kind::StandardButton: {
+        auto* b = qobject_cast<const toolkit::CommandButton*>(w);
         return b != nullptr && !b->isGraphical();
     }
-    case tk::Kind::OptionButton:
-        return qobject_cast<const tk::OptionButton*>(w) != nullptr;
-    case tk::Kind::TextBox:
-        return qobject_cast<const tk::TextBox*>(w) != nullptr;
-    case tk::Kind::Label:
-        return qobject_cast<const tk::Label*>(w) != nullptr;
-    case tk::Kind::Image:
-        return qobject_cast<const tk::Image*>(w) != nullptr;
+    case toolkit::Kind::OptionButton:
+        return qobject_cast<const toolkit::OptionButton*>(w) != nullptr;
+    case toolkit::Kind::TextBox:
+        return qobject_cast<const toolkit::TextBox*>(w) != nullptr;
+    case toolkit::Kind::Label:
+        return qobject_cast<const toolkit::Label*>(w) != nullptr;
+    case toolkit::Kind::Image:
+        return qobject_cast<const toolkit::Image*>(w) != nullptr;
     }
     return false;
 }
 
 inline QString shownText(const QWidget* w) {
-    if (auto* label = qobject_cast<const tk::Label*>(w))
+    if (auto* label = qobject_cast<const toolkit::Label*>(w))
         return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->text();
-    if (auto* box = qobject_cast<const tk::TextBox*>(w))
+    if (auto* box = qobject_cast<const toolkit::TextBox*>(w))
         return box->text();
     return QString();
 }
 
 // Width a caption may take inside its control.
 inline int captionRoom(const QWidget* w) {
-    if (auto* option = qobject_cast<const tk::OptionButton*>(w))
+    if (auto* option = qobject_cast<const toolkit::OptionButton*>(w))
         return option->captionWidth();
-    if (qobject_cast<const tk::CommandButton*>(w))
+    if (qobject_cast<const toolkit::CommandButton*>(w))
         return w->width() - 8;
     return w->width();
 }
 
 inline QFont layoutFontOf(const QWidget* w) {
-    if (auto* label = qobject_cast<const tk::Label*>(w))
+    if (auto* label = qobject_cast<const toolkit::Label*>(w))
         return label->layoutFont();
-    if (auto* button = qobject_cast<const tk::CommandButton*>(w))
+    if (auto* button = qobject_cast<const toolkit::CommandButton*>(w))
         return button->layoutFont();
-    if (auto* option = qobject_cast<const tk::OptionButton*>(w))
+    if (auto* option = qobject_cast<const toolkit::OptionButton*>(w))
         return option->layoutFont();
     return w->font();
 }
 
-inline void checkBuiltFromTable(const tk::Form& form, std::span<const tk::ControlSpec> table) {
+inline void checkBuiltFromTable(const toolkit::Form& form, std::span<const toolkit::ControlSpec> table) {
     QCOMPARE(form.children().size() >= static_cast<qsizetype>(table.size()), true);
-    for (const tk::ControlSpec& spec : table) {
-        const QString name = tk::toQString(spec.name);
+    for (const toolkit::ControlSpec& spec : table) {
+        const QString name = toolkit::toQString(spec.name);
         auto* w = form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(w != nullptr, qPrintable(name));
         QVERIFY2(isKind(w, spec.kind), qPrintable(name));
         QCOMPARE(w->geometry(), QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
-        if (spec.kind != tk::Kind::Image && spec.kind != tk::Kind::PictureBox)
-            QCOMPARE(shownText(w), tk::toQString(spec.caption));
+        if (spec.kind != toolkit::Kind::Image && spec.kind != toolkit::Kind::PictureBox)
+            QCOMPARE(shownText(w), toolkit::toQString(spec.caption));
         if (spec.fontPoints > 0) {
             const QFont font = layoutFontOf(w);
-            QCOMPARE(font.family(), tk::LayoutFace);
+            QCOMPARE(font.family(), toolkit::LayoutFace);
             QCOMPARE(font.pixelSize(), qRound(spec.fontPoints * 4.0 / 3.0));
             QCOMPARE(font.weight(), QFont::Normal);
             QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-            QCOMPARE(QFontInfo(font).family(), tk::ScreenFace);
+            QCOMPARE(QFontInfo(font).family(), toolkit::ScreenFace);
             // What is drawn is the same face, at most made a little tighter or smaller to fit.
-            QCOMPARE(QFontInfo(w->font()).family(), tk::ScreenFace);
+            QCOMPARE(QFontInfo(w->font()).family(), toolkit::ScreenFace);
             QVERIFY(w->font().pixelSize() <= font.pixelSize() &&
                     w->font().pixelSize() >= font.pixelSize() - 3);
         }
-        if (auto* label = qobject_cast<const tk::Label*>(w)) {
+        if (auto* label = qobject_cast<const toolkit::Label*>(w)) {
             QCOMPARE(label->backColor(), spec.backColour);
-            QCOMPARE(label->foreColor(), tk::ButtonText);
+            QCOMPARE(label->foreColor(), toolkit::ButtonText);
             QCOMPARE(label->palette().color(QPalette::Window),
-                     tk::toQColor(spec.backColour, QApplication::palette()));
+                     toolkit::toQColor(spec.backColour, QApplication::palette()));
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-            QCOMPARE(horizontal, spec.align == tk::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+            QCOMPARE(horizontal, spec.align == toolkit::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         }
-        if (auto* button = qobject_cast<const tk::CommandButton*>(w); button && button->isGraphical())
+        if (auto* button = qobject_cast<const toolkit::CommandButton*>(w); button && button->isGraphical())
             QCOMPARE(button->backColor(), spec.backColour);
-        if (auto* option = qobject_cast<const tk::OptionButton*>(w))
+        if (auto* option = qobject_cast<const toolkit::OptionButton*>(w))
             QCOMPARE(option->isChecked(), spec.selected);
-        if (auto* box = qobject_cast<const tk::TextBox*>(w))
+        if (auto* box = qobject_cast<const toolkit::TextBox*>(w))
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 
     // The keyboard walks the controls that take focus in the order of their tab indexes.
-    std::vector<const tk::ControlSpec*> focusable;
-    for (const tk::ControlSpec& spec : table) {
-        auto* w = form.findChild<QWidget*>(tk::toQString(spec.name));
+    std::vector<const toolkit::ControlSpec*> focusable;
+    for (const toolkit::ControlSpec& spec : table) {
+        auto* w = form.findChild<QWidget*>(toolkit::toQString(spec.name));
         if (spec.tabIndex >= 0 && w->focusPolicy() != Qt::NoFocus)
             focusable.push_back(&spec);
     }
     std::sort(focusable.begin(), focusable.end(),
               [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
     QVERIFY(!focusable.empty());
-    const QWidget* first = form.findChild<QWidget*>(tk::toQString(focusable.front()->name));
+    const QWidget* first = form.findChild<QWidget*>(toolkit::toQString(focusable.front()->name));
     const QWidget* w = first;
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         do {
             w = w->nextInFocusChain();
         } while (w->focusPolicy() == Qt::NoFocus || w == &form);
-        QCOMPARE(w->objectName(), tk::toQString(focusable[i]->name));
+        QCOMPARE(w->objectName(), toolkit::toQString(focusable[i]->name));
     }
 }
 
 // Every caption the layout fixes fits its control: across, at the font the control draws with,
 // and down, the ink of its letters inside the control's height.
-inline void checkCaptionsFit(const tk::Form& form, std::span<const tk::ControlSpec> table) {
-    for (const tk::ControlSpec& spec : table) {
-        const QString caption = tk::toQString(spec.caption);
-        if (spec.fontPoints <= 0 || caption.isEmpty() || spec.kind == tk::Kind::TextBox)
+inline void checkCaptionsFit(const toolkit::Form& form, std::span<const toolkit::ControlSpec> table) {
+    for (const toolkit::ControlSpec& spec : table) {
+        const QString caption = toolkit::toQString(spec.caption);
+        if (spec.fontPoints <= 0 || caption.isEmpty() || spec.kind == toolkit::Kind::TextBox)
             continue;
-        auto* w = form.findChild<QWidget*>(tk::toQString(spec.name));
+        auto* w = form.findChild<QWidget*>(toolkit::toQString(spec.name));
         const QFontMetricsF metrics(w->font());
         const qreal across = metrics.horizontalAdvance(caption);
         QVERIFY2(
@@ -145,11 +145,11 @@ inline void checkCaptionsFit(const tk::Form& form, std::span<const tk::ControlSp
         if (w->font().letterSpacingType() == QFont::PercentageSpacing)
             QVERIFY2(w->font().letterSpacing() >= 85.0 || w->font().letterSpacing() == 0.0,
                      qPrintable(w->objectName()));
-        if (qobject_cast<const tk::Label*>(w)) {
+        if (qobject_cast<const toolkit::Label*>(w)) {
             // Drawn from the top of the label's contents; the part that shows ends at the label's
             // bottom or at the window's, whichever comes first.
             const QRectF ink = metrics.tightBoundingRect(caption).translated(
-                0, qobject_cast<const tk::Label*>(w)->textTop() + metrics.ascent());
+                0, qobject_cast<const toolkit::Label*>(w)->textTop() + metrics.ascent());
             const int shown = std::min(w->height(), form.height() - w->y());
             QVERIFY2(ink.top() >= 0 && ink.bottom() <= shown,
                      qPrintable(QStringLiteral("%1: ink %2..%3 in %4 px")

@@ -91,7 +91,7 @@ inline QList<PdfWord> pdfWords(const QString& file) {
     return words;
 }
 
-// Where a control of a window printed by tk::PrintForm stands on the page, in points, from its
+// Where a control of a window printed by toolkit::PrintForm stands on the page, in points, from its
 // place in the window in pixels: the window is drawn at its real size (96 pixels to the inch),
 // centred.
 inline QRectF printedRect(const QRect& inWindow, const QSize& window, const QSizeF& pagePoints) {

@@ -34,7 +34,7 @@ public:
     // Replaces the frequency box's text by typing it. A character beyond Latin-1, which has no
     // key of its own, arrives as an input method sends it: a key event carrying it as its text.
     void type(const QString& text) {
-        tk::TextBox& box = form_->textBox(QStringLiteral("Text1"));
+        toolkit::TextBox& box = form_->textBox(QStringLiteral("Text1"));
         box.setFocus();
         box.selectAll();
         QTest::keyClick(&box, Qt::Key_Backspace);

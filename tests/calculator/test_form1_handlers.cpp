@@ -3,9 +3,9 @@
 
 #include "calculator_fixture.h"
 
-#include "app/colour.h"
-#include "app/picture.h"
-#include "app/settings.h"
+#include "app/toolkit/colour.h"
+#include "app/toolkit/picture.h"
+#include "calculator/settings.h"
 
 #include <QAccessible>
 #include <QToolTip>
@@ -18,18 +18,19 @@ using testing::Calculator;
 namespace {
 
 // The length B-D row of a window, each label's text and back colour.
-void checkRadialRow(const tk::Form& window, const char* unitLabel, tk::ColourValue fore,
-                    tk::ColourValue back) {
+void checkRadialRow(const toolkit::Form& window, const char* unitLabel, toolkit::ColourValue fore,
+                    toolkit::ColourValue back) {
     for (const char* name : {"Label6", unitLabel, "Label4"}) {
-        const tk::Label& label = window.label(QString::fromLatin1(name));
+        const toolkit::Label& label = window.label(QString::fromLatin1(name));
         QCOMPARE(label.foreColor(), fore);
         QCOMPARE(label.backColor(), back);
-        QCOMPARE(label.palette().color(QPalette::Window), tk::toQColor(back, QApplication::palette()));
-        QCOMPARE(label.palette().color(QPalette::WindowText), tk::toQColor(fore, QApplication::palette()));
+        QCOMPARE(label.palette().color(QPalette::Window), toolkit::toQColor(back, QApplication::palette()));
+        QCOMPARE(label.palette().color(QPalette::WindowText),
+                 toolkit::toQColor(fore, QApplication::palette()));
     }
 }
 
-QImage shown(const tk::Form& window) {
+QImage shown(const toolkit::Form& window) {
     return window.pictureBox(QStringLiteral("Picture1")).picture().toImage();
 }
 
@@ -38,7 +39,7 @@ QImage shown(const tk::Form& window) {
 class TestForm1Handlers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { tk::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp); }
 
     void calculateThenSameInputThenRejection() {
         Calculator c;
@@ -180,23 +181,23 @@ private Q_SLOTS:
     void dipoleAndQuarterWaveRepaintBothWindows() {
         Calculator c;
         const QImage dipole =
-            tk::readPicture(QStringLiteral("veedipl2.gif")).convertToFormat(QImage::Format_RGB32);
+            toolkit::readPicture(QStringLiteral("veedipl2.gif")).convertToFormat(QImage::Format_RGB32);
         const QImage quarter =
-            tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
+            toolkit::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
         c.type(QStringLiteral("146.52"));
         c.calculate();
 
         c.press("Dipole");
         QCOMPARE(c.form().WaveFactor, qint16(2));
-        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), tk::SelectedGreen);
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), tk::UnselectedGrey);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), toolkit::SelectedGreen);
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), toolkit::UnselectedGrey);
         QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty());
         QCOMPARE(c.frequencyBox(), QStringLiteral("146.52"));
         // The sheet's lengths go with the window's, its frequency stays.
         QVERIFY(c.sheetText("Label3").isEmpty() && c.sheetText("Label4").isEmpty());
         QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
-        checkRadialRow(c.form(), "Label9", tk::WindowOrange, tk::WindowOrange);
-        checkRadialRow(c.sheet(), "Label12", tk::WindowOrange, tk::WindowOrange);
+        checkRadialRow(c.form(), "Label9", toolkit::WindowOrange, toolkit::WindowOrange);
+        checkRadialRow(c.sheet(), "Label12", toolkit::WindowOrange, toolkit::WindowOrange);
         QCOMPARE(shown(c.form()).convertToFormat(QImage::Format_RGB32), dipole);
         QCOMPARE(shown(c.sheet()).convertToFormat(QImage::Format_RGB32), dipole);
         // The hidden row is orange on orange on screen.
@@ -212,10 +213,10 @@ private Q_SLOTS:
 
         c.press("Quarter");
         QCOMPARE(c.form().WaveFactor, qint16(1));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
-        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), tk::UnselectedGrey);
-        checkRadialRow(c.form(), "Label9", tk::ButtonText, tk::ButtonFace);
-        checkRadialRow(c.sheet(), "Label12", tk::ButtonText, tk::ButtonFace);
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), toolkit::UnselectedGrey);
+        checkRadialRow(c.form(), "Label9", toolkit::ButtonText, toolkit::ButtonFace);
+        checkRadialRow(c.sheet(), "Label12", toolkit::ButtonText, toolkit::ButtonFace);
         QCOMPARE(shown(c.form()).convertToFormat(QImage::Format_RGB32), quarter);
         QCOMPARE(shown(c.sheet()).convertToFormat(QImage::Format_RGB32), quarter);
         QVERIFY(c.sheetText("Label3").isEmpty());
@@ -251,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(c.sheetText("Label13"), QStringLiteral(" a foot not 12 inches"));
         // The unit does not touch the type.
         QCOMPARE(c.form().WaveFactor, qint16(1));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
+        QCOMPARE(c.form().button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
     }
 
     void missingDipoleDiagramStopsAtItsStep() {
@@ -267,8 +268,8 @@ private Q_SLOTS:
         // Everything up to the diagrams is done; both windows keep their old diagram.
         QCOMPARE(c.form().WaveFactor, qint16(2));
         QCOMPARE(c.form().LastInput, QStringLiteral("-5"));
-        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), tk::SelectedGreen);
-        checkRadialRow(c.sheet(), "Label12", tk::WindowOrange, tk::WindowOrange);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), toolkit::SelectedGreen);
+        checkRadialRow(c.sheet(), "Label12", toolkit::WindowOrange, toolkit::WindowOrange);
         QCOMPARE(shown(c.form()), quarter);
         QCOMPARE(shown(c.sheet()).size(), quarter.size());
         QVERIFY(c.form().isVisible());
@@ -386,7 +387,7 @@ private Q_SLOTS:
         for (int y = 0; y < big.height(); ++y)
             for (int x = 500; x < big.width(); ++x)
                 big.setPixel(x, y, qRgb(0, 0, 255));
-        tk::PictureBox& box = c.form().pictureBox(QStringLiteral("Picture1"));
+        toolkit::PictureBox& box = c.form().pictureBox(QStringLiteral("Picture1"));
         box.setPicture(QPixmap::fromImage(big));
         const QImage drawn = box.grab().toImage();
         const QRect inside = box.contentsRect();
@@ -417,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(c.form().tapeReading(false).isEmpty()); // nothing on show yet
         c.type(QStringLiteral("146.52"));
         c.calculate();
-        tk::Label& a = c.form().label(QStringLiteral("Label3"));
+        toolkit::Label& a = c.form().label(QStringLiteral("Label3"));
         QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), a.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&a, &hover);
         QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm"));
@@ -433,7 +434,7 @@ private Q_SLOTS:
         c.calculate();
         QCOMPARE(c.form().tapeReading(false), QString::fromUtf8("3 ft 2 5/16 in \u00B7 97.4 cm"));
         QVERIFY(c.form().tapeReading(true).isEmpty());
-        tk::Label& bd = c.form().label(QStringLiteral("Label4"));
+        toolkit::Label& bd = c.form().label(QStringLiteral("Label4"));
         QToolTip::hideText();
         QHelpEvent hoverHidden(QEvent::ToolTip, QPoint(5, 5), bd.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&bd, &hoverHidden);
@@ -642,12 +643,12 @@ private Q_SLOTS:
         c.press("Command3");
         QVERIFY(answerer.seen().seen);
         QVERIFY(!sheet::Form2::exists());
-        QVERIFY(tk::Forms().isEmpty());
+        QVERIFY(toolkit::Forms().isEmpty());
         QTRY_VERIFY(c.pointer().isNull()); // freed
         // No window is left to keep the program running (the process itself is seen ending in the
         // end-to-end tests).
         for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY(!w->isVisible() && !qobject_cast<tk::Form*>(w));
+            QVERIFY(!w->isVisible() && !qobject_cast<toolkit::Form*>(w));
     }
 
     void closeBoxEndsWithoutAsking() {
@@ -658,7 +659,7 @@ private Q_SLOTS:
         QVERIFY(!sheet::Form2::exists());
         QTRY_VERIFY(c.pointer().isNull());
         for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY(!w->isVisible() && !qobject_cast<tk::Form*>(w));
+            QVERIFY(!w->isVisible() && !qobject_cast<toolkit::Form*>(w));
     }
 };
 

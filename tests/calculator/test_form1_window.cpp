@@ -4,8 +4,8 @@
 #include "../layout_check.h"
 #include "../support.h"
 
-#include "app/colour.h"
-#include "app/picture.h"
+#include "app/toolkit/colour.h"
+#include "app/toolkit/picture.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 
@@ -26,7 +26,7 @@ struct Started {
     explicit Started(bool expectFailure = false) {
         testing::MessageBoxAnswerer answerer;
         form = new Form1(QLocale::c());
-        tk::loadAndShow(*form, [f = form.data()] { f->Form_Load(); });
+        toolkit::loadAndShow(*form, [f = form.data()] { f->Form_Load(); });
         failure = answerer.seen();
         if (!expectFailure)
             QVERIFY2(!failure.seen, qPrintable(failure.text));
@@ -50,7 +50,7 @@ QColor pixelAt(const QImage& image, int xTwips, int yTwips) {
 class TestForm1Window : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { tk::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp); }
 
     void builtFromItsTable() {
         testing::WorkingFolder folder;
@@ -74,7 +74,7 @@ private Q_SLOTS:
         Started started;
         testing::checkCaptionsFit(*started.form, calculator::form1Layout());
         // The unit word that Inches writes fits its label too.
-        tk::Label& unit = started.form->label(QStringLiteral("Label8"));
+        toolkit::Label& unit = started.form->label(QStringLiteral("Label8"));
         unit.setCaption(QStringLiteral("Inches"));
         QVERIFY(QFontMetricsF(unit.font()).horizontalAdvance(unit.caption()) <= unit.width());
     }
@@ -87,8 +87,8 @@ private Q_SLOTS:
         QCOMPARE(form.WaveFactor, qint16(1));
         QCOMPARE(form.ZeroText, QStringLiteral("0"));
         QCOMPARE(form.LastInput, QStringLiteral("0"));
-        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
-        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), tk::UnselectedGrey);
+        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
+        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), toolkit::UnselectedGrey);
         QVERIFY(form.option(QStringLiteral("Option1")).isChecked());
         QVERIFY(!form.option(QStringLiteral("Option2")).isChecked());
         QCOMPARE(form.label(QStringLiteral("Label8")).caption(), QStringLiteral("Feet"));
@@ -96,8 +96,8 @@ private Q_SLOTS:
         QVERIFY(form.textBox(QStringLiteral("Text1")).text().isEmpty());
         QVERIFY(form.label(QStringLiteral("Label3")).caption().isEmpty());
         QVERIFY(form.label(QStringLiteral("Label4")).caption().isEmpty());
-        QCOMPARE(form.label(QStringLiteral("Label6")).backColor(), tk::ButtonFace);
-        QCOMPARE(form.label(QStringLiteral("Label6")).foreColor(), tk::ButtonText);
+        QCOMPARE(form.label(QStringLiteral("Label6")).backColor(), toolkit::ButtonFace);
+        QCOMPARE(form.label(QStringLiteral("Label6")).foreColor(), toolkit::ButtonText);
         QTRY_COMPARE(QApplication::focusWidget(), &form.textBox(QStringLiteral("Text1")));
         QCOMPARE(form.pictureBox(QStringLiteral("Picture1")).picture().size(), QSize(384, 376));
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
         Form2& sheet = Form2::instance();
         QVERIFY(!sheet.isVisible());
         const QImage diagram =
-            tk::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
+            toolkit::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(form.pictureBox(QStringLiteral("Picture1"))
                      .picture()
                      .toImage()
@@ -203,8 +203,8 @@ private Q_SLOTS:
         QCOMPARE(form.WaveFactor, qint16(1));
         QCOMPARE(form.LastInput, QStringLiteral("0"));
         QCOMPARE(form.ZeroText, QStringLiteral("0"));
-        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), tk::SelectedGreen);
-        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), tk::UnselectedGrey);
+        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
+        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), toolkit::UnselectedGrey);
         QVERIFY(form.pictureBox(QStringLiteral("Picture1")).picture().isNull());
         QVERIFY(!Form2::exists());
 
@@ -227,15 +227,15 @@ private Q_SLOTS:
         QTimer::singleShot(0, [&] { // runs in the failure box's own event loop
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 shown = box->text();
-            tk::endAtOnce();
+            toolkit::endAtOnce();
         });
-        tk::loadAndShow(*form, [f = form.data()] { f->Form_Load(); }); // returns: the box was closed
+        toolkit::loadAndShow(*form, [f = form.data()] { f->Form_Load(); }); // returns: the box was closed
         QVERIFY2(shown.contains(QStringLiteral("\"2m.jpg\"")), "the start-up failure was not on show");
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(tk::terminationRequested());
+        QVERIFY(toolkit::terminationRequested());
         QVERIFY(!form.isNull());
         QVERIFY(!form->isVisible());
-        QCOMPARE(tk::runEventLoop(), 0);
+        QCOMPARE(toolkit::runEventLoop(), 0);
         QVERIFY(form.isNull());
         QVERIFY(!Form2::exists());
     }

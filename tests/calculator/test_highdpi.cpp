@@ -6,7 +6,7 @@
 
 #include "sheet/print.h"
 
-#include "app/printing.h"
+#include "app/toolkit/printing.h"
 
 #include <QPdfWriter>
 #include <QtTest>
@@ -15,7 +15,7 @@ class TestHighDpi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        tk::installToolkit(*qApp);
+        toolkit::installToolkit(*qApp);
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
 
@@ -42,7 +42,7 @@ private Q_SLOTS:
         const QString file = c.folder().filePath(QStringLiteral("sheet.pdf"));
         {
             QPdfWriter pdf(file);
-            pdf.setResolution(tk::PrintResolution);
+            pdf.setResolution(toolkit::PrintResolution);
             pdf.setPageSize(QPageSize(QPageSize::A4));
             sheet::printCuttingSheet(pdf);
         }

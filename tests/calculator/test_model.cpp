@@ -5,7 +5,7 @@
 
 #include "calculator_fixture.h"
 
-#include "app/colour.h"
+#include "app/toolkit/colour.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -83,7 +83,7 @@ struct Model {
 
 // The diagrams differ at this point: the quarter-wave radiator passes through it, the dipole's
 // paper is empty there.
-bool showsDipole(const tk::Form& window) {
+bool showsDipole(const toolkit::Form& window) {
     const QImage image = window.pictureBox(QStringLiteral("Picture1")).picture().toImage();
     return image.pixelColor(192, 70).lightness() > 200;
 }
@@ -110,8 +110,8 @@ class TestModel : public QObject {
                                                          : QStringLiteral(" a foot not 12 inches")),
                  at);
         QVERIFY2(f.option(QStringLiteral("Option2")).isChecked() == (m.unit == 12), at);
-        const tk::ColourValue back = m.radialsShown ? tk::ButtonFace : tk::WindowOrange;
-        const tk::ColourValue fore = m.radialsShown ? tk::ButtonText : tk::WindowOrange;
+        const toolkit::ColourValue back = m.radialsShown ? toolkit::ButtonFace : toolkit::WindowOrange;
+        const toolkit::ColourValue fore = m.radialsShown ? toolkit::ButtonText : toolkit::WindowOrange;
         for (const char* name : {"Label6", "Label9", "Label4"})
             QVERIFY2(f.label(QString::fromLatin1(name)).backColor() == back &&
                          f.label(QString::fromLatin1(name)).foreColor() == fore,
@@ -121,16 +121,16 @@ class TestModel : public QObject {
                          c.sheet().label(QString::fromLatin1(name)).foreColor() == fore,
                      at);
         QVERIFY2(f.button(QStringLiteral("Dipole")).backColor() ==
-                     (m.wave == 2 ? tk::SelectedGreen : tk::UnselectedGrey),
+                     (m.wave == 2 ? toolkit::SelectedGreen : toolkit::UnselectedGrey),
                  at);
         QVERIFY2(f.button(QStringLiteral("Quarter")).backColor() ==
-                     (m.wave == 2 ? tk::UnselectedGrey : tk::SelectedGreen),
+                     (m.wave == 2 ? toolkit::UnselectedGrey : toolkit::SelectedGreen),
                  at);
         QVERIFY2(showsDipole(f) == m.dipoleDiagram && showsDipole(c.sheet()) == m.dipoleDiagram, at);
     }
 
 private Q_SLOTS:
-    void initTestCase() { tk::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp); }
 
     // The sequences run in batches of 500, each its own row with a seed of its own, so a failure
     // names its batch.

@@ -3,8 +3,8 @@
 // box would say to standard output. The end-to-end tests read there the reasons that the real
 // program shows only in its box. Exit status 0: printed; 1: a failure, reported.
 
-#include "app/failure.h"
-#include "app/toolkit.h"
+#include "app/toolkit/failure.h"
+#include "app/toolkit/process.h"
 #include "sheet/print.h"
 
 #include <QApplication>
@@ -13,10 +13,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tk::installToolkit(app);
+    toolkit::installToolkit(app);
     try {
         sheet::printCuttingSheet();
-    } catch (const tk::Failure& failure) {
+    } catch (const toolkit::Failure& failure) {
         std::fputs(failure.message().toUtf8().constData(), stdout);
         return 1;
     }

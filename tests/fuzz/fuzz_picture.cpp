@@ -2,9 +2,9 @@
 // working folder of the fuzzer's own, and the toolkit reads it. A bad file must end in a
 // reported failure, never a crash, and no picture may be larger than the allocation limit.
 
-#include "app/failure.h"
-#include "app/picture.h"
-#include "app/toolkit.h"
+#include "app/toolkit/failure.h"
+#include "app/toolkit/picture.h"
+#include "app/toolkit/process.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "fuzz_picture";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    tk::installToolkit(app);
+    toolkit::installToolkit(app);
     folder = new QTemporaryDir;
     QDir::setCurrent(folder->path());
     return 0;
@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     try {
-        const QImage image = tk::readPicture(QStringLiteral("2m.jpg"));
-        if (image.isNull() || image.sizeInBytes() > qsizetype(tk::PictureAllocationLimitMB) * 1024 * 1024)
+        const QImage image = toolkit::readPicture(QStringLiteral("2m.jpg"));
+        if (image.isNull() ||
+            image.sizeInBytes() > qsizetype(toolkit::PictureAllocationLimitMB) * 1024 * 1024)
             __builtin_trap();
-    } catch (const tk::Failure& failure) {
+    } catch (const toolkit::Failure& failure) {
         if (!failure.message().contains(QStringLiteral("\"2m.jpg\"")))
             __builtin_trap();
     }

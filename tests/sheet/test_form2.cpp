@@ -8,7 +8,7 @@
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
-#include "app/printing.h"
+#include "app/toolkit/printing.h"
 
 #include <QPdfWriter>
 
@@ -21,7 +21,7 @@ using sheet::Form2;
 class TestForm2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { tk::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp); }
     void cleanup() {
         if (Form2::exists())
             delete &Form2::instance();
@@ -54,8 +54,8 @@ private Q_SLOTS:
 
     void builtInPictures() {
         Form2& sheet = Form2::instance();
-        auto* fractions = sheet.findChild<tk::Image*>(QStringLiteral("Image3"));
-        auto* ruler = sheet.findChild<tk::Image*>(QStringLiteral("Image2"));
+        auto* fractions = sheet.findChild<toolkit::Image*>(QStringLiteral("Image3"));
+        auto* ruler = sheet.findChild<toolkit::Image*>(QStringLiteral("Image2"));
         QVERIFY(fractions && ruler);
         QCOMPARE(fractions->pixmap().size(), QSize(66, 106)); // natural size, as large as its control
         QVERIFY(!fractions->hasScaledContents());
@@ -85,7 +85,7 @@ private Q_SLOTS:
         {
             // The page the Print command hands to the print server, at the printer's resolution.
             QPdfWriter pdf(file);
-            pdf.setResolution(tk::PrintResolution);
+            pdf.setResolution(toolkit::PrintResolution);
             pdf.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
             sheet::printCuttingSheet(pdf);
         }
@@ -186,9 +186,9 @@ private Q_SLOTS:
             const QString file = folder.filePath(window->objectName() + QStringLiteral(".pdf"));
             {
                 QPdfWriter pdf(file);
-                pdf.setResolution(tk::PrintResolution);
+                pdf.setResolution(toolkit::PrintResolution);
                 pdf.setPageSize(QPageSize(QPageSize::A4));
-                tk::PrintForm(*window, pdf);
+                toolkit::PrintForm(*window, pdf);
             }
             words[window] = testing::pdfWords(file);
             pages[window] = testing::pdfFacts(file).pagePoints;

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace rules {
+namespace numbers {
 
 // Code-unit order: unsigned 16-bit code units, a proper prefix first.
 int compareCodeUnits(QStringView a, QStringView b);
@@ -53,4 +53,4 @@ std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, 
 // (negative, not finite, or beyond a billion feet).
 QString tapeMeasure(double feet, const QLocale& locale);
 
-} // namespace rules
+} // namespace numbers

@@ -1,5 +1,5 @@
 #pragma once
-// How the toolkit tells what went wrong. Every operation that can fail throws tk::Failure with a
+// How the toolkit tells what went wrong. Every operation that can fail throws toolkit::Failure with a
 // code and a plain sentence for the user. A handler either lets it pass, and runHandler then shows
 // it in a message box titled "Zeltrop" while the program goes on, or runs in resume-next mode,
 // where resumeNext() skips the failing step silently.
@@ -9,7 +9,7 @@
 #include <exception>
 #include <functional>
 
-namespace tk {
+namespace toolkit {
 
 class Failure : public std::exception {
 public:
@@ -55,4 +55,4 @@ template <typename Step> bool resumeNext(Step&& step) {
     }
 }
 
-} // namespace tk
+} // namespace toolkit

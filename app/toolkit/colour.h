@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QtGlobal>
 
-namespace tk {
+namespace toolkit {
 
 using ColourValue = quint32;
 
@@ -27,4 +27,4 @@ QPalette::ColorRole systemColourRole(ColourValue value);
 // The colour a value stands for; system colours are looked up in the given palette.
 QColor toQColor(ColourValue value, const QPalette& palette);
 
-} // namespace tk
+} // namespace toolkit

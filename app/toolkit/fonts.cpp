@@ -1,6 +1,6 @@
-#include "app/fonts.h"
+#include "app/toolkit/fonts.h"
 
-#include "app/twips.h"
+#include "app/toolkit/twips.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-namespace tk {
+namespace toolkit {
 
 bool installLayoutFont() {
     if (!QFontDatabase::families().contains(ScreenFace)) {
@@ -68,4 +68,4 @@ QFont fittedFont(const QFont& font, const QString& caption, int availableWidth, 
     return fitted;
 }
 
-} // namespace tk
+} // namespace toolkit

@@ -1,14 +1,14 @@
-#include "app/failure.h"
+#include "app/toolkit/failure.h"
 
-#include "app/msgbox.h"
-#include "app/toolkit.h"
+#include "app/toolkit/msgbox.h"
+#include "app/toolkit/process.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <new>
 
-namespace tk {
+namespace toolkit {
 
 Failure::Failure(Code code, QString message)
     : code_(code), message_(std::move(message)), utf8_(message_.toUtf8()) {}
@@ -37,4 +37,4 @@ void runHandler(const QString& command, const std::function<void()>& handler) {
     }
 }
 
-} // namespace tk
+} // namespace toolkit

@@ -3,7 +3,7 @@
 // table of ControlSpec rows in twips, in the order the layout holds them; buildControls() makes
 // the widgets from it, and the tests hold the built window against the same table.
 
-#include "app/colour.h"
+#include "app/toolkit/colour.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-namespace tk {
+namespace toolkit {
 
 enum class Kind { PictureBox, GraphicalButton, StandardButton, OptionButton, TextBox, Label, Image };
 enum class Align { None, Left, Centre };
@@ -177,4 +177,4 @@ protected:
 // order from the tab indexes.
 void buildControls(QWidget& window, std::span<const ControlSpec> table);
 
-} // namespace tk
+} // namespace toolkit

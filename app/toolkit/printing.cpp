@@ -1,6 +1,6 @@
-#include "app/printing.h"
+#include "app/toolkit/printing.h"
 
-#include "app/failure.h"
+#include "app/toolkit/failure.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -439,4 +439,4 @@ void PrintForm(QWidget& form) {
                                                                  : QStringLiteral("aborted")));
 }
 
-} // namespace tk
+} // namespace toolkit

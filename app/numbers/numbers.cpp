@@ -1,4 +1,4 @@
-#include "app/numbers.h"
+#include "app/numbers/numbers.h"
 
 #include <QStringList>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace rules {
+namespace numbers {
 
 namespace {
 
@@ -267,4 +267,4 @@ QString tapeMeasure(double feet, const QLocale& locale) {
            localeDigits(plain.toString(feet * 30.48, 'f', 1), locale) + QStringLiteral(" cm");
 }
 
-} // namespace rules
+} // namespace numbers

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace tk {
+namespace toolkit {
 
 inline const QString ApplicationTitle = QStringLiteral("Zeltrop");
 
@@ -35,4 +35,4 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 using MessageBoxAnswer = std::function<int(const QString& prompt, int style, const QString& title)>;
 void answerMessageBoxesWith(MessageBoxAnswer answer);
 
-} // namespace tk
+} // namespace toolkit

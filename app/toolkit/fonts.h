@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QString>
 
-namespace tk {
+namespace toolkit {
 
 inline const QString LayoutFace = QStringLiteral("MS Sans Serif");
 inline const QString ScreenFace = QStringLiteral("Liberation Sans");
@@ -31,4 +31,4 @@ QFont fittedFont(const QFont& font, const QString& caption, int availableWidth, 
 // wide for its control at that size is cut at its end with an ellipsis instead.
 inline constexpr int SmallestPixelSize = 16;
 
-} // namespace tk
+} // namespace toolkit

@@ -1,14 +1,14 @@
 // The number rules as tables: which frequency texts are accepted and what lengths they give, in
 // a pinned locale per case.
 
-#include "app/numbers.h"
+#include "app/numbers/numbers.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
 
-using namespace rules;
+using namespace numbers;
 
 class TestNumbers : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 // undefined behaviour", it checks what must always hold: the same text gives the same answer,
 // an accepted text gives lengths with exactly three decimals, formatting is idempotent.
 
-#include "app/numbers.h"
+#include "app/numbers/numbers.h"
 
 #include <QLocale>
 #include <QString>
@@ -49,31 +49,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString text(static_cast<qsizetype>((size - 1) / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data + 1, static_cast<std::size_t>(text.size()) * 2);
 
-    const bool rejected = rules::isRejectedFrequency(text, u"0", locale);
-    require(rules::isRejectedFrequency(text, u"0", locale) == rejected);
+    const bool rejected = numbers::isRejectedFrequency(text, u"0", locale);
+    require(numbers::isRejectedFrequency(text, u"0", locale) == rejected);
     for (const qint16 unit : {qint16(1), qint16(12)})
         for (const qint16 wave : {qint16(1), qint16(2)})
             for (const bool radials : {false, true}) {
-                const auto length = rules::lengthText(text, unit, wave, radials, locale);
-                require(rules::lengthText(text, unit, wave, radials, locale) == length);
+                const auto length = numbers::lengthText(text, unit, wave, radials, locale);
+                require(numbers::lengthText(text, unit, wave, radials, locale) == length);
                 if (rejected || !length)
                     continue;
-                const QString formatted = rules::formatLength(*length, locale);
+                const QString formatted = numbers::formatLength(*length, locale);
                 require(hasThreeDecimals(formatted, locale));
-                require(rules::formatLength(formatted, locale) == formatted);
+                require(numbers::formatLength(formatted, locale) == formatted);
             }
 
-    const QString once = rules::formatLength(text, locale);
-    require(rules::formatLength(once, locale) == once);
+    const QString once = numbers::formatLength(text, locale);
+    require(numbers::formatLength(once, locale) == once);
 
     if (size >= 9) {
         double value = 0;
         std::memcpy(&value, data + 1, sizeof value);
         if (std::isfinite(value) && std::fabs(value) < 1e300) {
-            const double rounded = rules::Round(value, 3);
+            const double rounded = numbers::Round(value, 3);
             require(std::isfinite(rounded));
             require(std::fabs(rounded - value) <= 0.0005 * (1 + 1e-12) + std::fabs(value) * 1e-15);
-            require(rules::Round(rounded, 3) == rounded);
+            require(numbers::Round(rounded, 3) == rounded);
         }
     }
     return 0;

@@ -1,7 +1,7 @@
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 
-#include "app/fonts.h"
-#include "app/twips.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <limits>
 #include <vector>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -135,15 +135,15 @@ private:
 QAccessibleInterface* accessibleControls(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (className == QLatin1String("tk::Label"))
+    if (className == QLatin1String("toolkit::Label"))
         return new AccessibleLabel(static_cast<Label*>(object));
-    if (className == QLatin1String("tk::OptionButton"))
+    if (className == QLatin1String("toolkit::OptionButton"))
         return new AccessibleOption(static_cast<OptionButton*>(object));
     // The diagram box is an image, described by what it shows.
-    if (className == QLatin1String("tk::PictureBox"))
+    if (className == QLatin1String("toolkit::PictureBox"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     // A window of ours is a frame with its caption for a title, not an anonymous filler.
-    if (className == QLatin1String("tk::Form"))
+    if (className == QLatin1String("toolkit::Form"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("QMessageBox"))
         return new AccessibleMessageBox(static_cast<QMessageBox*>(object));
@@ -586,4 +586,4 @@ void buildControls(QWidget& window, std::span<const ControlSpec> table) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 }
 
-} // namespace tk
+} // namespace toolkit

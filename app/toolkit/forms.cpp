@@ -1,10 +1,10 @@
-#include "app/forms.h"
+#include "app/toolkit/forms.h"
 
-#include "app/twips.h"
+#include "app/toolkit/twips.h"
 
 #include <QCloseEvent>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -52,4 +52,4 @@ void Unload(Form* form) {
     form->close();
 }
 
-} // namespace tk
+} // namespace toolkit

@@ -5,10 +5,10 @@
 #include <QPixmap>
 #include <QString>
 
-namespace tk {
+namespace toolkit {
 
 // Reads a JPEG or GIF picture (recognised by its content, whatever the name says). Throws
-// tk::Failure naming the file, the folder and the reason when it cannot.
+// toolkit::Failure naming the file, the folder and the reason when it cannot.
 QImage readPicture(const QString& fileName);
 
 // The same, as a picture ready to be put into a picture box.
@@ -22,4 +22,4 @@ inline constexpr int PictureAllocationLimitMB = 64;
 // bytes; larger ones are decoded straight from the file.
 inline constexpr qint64 RememberedPictureBytes = 4 * 1024 * 1024;
 
-} // namespace tk
+} // namespace toolkit

@@ -1,6 +1,6 @@
-#include "app/colour.h"
+#include "app/toolkit/colour.h"
 
-namespace tk {
+namespace toolkit {
 
 QPalette::ColorRole systemColourRole(ColourValue value) {
     switch (value & 0xFFu) {
@@ -34,4 +34,4 @@ QColor toQColor(ColourValue value, const QPalette& palette) {
                   static_cast<int>((value >> 16) & 0xFFu));
 }
 
-} // namespace tk
+} // namespace toolkit

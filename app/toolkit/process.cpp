@@ -1,11 +1,11 @@
-#include "app/toolkit.h"
+#include "app/toolkit/process.h"
 
-#include "app/controls.h"
-#include "app/failure.h"
-#include "app/fonts.h"
-#include "app/forms.h"
-#include "app/msgbox.h"
-#include "app/picture.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/failure.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/forms.h"
+#include "app/toolkit/msgbox.h"
+#include "app/toolkit/picture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,7 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -109,4 +109,4 @@ int runEventLoop() {
     return 0;
 }
 
-} // namespace tk
+} // namespace toolkit

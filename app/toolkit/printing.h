@@ -8,10 +8,10 @@
 class QPdfWriter;
 class QWidget;
 
-namespace tk {
+namespace toolkit {
 
 // Prints on the user's default destination (the printer, or an instance of it, that `lp` would
-// use), with that destination's options, on its paper. Throws tk::Failure with a reason a person
+// use), with that destination's options, on its paper. Throws toolkit::Failure with a reason a person
 // can act on when the print server cannot be reached, there is no default printer, it is paused
 // or not accepting jobs, the page cannot be written to the temporary folder, or the server
 // refuses the job.
@@ -26,7 +26,7 @@ inline constexpr int PrintResolution = 1200;
 
 // The page written as a PDF file into a folder of its own under the temporary folder ($TMPDIR),
 // each step checked: the folder and the file made, every byte written and on the disk, the file
-// complete. A page that could not be written whole throws tk::Failure saying why, and leaves
+// complete. A page that could not be written whole throws toolkit::Failure saying why, and leaves
 // nothing behind; the file goes with the object.
 class PrintFile {
 public:
@@ -54,4 +54,4 @@ QString unreachableServerReason(const QString& server);
 // Why a printer refused a job, from the print server's IPP status and its own message.
 QString refusedJobReason(const QString& printer, int ippStatus, const QString& serverMessage);
 
-} // namespace tk
+} // namespace toolkit

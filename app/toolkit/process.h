@@ -6,7 +6,7 @@
 
 class QApplication;
 
-namespace tk {
+namespace toolkit {
 
 class Form;
 
@@ -29,4 +29,4 @@ void endAtOnce();
 // Whether the program was told to end by a signal; no new message box opens after that.
 bool terminationRequested();
 
-} // namespace tk
+} // namespace toolkit

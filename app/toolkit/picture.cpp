@@ -1,6 +1,6 @@
-#include "app/picture.h"
+#include "app/toolkit/picture.h"
 
-#include "app/failure.h"
+#include "app/toolkit/failure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -399,4 +399,4 @@ QPixmap LoadPicture(const QString& fileName) {
     return QPixmap::fromImage(readPicture(fileName));
 }
 
-} // namespace tk
+} // namespace toolkit

@@ -1,6 +1,6 @@
-#include "app/msgbox.h"
+#include "app/toolkit/msgbox.h"
 
-#include "app/toolkit.h"
+#include "app/toolkit/process.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -83,4 +83,4 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     return choices.back().result;
 }
 
-} // namespace tk
+} // namespace toolkit

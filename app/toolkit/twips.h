@@ -2,7 +2,7 @@
 // Layouts are given in twips (1/1440 inch). Widgets work in device-independent pixels, of which
 // there are 96 to the inch, so 15 twips make one pixel; on a high-dpi screen Qt scales the pixels.
 
-namespace tk {
+namespace toolkit {
 
 inline constexpr int TwipsPerPixel = 15;
 
@@ -15,4 +15,4 @@ constexpr int pointsToPixels(double points) {
     return static_cast<int>(points * 96.0 / 72.0 + 0.5);
 }
 
-} // namespace tk
+} // namespace toolkit

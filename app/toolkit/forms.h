@@ -1,16 +1,16 @@
 #pragma once
 // A window built from its layout table, the collection of open windows, and closing one.
 
-#include "app/colour.h"
-#include "app/controls.h"
-#include "app/failure.h"
+#include "app/toolkit/colour.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/failure.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <span>
 
-namespace tk {
+namespace toolkit {
 
 class Form : public QWidget {
     Q_OBJECT
@@ -52,4 +52,4 @@ QList<QPointer<Form>> Forms();
 // Closes a window and frees it; once no visible window is left the program ends.
 void Unload(Form* form);
 
-} // namespace tk
+} // namespace toolkit

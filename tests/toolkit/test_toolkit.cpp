@@ -3,15 +3,15 @@
 #include "../pdf_check.h"
 #include "../support.h"
 
-#include "app/colour.h"
-#include "app/controls.h"
-#include "app/failure.h"
-#include "app/fonts.h"
-#include "app/forms.h"
-#include "app/msgbox.h"
-#include "app/picture.h"
-#include "app/printing.h"
-#include "app/twips.h"
+#include "app/toolkit/colour.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/failure.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/forms.h"
+#include "app/toolkit/msgbox.h"
+#include "app/toolkit/picture.h"
+#include "app/toolkit/printing.h"
+#include "app/toolkit/twips.h"
 
 #include <QAccessible>
 #include <QPdfWriter>
@@ -29,21 +29,23 @@ enum class Shown { AtLayoutSize, Fitted, Elided };
 // A window holding one control as the cutting sheet has it: the value label of length A, or the
 // frequency field.
 struct FigureWindow {
-    explicit FigureWindow(tk::Kind kind) {
-        static constexpr tk::ControlSpec Value{
-            u"Label3", tk::Kind::Label, u"", 1800, 2280, 2175, 615, 24, tk::ButtonFace, tk::Align::Centre, 4};
-        static constexpr tk::ControlSpec Field{u"Text1",     tk::Kind::TextBox, u"", 1440, 840, 2895, 615, 24,
-                                               tk::Standard, tk::Align::Centre, 0};
+    explicit FigureWindow(toolkit::Kind kind) {
+        static constexpr toolkit::ControlSpec Value{
+            u"Label3",           toolkit::Kind::Label,   u"", 1800, 2280, 2175, 615, 24,
+            toolkit::ButtonFace, toolkit::Align::Centre, 4};
+        static constexpr toolkit::ControlSpec Field{
+            u"Text1",          toolkit::Kind::TextBox, u"", 1440, 840, 2895, 615, 24,
+            toolkit::Standard, toolkit::Align::Centre, 0};
         window.resize(400, 200);
         window.setWindowTitle(QStringLiteral("figure"));
-        tk::buildControls(window, {kind == tk::Kind::Label ? &Value : &Field, 1});
+        toolkit::buildControls(window, {kind == toolkit::Kind::Label ? &Value : &Field, 1});
         control = window.findChildren<QWidget*>().front();
     }
     void put(const QString& figure) {
-        if (auto* label = qobject_cast<tk::Label*>(control))
+        if (auto* label = qobject_cast<toolkit::Label*>(control))
             label->setCaption(figure);
         else
-            static_cast<tk::TextBox*>(control)->setText(figure);
+            static_cast<toolkit::TextBox*>(control)->setText(figure);
     }
     QWidget window;
     QWidget* control = nullptr;
@@ -72,21 +74,21 @@ QString printedText(QWidget& window) {
     const QString file = dir.filePath(QStringLiteral("figure.pdf"));
     {
         QPdfWriter pdf(file);
-        pdf.setResolution(tk::PrintResolution);
+        pdf.setResolution(toolkit::PrintResolution);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        tk::PrintForm(window, pdf);
+        toolkit::PrintForm(window, pdf);
     }
     return testing::pdfFacts(file).text.trimmed();
 }
 
 // A small window with a control of each kind that screen readers are told about, and two options.
 // clang-format off
-constexpr std::array<tk::ControlSpec, 5> SmallLayout{{
-    {u"Picture1", tk::Kind::PictureBox,      u"",         0,   0, 1500, 1500,  0,  tk::Standard,   tk::Align::None,   3},
-    {u"Option1",  tk::Kind::OptionButton,    u"Feet",  1500,   0, 1500,  375, 12,  tk::Standard,   tk::Align::Left,   1},
-    {u"Option2",  tk::Kind::OptionButton,    u"Inch",  1500, 300, 1500,  375, 12,  tk::Standard,   tk::Align::Left,   4},
-    {u"Label1",   tk::Kind::Label,           u"Feet",  1500, 600, 1500,  375, 12,  tk::ButtonFace, tk::Align::Left,   2},
-    {u"Command1", tk::Kind::StandardButton,  u"Go",    1500, 900, 1500,  375, 12,  tk::Standard,   tk::Align::Centre, 0},
+constexpr std::array<toolkit::ControlSpec, 5> SmallLayout{{
+    {u"Picture1", toolkit::Kind::PictureBox,      u"",         0,   0, 1500, 1500,  0,  toolkit::Standard,   toolkit::Align::None,   3},
+    {u"Option1",  toolkit::Kind::OptionButton,    u"Feet",  1500,   0, 1500,  375, 12,  toolkit::Standard,   toolkit::Align::Left,   1},
+    {u"Option2",  toolkit::Kind::OptionButton,    u"Inch",  1500, 300, 1500,  375, 12,  toolkit::Standard,   toolkit::Align::Left,   4},
+    {u"Label1",   toolkit::Kind::Label,           u"Feet",  1500, 600, 1500,  375, 12,  toolkit::ButtonFace, toolkit::Align::Left,   2},
+    {u"Command1", toolkit::Kind::StandardButton,  u"Go",    1500, 900, 1500,  375, 12,  toolkit::Standard,   toolkit::Align::Centre, 0},
 }};
 // clang-format on
 
@@ -95,7 +97,7 @@ constexpr std::array<tk::ControlSpec, 5> SmallLayout{{
 class TestToolkit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { tk::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp); }
 
     void colourValues_data() {
         QTest::addColumn<quint32>("value");
@@ -112,16 +114,16 @@ private Q_SLOTS:
     void colourValues() {
         QFETCH(quint32, value);
         QFETCH(QColor, colour);
-        QCOMPARE(tk::toQColor(value, QApplication::palette()), colour);
+        QCOMPARE(toolkit::toQColor(value, QApplication::palette()), colour);
     }
 
     void twips() {
-        QCOMPARE(tk::twipsToPixels(15), 1);
-        QCOMPARE(tk::twipsToPixels(10815), 721);
-        QCOMPARE(tk::twipsToPixels(7995), 533);
-        QCOMPARE(tk::twipsToPixels(0), 0);
-        QCOMPARE(tk::pointsToPixels(13.5), 18);
-        QCOMPARE(tk::pointsToPixels(24), 32);
+        QCOMPARE(toolkit::twipsToPixels(15), 1);
+        QCOMPARE(toolkit::twipsToPixels(10815), 721);
+        QCOMPARE(toolkit::twipsToPixels(7995), 533);
+        QCOMPARE(toolkit::twipsToPixels(0), 0);
+        QCOMPARE(toolkit::pointsToPixels(13.5), 18);
+        QCOMPARE(toolkit::pointsToPixels(24), 32);
     }
 
     void messageBoxStyles_data() {
@@ -153,7 +155,7 @@ private Q_SLOTS:
         QFETCH(int, icon);
         QFETCH(int, buttons);
         testing::MessageBoxAnswerer answerer{QMessageBox::StandardButton(press)};
-        QCOMPARE(tk::MsgBox(QStringLiteral("prompt text"), style, title), result);
+        QCOMPARE(toolkit::MsgBox(QStringLiteral("prompt text"), style, title), result);
         QCOMPARE(answerer.seen().text, QStringLiteral("prompt text"));
         QCOMPARE(answerer.seen().title, shownTitle);
         QCOMPARE(int(answerer.seen().icon), icon);
@@ -165,8 +167,8 @@ private Q_SLOTS:
         // A GIF under a .jpg name still reads: the content decides, not the name.
         QVERIFY(QFile::rename(folder.filePath(QStringLiteral("veedipl2.gif")),
                               folder.filePath(QStringLiteral("x.jpg"))));
-        QCOMPARE(tk::LoadPicture(QStringLiteral("x.jpg")).size(), QSize(384, 376));
-        QCOMPARE(tk::LoadPicture(QStringLiteral("2m.jpg")).size(), QSize(384, 376));
+        QCOMPARE(toolkit::LoadPicture(QStringLiteral("x.jpg")).size(), QSize(384, 376));
+        QCOMPARE(toolkit::LoadPicture(QStringLiteral("2m.jpg")).size(), QSize(384, 376));
     }
 
     // Loading the same file again right away skips the decode, but never hands back a picture
@@ -185,26 +187,26 @@ private Q_SLOTS:
             QCOMPARE(f.write(bytes), bytes.size());
         };
         const QByteArray diagram = bytesOf(jpg);
-        const QImage quarter = tk::readPicture(QStringLiteral("2m.jpg"));
-        const QImage dipole = tk::readPicture(QStringLiteral("veedipl2.gif"));
+        const QImage quarter = toolkit::readPicture(QStringLiteral("2m.jpg"));
+        const QImage dipole = toolkit::readPicture(QStringLiteral("veedipl2.gif"));
         QVERIFY(quarter != dipole);
 
-        QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), quarter);
+        QCOMPARE(toolkit::readPicture(QStringLiteral("2m.jpg")), quarter);
         write(jpg, bytesOf(gif));
-        QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), dipole);
+        QCOMPARE(toolkit::readPicture(QStringLiteral("2m.jpg")), dipole);
         // The same size, its second half zeroed: not the remembered picture but a damaged one.
         write(jpg, diagram.left(diagram.size() / 2) + QByteArray(diagram.size() / 2, '\0'));
-        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
+        QVERIFY_THROWS_EXCEPTION(toolkit::Failure, toolkit::readPicture(QStringLiteral("2m.jpg")));
         write(jpg, QByteArray("plain words"));
-        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
+        QVERIFY_THROWS_EXCEPTION(toolkit::Failure, toolkit::readPicture(QStringLiteral("2m.jpg")));
         write(jpg, diagram);
-        QCOMPARE(tk::readPicture(QStringLiteral("2m.jpg")), quarter);
+        QCOMPARE(toolkit::readPicture(QStringLiteral("2m.jpg")), quarter);
         QVERIFY(QFile::remove(jpg));
-        QVERIFY_THROWS_EXCEPTION(tk::Failure, tk::readPicture(QStringLiteral("2m.jpg")));
+        QVERIFY_THROWS_EXCEPTION(toolkit::Failure, toolkit::readPicture(QStringLiteral("2m.jpg")));
 
         // A file too big to be read whole is decoded straight from the disk.
-        write(gif, bytesOf(gif) + QByteArray(tk::RememberedPictureBytes, '\0'));
-        QCOMPARE(tk::readPicture(QStringLiteral("veedipl2.gif")), dipole);
+        write(gif, bytesOf(gif) + QByteArray(toolkit::RememberedPictureBytes, '\0'));
+        QCOMPARE(toolkit::readPicture(QStringLiteral("veedipl2.gif")), dipole);
     }
 
     void pictureFailuresSayWhat_data() {
@@ -231,9 +233,9 @@ private Q_SLOTS:
         file.write(content);
         file.close();
         try {
-            tk::LoadPicture(QStringLiteral("bad.gif"));
+            toolkit::LoadPicture(QStringLiteral("bad.gif"));
             QFAIL("a bad picture loaded");
-        } catch (const tk::Failure& failure) {
+        } catch (const toolkit::Failure& failure) {
             QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
             QVERIFY(failure.message().contains(QStringLiteral("\"bad.gif\"")));
         }
@@ -256,9 +258,9 @@ private Q_SLOTS:
         QVERIFY(testing::spoilPicture(folder.filePath(name), name, kind));
         const bool special = kind.startsWith(QStringLiteral("a "));
         try {
-            tk::readPicture(name);
+            toolkit::readPicture(name);
             QFAIL("a spoiled picture loaded");
-        } catch (const tk::Failure& failure) {
+        } catch (const toolkit::Failure& failure) {
             QVERIFY2(failure.message().contains(u'"' + name + u'"'), qPrintable(failure.message()));
             const QString reason = special ? QStringLiteral("it is not a regular file")
                                            : QStringLiteral("the picture is damaged");
@@ -266,7 +268,7 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::remove(folder.filePath(name)));
         QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + name, folder.filePath(name)));
-        QCOMPARE(tk::readPicture(name).convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32),
                  QImage::fromData(testing::shippedPicture(name)).convertToFormat(QImage::Format_RGB32));
     }
 
@@ -295,7 +297,7 @@ private Q_SLOTS:
         file.close();
         if (kind == QStringLiteral("through a link"))
             QVERIFY(QFile::link(QStringLiteral("target"), folder.filePath(name)));
-        QCOMPARE(tk::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
+        QCOMPARE(toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
     }
 
     // The unit tests run with CUPS_SERVER naming a socket that is not there: the reason says
@@ -304,9 +306,9 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            tk::PrintForm(sheet);
+            toolkit::PrintForm(sheet);
             QFAIL("printed without a print server");
-        } catch (const tk::Failure& failure) {
+        } catch (const toolkit::Failure& failure) {
             QCOMPARE(failure.message(),
                      QStringLiteral("The cutting sheet was not printed: the print server cannot be reached, "
                                     "because the print service (CUPS) is not running on this computer "
@@ -329,7 +331,7 @@ private Q_SLOTS:
     void unreachablePrintServerReasons() {
         QFETCH(QString, server);
         QFETCH(QString, reason);
-        const QString text = tk::unreachableServerReason(server);
+        const QString text = toolkit::unreachableServerReason(server);
         QVERIFY2(text.startsWith(QStringLiteral("the print server cannot be reached")), qPrintable(text));
         QVERIFY2(text.contains(reason), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("press Print again")), qPrintable(text));
@@ -355,8 +357,8 @@ private Q_SLOTS:
     void refusedJobReasons() {
         QFETCH(int, status);
         QFETCH(QString, reason);
-        const QString text =
-            tk::refusedJobReason(QStringLiteral("Shack/letter"), status, QStringLiteral("said the server"));
+        const QString text = toolkit::refusedJobReason(QStringLiteral("Shack/letter"), status,
+                                                       QStringLiteral("said the server"));
         QVERIFY2(text.startsWith(reason), qPrintable(text));
     }
 
@@ -378,7 +380,7 @@ private Q_SLOTS:
     void mediaNamesGiveTheirPaper() {
         QFETCH(QString, media);
         QFETCH(int, paper);
-        const QPageSize size = tk::paperForMedia(media);
+        const QPageSize size = toolkit::paperForMedia(media);
         if (paper < 0) {
             QVERIFY(!size.isValid());
             return;
@@ -405,7 +407,7 @@ private Q_SLOTS:
         sheet.resize(792, 566);
         QString path;
         {
-            const tk::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)));
+            const toolkit::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)));
             path = file.path();
             QVERIFY2(path.startsWith(tmp.path() + u'/'), qPrintable(path));
             QFile pdf(path);
@@ -450,9 +452,9 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            const tk::PrintFile page(sheet, QPageSize(QPageSize::A4));
+            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4));
             QFAIL("the page was written");
-        } catch (const tk::Failure& failure) {
+        } catch (const toolkit::Failure& failure) {
             QVERIFY2(failure.message().startsWith(QStringLiteral("The cutting sheet was not printed: ") +
                                                   reason.arg(tmp)),
                      qPrintable(failure.message()));
@@ -465,8 +467,9 @@ private Q_SLOTS:
     void unhandledFailureIsReportedAndTheProgramGoesOn() {
         testing::MessageBoxAnswerer answerer;
         bool after = false;
-        tk::runHandler(QStringLiteral("Dipole"), [] {
-            throw tk::Failure(tk::Failure::Code::FileNotFound, QStringLiteral("The picture is missing."));
+        toolkit::runHandler(QStringLiteral("Dipole"), [] {
+            throw toolkit::Failure(toolkit::Failure::Code::FileNotFound,
+                                   QStringLiteral("The picture is missing."));
         });
         after = true;
         QVERIFY(after);
@@ -484,8 +487,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("figure");
         QTest::addColumn<int>("shown");
-        const int label = int(tk::Kind::Label);
-        const int field = int(tk::Kind::TextBox);
+        const int label = int(toolkit::Kind::Label);
+        const int field = int(toolkit::Kind::TextBox);
         auto row = [](const char* name, int kind, const char* figure, Shown shown) {
             QTest::newRow(name) << kind << QString::fromLatin1(figure) << int(shown);
         };
@@ -503,15 +506,15 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, figure);
         QFETCH(int, shown);
-        FigureWindow w{tk::Kind(kind)};
+        FigureWindow w{toolkit::Kind(kind)};
         QWidget& control = *w.control;
-        const int layoutPixels = tk::pointsToPixels(24);
+        const int layoutPixels = toolkit::pointsToPixels(24);
         w.put(QStringLiteral("1.597"));
         w.put(figure);
 
         // On screen: no letter touches the edge the text is clipped at (a line edit clips inside
         // its one-pixel frame).
-        const int clip = qobject_cast<tk::TextBox*>(&control) ? 1 : 0;
+        const int clip = qobject_cast<toolkit::TextBox*>(&control) ? 1 : 0;
         const QRect area = control.rect().adjusted(clip, clip, -clip, -clip);
         const QRect ink = inkOf(rendered(control), area);
         QVERIFY(!ink.isEmpty());
@@ -536,7 +539,7 @@ private Q_SLOTS:
             QVERIFY2(printed.endsWith(QChar(0x2026)), qPrintable(printed));
             const QString kept = printed.chopped(1);
             QVERIFY2(kept.size() >= 10 && figure.startsWith(kept), qPrintable(printed));
-            QCOMPARE(control.font().pixelSize(), tk::SmallestPixelSize);
+            QCOMPARE(control.font().pixelSize(), toolkit::SmallestPixelSize);
         } else {
             QCOMPARE(printed, figure);
             if (Shown(shown) == Shown::AtLayoutSize)
@@ -546,7 +549,7 @@ private Q_SLOTS:
                 const bool tighter = drawn.letterSpacingType() == QFont::PercentageSpacing &&
                                      drawn.letterSpacing() >= 85.0 && drawn.letterSpacing() < 100.0;
                 QVERIFY2((drawn.pixelSize() < layoutPixels || tighter) && drawn.pixelSize() <= layoutPixels &&
-                             drawn.pixelSize() >= tk::SmallestPixelSize,
+                             drawn.pixelSize() >= toolkit::SmallestPixelSize,
                          qPrintable(drawn.toString()));
             }
         }
@@ -556,9 +559,9 @@ private Q_SLOTS:
         QCOMPARE(control.font().pixelSize(), layoutPixels);
         QCOMPARE(control.font().letterSpacing(), 0.0);
         QCOMPARE(printedText(w.window), QStringLiteral("146.52"));
-        if (auto* box = qobject_cast<tk::TextBox*>(&control)) {
+        if (auto* box = qobject_cast<toolkit::TextBox*>(&control)) {
             QLineEdit plain(&w.window);
-            plain.setFont(tk::layoutFont(24));
+            plain.setFont(toolkit::layoutFont(24));
             plain.setAlignment(box->alignment());
             plain.setGeometry(box->geometry());
             plain.setText(QStringLiteral("146.52"));
@@ -569,13 +572,13 @@ private Q_SLOTS:
     // What the user types into a text box stays theirs: at the layout's size, scrolling as a
     // line edit does, even after the program had put a long text there.
     void typingIntoATextBoxScrollsAsALineEdit() {
-        FigureWindow w{tk::Kind::TextBox};
-        auto& box = static_cast<tk::TextBox&>(*w.control);
+        FigureWindow w{toolkit::Kind::TextBox};
+        auto& box = static_cast<toolkit::TextBox&>(*w.control);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         box.setText(QStringLiteral("146.5200000000000000000000001"));
         QCOMPARE(box.cursorPosition(), 0);
-        QVERIFY(box.font().pixelSize() < tk::pointsToPixels(24));
+        QVERIFY(box.font().pixelSize() < toolkit::pointsToPixels(24));
         box.setFocus();
         box.end(false);
         QTest::keyClicks(&box, QStringLiteral("23"));
@@ -587,7 +590,7 @@ private Q_SLOTS:
     // The role each of our controls has for a screen reader: a window is a frame with its caption
     // for a title, the picture box an image, an option a radio button, a label static text.
     void screenReadersGetEachControlsRole() {
-        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
+        toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Small"));
@@ -605,8 +608,8 @@ private Q_SLOTS:
 
     // A label is read as text: its caption, or the reading given to it while it has one.
     void labelReadsItsCaptionOrItsReading() {
-        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
-        tk::Label& label = form.label(QStringLiteral("Label1"));
+        toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
+        toolkit::Label& label = form.label(QStringLiteral("Label1"));
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&label)->textInterface();
         QVERIFY(text);
         auto read = [text] { return text->text(0, text->characterCount()); };
@@ -639,24 +642,24 @@ private Q_SLOTS:
     // Painted in its own back colour a label is hidden from screen readers, shown again when
     // its colours differ.
     void paintedOutLabelIsHidden() {
-        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
+        toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
         form.show();
-        tk::Label& label = form.label(QStringLiteral("Label1"));
+        toolkit::Label& label = form.label(QStringLiteral("Label1"));
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&label);
         QVERIFY(!heard->state().invisible);
-        label.setForeColor(tk::WindowOrange);
+        label.setForeColor(toolkit::WindowOrange);
         QVERIFY(!heard->state().invisible); // orange on button face still shows
-        label.setBackColor(tk::WindowOrange);
+        label.setBackColor(toolkit::WindowOrange);
         QVERIFY(heard->state().invisible);
-        label.setForeColor(tk::ButtonText);
+        label.setForeColor(toolkit::ButtonText);
         QVERIFY(!heard->state().invisible);
     }
 
     // Choosing an option through the action interface, as assistive tools do, is a click: the
     // handler bound to the click runs, also for the option already chosen.
     void optionChosenThroughItsActionIsClicked() {
-        tk::Form form(QStringLiteral("Small"), tk::WindowOrange, 3000, 1500, SmallLayout);
-        tk::OptionButton& option = form.option(QStringLiteral("Option1"));
+        toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
+        toolkit::OptionButton& option = form.option(QStringLiteral("Option1"));
         int clicks = 0;
         QObject::connect(&option, &QAbstractButton::clicked, [&] { ++clicks; });
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&option);
@@ -713,9 +716,9 @@ private Q_SLOTS:
 
     void resumeNextSkipsOnlyTheFailingStep() {
         int done = 0;
-        QVERIFY(tk::resumeNext([&] { ++done; }));
-        QVERIFY(!tk::resumeNext([&] {
-            throw tk::Failure(tk::Failure::Code::DivisionByZero, QStringLiteral("x"));
+        QVERIFY(toolkit::resumeNext([&] { ++done; }));
+        QVERIFY(!toolkit::resumeNext([&] {
+            throw toolkit::Failure(toolkit::Failure::Code::DivisionByZero, QStringLiteral("x"));
             ++done;
         }));
         QCOMPARE(done, 1);
