@@ -11,6 +11,7 @@
 #include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
+#include "tests/calculator/started.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 using calculator::Form1;
@@ -38,18 +38,10 @@ using sheet::Form2;
 
 namespace {
 
-// A started calculator window and its sheet, freed at the end.
-struct Started {
-    Started() {
-        form = std::make_unique<Form1>(QLocale::c());
-        form->Form_Load();
-    }
-    ~Started() {
-        form.reset();
-        if (Form2::exists())
-            delete &Form2::instance();
-    }
-    std::unique_ptr<Form1> form;
+// A calculator window with its start-up handler run, not shown, as the tests start one; both
+// windows are freed at the end.
+struct Started : testing::StartedCalculator {
+    Started() : StartedCalculator(testing::Start::HandlerOnly) {}
 };
 
 // Peak resident memory since the last resetPeak(), in KiB (the kernel's VmHWM, which writing 5
@@ -105,7 +97,7 @@ void StartupZeltrop(benchmark::State& state) {
     for (auto _ : state) {
         forgetTheDiagram(state);
         Started started;
-        QImage window = started.form->grab().toImage();
+        QImage window = started.form().grab().toImage();
         QImage sheet = Form2::instance().grab().toImage();
         benchmark::DoNotOptimize(window.constBits());
         benchmark::DoNotOptimize(sheet.constBits());
@@ -159,10 +151,10 @@ void press(Form1& form, const char* name) {
 
 void CalculateCalculation(benchmark::State& state) {
     Started s;
-    s.form->textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
+    s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
     for (auto _ : state) {
-        s.form->LastInput = QStringLiteral("-4");
-        press(*s.form, "Command1");
+        s.form().LastInput = QStringLiteral("-4");
+        press(s.form(), "Command1");
     }
 }
 
@@ -170,10 +162,10 @@ void CalculateSameInput(benchmark::State& state) {
     Started s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.form->textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
-        s.form->LastInput = QStringLiteral("146.52");
+        s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
+        s.form().LastInput = QStringLiteral("146.52");
         state.ResumeTiming();
-        press(*s.form, "Command1");
+        press(s.form(), "Command1");
     }
 }
 
@@ -181,9 +173,9 @@ void CalculateRejection(benchmark::State& state) {
     Started s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.form->textBox(QStringLiteral("Text1")).setText(QStringLiteral("abc"));
+        s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("abc"));
         state.ResumeTiming();
-        press(*s.form, "Command1"); // the message box is answered at once
+        press(s.form(), "Command1"); // the message box is answered at once
     }
 }
 
@@ -193,9 +185,9 @@ template <const char* Button, const char* Before> void ModeSwitch(benchmark::Sta
     Started s;
     for (auto _ : state) {
         state.PauseTiming();
-        press(*s.form, Before);
+        press(s.form(), Before);
         state.ResumeTiming();
-        press(*s.form, Button);
+        press(s.form(), Button);
     }
 }
 constexpr char DipoleButton[] = "Dipole";
@@ -212,8 +204,8 @@ std::unique_ptr<QPdfWriter> pdfPage(const QString& file) {
 
 void PrintSheet(benchmark::State& state) {
     Started s;
-    s.form->textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
-    press(*s.form, "Command1");
+    s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
+    press(s.form(), "Command1");
     QTemporaryDir dir;
     for (auto _ : state) {
         auto pdf = pdfPage(dir.filePath(QStringLiteral("sheet.pdf")));
@@ -276,8 +268,8 @@ PageContent contentOf(QWidget& sheet) {
 
 void PrintBareQtSamePage(benchmark::State& state) {
     Started s;
-    s.form->textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
-    press(*s.form, "Command1");
+    s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
+    press(s.form(), "Command1");
     const PageContent content = contentOf(Form2::instance());
     QTemporaryDir dir;
     for (auto _ : state) {
@@ -323,8 +315,8 @@ template <typename Target> void pasteTenMegabytes(benchmark::State& state) {
 
 struct PastedThenCalculated : Started {
     void paste(const QString& text) {
-        form->textBox(QStringLiteral("Text1")).setText(text);
-        press(*form, "Command1");
+        form().textBox(QStringLiteral("Text1")).setText(text);
+        press(form(), "Command1");
     }
 };
 
@@ -417,35 +409,35 @@ void table(const Collector& c) {
 
 } // namespace
 
-BENCHMARK(StartupZeltrop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(StartupBareQt)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(StartupBareQtSameWork)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(CalculateCalculation)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(CalculateSameInput)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(CalculateRejection)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK_TEMPLATE(ModeSwitch, DipoleButton, QuarterButton)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", minOf);
-BENCHMARK_TEMPLATE(ModeSwitch, QuarterButton, DipoleButton)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", minOf);
-BENCHMARK_TEMPLATE(ModeSwitch, FeetOption, InchesOption)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", minOf);
-BENCHMARK_TEMPLATE(ModeSwitch, InchesOption, FeetOption)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", minOf);
-BENCHMARK(PrintSheet)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(PrintEmptyPage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(PrintBareQtSamePage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
-BENCHMARK(PasteTenMegabytesThenCalculate)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1)
-    ->ComputeStatistics("min", minOf);
-BENCHMARK(PasteTenMegabytesBareLineEdit)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1)
-    ->ComputeStatistics("min", minOf);
+namespace {
+
+// Every benchmark, under the name it is reported by (the closing table finds the figures by it).
+// Those with a baseline are also counted in instructions (bench/run.sh).
+struct Registered {
+    const char* name;
+    void (*function)(benchmark::State&);
+    bool hasBaseline = false;
+    bool once = false; // a single iteration a repetition
+};
+const Registered Benchmarks[] = {
+    {"StartupZeltrop", StartupZeltrop, true},
+    {"StartupBareQt", StartupBareQt, true},
+    {"StartupBareQtSameWork", StartupBareQtSameWork, true},
+    {"CalculateCalculation", CalculateCalculation},
+    {"CalculateSameInput", CalculateSameInput},
+    {"CalculateRejection", CalculateRejection},
+    {"ModeSwitch<DipoleButton, QuarterButton>", ModeSwitch<DipoleButton, QuarterButton>},
+    {"ModeSwitch<QuarterButton, DipoleButton>", ModeSwitch<QuarterButton, DipoleButton>},
+    {"ModeSwitch<FeetOption, InchesOption>", ModeSwitch<FeetOption, InchesOption>},
+    {"ModeSwitch<InchesOption, FeetOption>", ModeSwitch<InchesOption, FeetOption>},
+    {"PrintSheet", PrintSheet, true},
+    {"PrintEmptyPage", PrintEmptyPage, true},
+    {"PrintBareQtSamePage", PrintBareQtSamePage, true},
+    {"PasteTenMegabytesThenCalculate", PasteTenMegabytesThenCalculate, false, true},
+    {"PasteTenMegabytesBareLineEdit", PasteTenMegabytesBareLineEdit, false, true},
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
@@ -455,22 +447,22 @@ int main(int argc, char** argv) {
     toolkit::installToolkit(app);
     toolkit::answerMessageBoxesWith([](const QString&, int, const QString&) { return toolkit::vbOK; });
     benchmark::AddCustomContext("pictures folder", QDir::currentPath().toStdString());
+    for (const Registered& entry : Benchmarks) {
+        auto* registered =
+            benchmark::RegisterBenchmark(entry.name, entry.function)->Unit(benchmark::kMicrosecond);
+        if (entry.once)
+            registered->Iterations(1);
+        registered->ComputeStatistics("min", minOf);
+    }
     // For instruction counts (bench/run.sh runs these under callgrind): the benchmarks that have
     // a baseline, again as "Fixed/<name>", with exactly this many iterations and no estimating
     // runs, so that two counts with different iterations give the cost of one.
-    if (const int fixed = qEnvironmentVariableIntValue("ZELTROP_BENCH_ITERATIONS"); fixed > 0) {
-        const std::pair<const char*, void (*)(benchmark::State&)> withBaselines[] = {
-            {"StartupZeltrop", StartupZeltrop},
-            {"StartupBareQt", StartupBareQt},
-            {"StartupBareQtSameWork", StartupBareQtSameWork},
-            {"PrintSheet", PrintSheet},
-            {"PrintEmptyPage", PrintEmptyPage},
-            {"PrintBareQtSamePage", PrintBareQtSamePage}};
-        for (const auto& [name, function] : withBaselines)
-            benchmark::RegisterBenchmark((std::string("Fixed/") + name).c_str(), function)
-                ->Iterations(fixed)
-                ->Repetitions(1);
-    }
+    if (const int fixed = qEnvironmentVariableIntValue("ZELTROP_BENCH_ITERATIONS"); fixed > 0)
+        for (const Registered& entry : Benchmarks)
+            if (entry.hasBaseline)
+                benchmark::RegisterBenchmark((std::string("Fixed/") + entry.name).c_str(), entry.function)
+                    ->Iterations(fixed)
+                    ->Repetitions(1);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7";
     std::string aggregates = "--benchmark_report_aggregates_only=true";

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers the widget tests share: a working folder with or without the diagram pictures, and
-// answering a modal message box as a user would.
+// Helpers the widget tests share: a working folder with or without the diagram pictures, the
+// ways a diagram file can be bad, and answering a modal message box as a user would.
 
 #include "app/toolkit/process.h"
 
@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -60,18 +64,9 @@ inline QByteArray shippedPicture(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Ways a diagram file can be bad that a decoder alone does not see, each a row of the tables
-// that load one: files that are not regular files, and the shipped diagram cut or damaged.
-inline const QStringList& spoiledPictureKinds() {
-    static const QStringList kinds{
-        QStringLiteral("a named pipe"),       QStringLiteral("a link to /dev/zero"),
-        QStringLiteral("a socket"),           QStringLiteral("cut to 5 %"),
-        QStringLiteral("cut to half"),        QStringLiteral("last byte missing"),
-        QStringLiteral("last bytes missing"), QStringLiteral("damaged in the middle")};
-    return kinds;
-}
-
-// Puts a spoiled copy of the shipped diagram `name` at `path` (which must not exist yet).
+// Puts a spoiled copy of the shipped diagram `name` at `path` (which must not exist yet), one of
+// the kinds below that no decoder alone sees: files that are not regular files, and the shipped
+// diagram cut or damaged.
 inline bool spoilPicture(const QString& path, const QString& name, const QString& kind) {
     const QByteArray native = QFile::encodeName(path);
     if (kind == QStringLiteral("a named pipe"))
@@ -109,6 +104,98 @@ inline bool spoilPicture(const QString& path, const QString& name, const QString
         return false;
     QFile file(path);
     return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A way a diagram file can be bad, and the reason the failure to read it gives.
+struct BadPicture {
+    QString kind;
+    QString reason;
+};
+
+// Every way a diagram file can be bad, each a row of the tests that read one: the toolkit's own
+// reading, the diagram at start and at each type switch. makeBadPicture() makes each kind.
+inline const QList<BadPicture>& badPictures() {
+    static const QList<BadPicture> cases = [] {
+        const char* notRegular = "it is not a regular file";
+        const char* notAPicture = "it is not a JPEG or GIF picture";
+        const char* damaged = "the picture is damaged";
+        const char* tooLarge = "the picture is damaged or too large";
+        const std::pair<const char*, const char*> rows[] = {
+            {"missing", "there is no such file"},
+            {"empty", "the file is empty"},
+            {"a folder", "it is a folder"},
+            {"no read permission", "permission to read it is denied"},
+            {"a named pipe", notRegular},
+            {"a link to /dev/zero", notRegular},
+            {"a socket", notRegular},
+            {"words", notAPicture},
+            {"a PNG", notAPicture},
+            {"the start of a PNG", notAPicture},
+            {"the start of a GIF", damaged},
+            {"its first 40 bytes", damaged},
+            {"cut to 5 %", damaged},
+            {"cut to half", damaged},
+            {"last byte missing", damaged},
+            {"last bytes missing", damaged},
+            {"damaged in the middle", damaged},
+            {"GIF bomb", tooLarge},
+            {"JPEG bomb", tooLarge},
+        };
+        QList<BadPicture> list;
+        for (const auto& [kind, reason] : rows)
+            list.append({QString::fromLatin1(kind), QString::fromLatin1(reason)});
+        return list;
+    }();
+    return cases;
+}
+
+// Whether this kind cannot be made bad for the user running the test: permissions do not stop
+// root from reading a file.
+inline bool readableAnyway(const QString& kind) {
+    return kind == QStringLiteral("no read permission") && ::geteuid() == 0;
+}
+
+// Puts the bad file of this kind at `path` (which must not exist yet); the kinds made of picture
+// bytes are made from the shipped diagram `shipped`. Returns whether it could.
+inline bool makeBadPicture(const QString& path, const QString& shipped, const QString& kind) {
+    auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+    };
+    if (kind == QStringLiteral("missing"))
+        return !QFileInfo::exists(path);
+    if (kind == QStringLiteral("empty"))
+        return write({});
+    if (kind == QStringLiteral("a folder"))
+        return QDir().mkdir(path);
+    if (kind == QStringLiteral("no read permission"))
+        return write(shippedPicture(shipped)) && QFile::setPermissions(path, QFileDevice::WriteOwner);
+    if (kind == QStringLiteral("words"))
+        return write("this is a note, not a picture\n");
+    if (kind == QStringLiteral("a PNG")) {
+        QImage png(10, 10, QImage::Format_RGB32);
+        png.fill(Qt::red);
+        return png.save(path, "PNG");
+    }
+    if (kind == QStringLiteral("the start of a PNG"))
+        return write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+    if (kind == QStringLiteral("the start of a GIF"))
+        return write(QByteArray::fromHex("474946383961100010 00"));
+    if (kind == QStringLiteral("its first 40 bytes"))
+        return write(shippedPicture(shipped).left(40));
+    if (kind == QStringLiteral("GIF bomb")) // a few bytes that claim 60000 x 60000 pixels
+        return write(QByteArray::fromHex(
+            "474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b"));
+    if (kind == QStringLiteral("JPEG bomb")) {
+        // The real quarter-wave JPEG with its frame header claiming 65000 x 65000 pixels.
+        QByteArray bytes = shippedPicture(QStringLiteral("2m.jpg"));
+        const qsizetype sof = bytes.indexOf(QByteArray::fromHex("ffc0"));
+        if (sof <= 0)
+            return false;
+        bytes.replace(sof + 5, 4, QByteArray::fromHex("fde8fde8"));
+        return write(bytes);
+    }
+    return spoilPicture(path, shipped, kind);
 }
 
 struct SeenMessageBox {

@@ -5,6 +5,7 @@
 
 #include "app/toolkit/colour.h"
 #include "app/toolkit/picture.h"
+#include "app/toolkit/twips.h"
 #include "calculator/settings.h"
 
 #include <QAccessible>
@@ -203,8 +204,8 @@ private Q_SLOTS:
         // The hidden row is orange on orange on screen.
         const QImage shot = c.form().grab().toImage();
         const QColor orange(240, 122, 66);
-        QCOMPARE(shot.pixelColor(120 / 15 + 2, 5520 / 15 + 2), orange);
-        QCOMPARE(shot.pixelColor(1440 / 15 + 4, 6000 / 15 + 4), orange);
+        QCOMPARE(shot.pixelColor(toolkit::twipsToPixels(120) + 2, toolkit::twipsToPixels(5520) + 2), orange);
+        QCOMPARE(shot.pixelColor(toolkit::twipsToPixels(1440) + 4, toolkit::twipsToPixels(6000) + 4), orange);
 
         QVERIFY(!c.calculate().seen);
         QCOMPARE(c.calcText("Label3"), QStringLiteral("3.194"));
@@ -276,69 +277,31 @@ private Q_SLOTS:
     }
 
     // Every kind of bad picture, under the name of the diagram a type button loads: the failure is
-    // reported naming the file, the mode change stands but for the diagrams, and memory stays
-    // bounded whatever the file claims.
+    // reported naming the file and saying why, the mode change stands but for the diagrams, and
+    // memory stays bounded whatever the file claims.
     void badDiagramAtATypeSwitch_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
-        QStringList kinds{QStringLiteral("missing"),   QStringLiteral("empty"),
-                          QStringLiteral("words"),     QStringLiteral("folder"),
-                          QStringLiteral("truncated"), QStringLiteral("GIF bomb"),
-                          QStringLiteral("JPEG bomb"), QStringLiteral("PNG")};
-        kinds += testing::spoiledPictureKinds();
-        for (const QString& kind : kinds) {
-            QTest::newRow(qPrintable(QStringLiteral("veedipl2.gif ") + kind))
-                << QStringLiteral("veedipl2.gif") << kind;
-            QTest::newRow(qPrintable(QStringLiteral("2m.jpg ") + kind)) << QStringLiteral("2m.jpg") << kind;
-        }
+        QTest::addColumn<QString>("reason");
+        for (const testing::BadPicture& bad : testing::badPictures())
+            for (const QString& file : {QStringLiteral("veedipl2.gif"), QStringLiteral("2m.jpg")})
+                QTest::newRow(qPrintable(file + u' ' + bad.kind)) << file << bad.kind << bad.reason;
     }
 
     void badDiagramAtATypeSwitch() {
         QFETCH(QString, file);
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (testing::readableAnyway(kind))
+            QSKIP("permissions do not stop root from reading a file");
         Calculator c;
         const bool dipoleFile = file == QStringLiteral("veedipl2.gif");
         if (!dipoleFile)
             c.press("Dipole"); // so that Quarter Wave has to load 2m.jpg
         const QImage before = shown(c.form());
         const QString path = c.folder().filePath(file);
-        const QByteArray good = [&] {
-            QFile f(path);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
         QVERIFY(QFile::remove(path));
-        auto write = [&](const QByteArray& bytes) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        };
-        if (kind == QStringLiteral("empty"))
-            write({});
-        else if (kind == QStringLiteral("words"))
-            write("not a picture at all\n");
-        else if (kind == QStringLiteral("folder"))
-            QVERIFY(QDir(c.folder().path()).mkdir(file));
-        else if (kind == QStringLiteral("truncated"))
-            write(good.left(40));
-        else if (kind == QStringLiteral("GIF bomb")) // a few bytes that claim 60000 x 60000 pixels
-            write(QByteArray::fromHex(
-                "474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b"));
-        else if (kind == QStringLiteral("JPEG bomb")) {
-            // The real quarter-wave JPEG with its frame header claiming 65000 x 65000 pixels.
-            QFile jpeg(testing::shippedPicturesFolder() + QStringLiteral("/2m.jpg"));
-            QVERIFY(jpeg.open(QIODevice::ReadOnly));
-            QByteArray bytes = jpeg.readAll();
-            const qsizetype sof = bytes.indexOf(QByteArray::fromHex("ffc0"));
-            QVERIFY(sof > 0);
-            bytes.replace(sof + 5, 4, QByteArray::fromHex("fde8fde8"));
-            write(bytes);
-        } else if (kind == QStringLiteral("PNG")) {
-            QImage png(10, 10, QImage::Format_RGB32);
-            png.fill(Qt::red);
-            QVERIFY(png.save(path, "PNG"));
-        } else if (testing::spoiledPictureKinds().contains(kind)) {
-            QVERIFY(testing::spoilPicture(path, file, kind));
-        }
+        QVERIFY(testing::makeBadPicture(path, file, kind));
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -352,6 +315,7 @@ private Q_SLOTS:
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
         QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(file)),
                  qPrintable(answerer.seen().text));
+        QVERIFY2(answerer.seen().text.contains(reason), qPrintable(answerer.seen().text));
         QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
         QCOMPARE(c.form().LastInput, dipoleFile ? QStringLiteral("-5") : QStringLiteral("-4"));
         QCOMPARE(shown(c.form()), before);
@@ -361,7 +325,7 @@ private Q_SLOTS:
         // Once the file is good again, the same button works.
         QDir(c.folder().path()).rmdir(file);
         QFile::remove(path);
-        write(good);
+        QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + file, path));
         testing::MessageBoxAnswerer none;
         c.press(dipoleFile ? "Dipole" : "Quarter");
         QVERIFY(!none.seen().seen);

@@ -2,47 +2,35 @@
 // and what a missing or unreadable quarter-wave diagram does at start.
 
 #include "../layout_check.h"
-#include "../support.h"
+#include "calculator_fixture.h"
 
 #include "app/toolkit/colour.h"
 #include "app/toolkit/picture.h"
+#include "app/toolkit/twips.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 
 #include <QImage>
 #include <QtTest>
 
-#include <memory>
-
-#include <unistd.h>
-
 using calculator::Form1;
 using sheet::Form2;
 
 namespace {
 
-// A calculator window started as the program starts it; both windows are freed afterwards.
-struct Started {
-    explicit Started(bool expectFailure = false) {
-        testing::MessageBoxAnswerer answerer;
-        form = new Form1(QLocale::c());
-        toolkit::loadAndShow(*form, [f = form.data()] { f->Form_Load(); });
-        failure = answerer.seen();
-        if (!expectFailure)
-            QVERIFY2(!failure.seen, qPrintable(failure.text));
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-    }
-    ~Started() {
-        delete form.data();
-        if (Form2::exists())
-            delete &Form2::instance();
-    }
-    QPointer<Form1> form;
-    testing::SeenMessageBox failure;
-};
+// What start-up has set by the time it reads the first diagram: the four variables and the
+// type buttons' colours.
+void checkStateBeforeTheDiagram(const Form1& form) {
+    QCOMPARE(form.UnitFactor, qint16(1));
+    QCOMPARE(form.WaveFactor, qint16(1));
+    QCOMPARE(form.ZeroText, QStringLiteral("0"));
+    QCOMPARE(form.LastInput, QStringLiteral("0"));
+    QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
+    QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), toolkit::UnselectedGrey);
+}
 
 QColor pixelAt(const QImage& image, int xTwips, int yTwips) {
-    return image.pixelColor(xTwips / 15, yTwips / 15);
+    return image.pixelColor(toolkit::twipsToPixels(xTwips), toolkit::twipsToPixels(yTwips));
 }
 
 } // namespace
@@ -53,9 +41,8 @@ private Q_SLOTS:
     void initTestCase() { toolkit::installToolkit(*qApp); }
 
     void builtFromItsTable() {
-        testing::WorkingFolder folder;
-        Started started;
-        Form1& form = *started.form;
+        testing::Calculator started;
+        Form1& form = started.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Velcario"));
         QCOMPARE(form.size(), QSize(721, 533)); // 10815 x 7995 twips
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -70,25 +57,18 @@ private Q_SLOTS:
     }
 
     void everyFixedCaptionFits() {
-        testing::WorkingFolder folder;
-        Started started;
-        testing::checkCaptionsFit(*started.form, calculator::form1Layout());
+        testing::Calculator started;
+        testing::checkCaptionsFit(started.form(), calculator::form1Layout());
         // The unit word that Inches writes fits its label too.
-        toolkit::Label& unit = started.form->label(QStringLiteral("Label8"));
+        toolkit::Label& unit = started.form().label(QStringLiteral("Label8"));
         unit.setCaption(QStringLiteral("Inches"));
         QVERIFY(QFontMetricsF(unit.font()).horizontalAdvance(unit.caption()) <= unit.width());
     }
 
     void startState() {
-        testing::WorkingFolder folder;
-        Started started;
-        Form1& form = *started.form;
-        QCOMPARE(form.UnitFactor, qint16(1));
-        QCOMPARE(form.WaveFactor, qint16(1));
-        QCOMPARE(form.ZeroText, QStringLiteral("0"));
-        QCOMPARE(form.LastInput, QStringLiteral("0"));
-        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
-        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), toolkit::UnselectedGrey);
+        testing::Calculator started;
+        Form1& form = started.form();
+        checkStateBeforeTheDiagram(form);
         QVERIFY(form.option(QStringLiteral("Option1")).isChecked());
         QVERIFY(!form.option(QStringLiteral("Option2")).isChecked());
         QCOMPARE(form.label(QStringLiteral("Label8")).caption(), QStringLiteral("Feet"));
@@ -122,9 +102,8 @@ private Q_SLOTS:
     }
 
     void looksAsLaidOut() {
-        testing::WorkingFolder folder;
-        Started started;
-        const QImage shot = started.form->grab().toImage();
+        testing::Calculator started;
+        const QImage shot = started.form().grab().toImage();
         QCOMPARE(shot.size(), QSize(721, 533));
         const QColor orange(240, 122, 66);
         const QColor face = QApplication::palette().color(QPalette::Button);
@@ -145,66 +124,34 @@ private Q_SLOTS:
     void missingOrUnreadableDiagramAtStart_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing"
-                                 << "there is no such file";
-        QTest::newRow("not a picture") << "text"
-                                       << "it is not a JPEG or GIF picture";
-        QTest::newRow("empty") << "empty"
-                               << "the file is empty";
-        QTest::newRow("a folder") << "folder"
-                                  << "it is a folder";
-        QTest::newRow("no read permission") << "unreadable"
-                                            << "permission to read it is denied";
-        for (const QString& kind : testing::spoiledPictureKinds())
-            QTest::newRow(qPrintable(kind))
-                << kind
-                << (kind.startsWith(QStringLiteral("a ")) ? QStringLiteral("it is not a regular file")
-                                                          : QStringLiteral("the picture is damaged"));
+        for (const testing::BadPicture& bad : testing::badPictures())
+            QTest::newRow(qPrintable(bad.kind)) << bad.kind << bad.reason;
     }
 
     void missingOrUnreadableDiagramAtStart() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+        if (testing::readableAnyway(kind))
+            QSKIP("permissions do not stop root from reading a file");
         testing::WorkingFolder folder(false);
-        const QString file = folder.filePath(QStringLiteral("2m.jpg"));
-        if (kind == QStringLiteral("text")) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("this is a note, not a picture\n");
-        } else if (kind == QStringLiteral("empty")) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        } else if (kind == QStringLiteral("folder")) {
-            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2m.jpg")));
-        } else if (kind == QStringLiteral("unreadable")) {
-            if (geteuid() == 0)
-                QSKIP("permissions do not stop root from reading a file");
-            QVERIFY(QFile::copy(testing::shippedPicturesFolder() + QStringLiteral("/2m.jpg"), file));
-            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
-        } else if (testing::spoiledPictureKinds().contains(kind)) {
-            QVERIFY(testing::spoilPicture(file, QStringLiteral("2m.jpg"), kind));
-        }
+        QVERIFY(testing::makeBadPicture(folder.filePath(QStringLiteral("2m.jpg")), QStringLiteral("2m.jpg"),
+                                        kind));
 
-        Started started(true);
+        testing::Calculator started({.ownFolder = false});
         // The message says what failed, where and why, and the program goes on.
-        QVERIFY(started.failure.seen);
-        QCOMPARE(started.failure.title, QStringLiteral("Zeltrop"));
-        QVERIFY2(started.failure.text.contains(QStringLiteral("\"2m.jpg\"")),
-                 qPrintable(started.failure.text));
-        QVERIFY2(started.failure.text.contains(QDir::toNativeSeparators(QDir::currentPath())),
-                 qPrintable(started.failure.text));
-        QVERIFY2(started.failure.text.contains(reason), qPrintable(started.failure.text));
-        QVERIFY(started.form->isVisible());
+        const testing::SeenMessageBox& failure = started.startFailure();
+        QVERIFY(failure.seen);
+        QCOMPARE(failure.title, QStringLiteral("Zeltrop"));
+        QVERIFY2(failure.text.contains(QStringLiteral("\"2m.jpg\"")), qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(QDir::toNativeSeparators(QDir::currentPath())),
+                 qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(reason), qPrintable(failure.text));
+        QVERIFY(started.form().isVisible());
 
         // Start-up stopped at the first picture: what came before it stands, the sheet is not
         // made by it.
-        Form1& form = *started.form;
-        QCOMPARE(form.UnitFactor, qint16(1));
-        QCOMPARE(form.WaveFactor, qint16(1));
-        QCOMPARE(form.LastInput, QStringLiteral("0"));
-        QCOMPARE(form.ZeroText, QStringLiteral("0"));
-        QCOMPARE(form.button(QStringLiteral("Quarter")).backColor(), toolkit::SelectedGreen);
-        QCOMPARE(form.button(QStringLiteral("Dipole")).backColor(), toolkit::UnselectedGrey);
+        Form1& form = started.form();
+        checkStateBeforeTheDiagram(form);
         QVERIFY(form.pictureBox(QStringLiteral("Picture1")).picture().isNull());
         QVERIFY(!Form2::exists());
 

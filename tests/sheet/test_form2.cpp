@@ -1,8 +1,8 @@
 // The cutting sheet: built from its table, hidden, one instance, and printed at its real size.
 
+#include "../calculator/calculator_fixture.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
-#include "../support.h"
 
 #include "calculator/form1.h"
 #include "sheet/form2.h"
@@ -75,13 +75,11 @@ private Q_SLOTS:
 
     void printsOnePageAtItsRealSize() {
         QFETCH(int, paper);
-        testing::WorkingFolder folder;
-        calculator::Form1 form(QLocale::c());
-        form.Form_Load();
-        QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), QStringLiteral("146.52"));
-        QTest::mouseClick(&form.button(QStringLiteral("Command1")), Qt::LeftButton);
+        testing::Calculator c({.shown = false});
+        QTest::keyClicks(&c.form().textBox(QStringLiteral("Text1")), QStringLiteral("146.52"));
+        QTest::mouseClick(&c.form().button(QStringLiteral("Command1")), Qt::LeftButton);
 
-        const QString file = folder.filePath(QStringLiteral("sheet.pdf"));
+        const QString file = c.folder().filePath(QStringLiteral("sheet.pdf"));
         {
             // The page the Print command hands to the print server, at the printer's resolution.
             QPdfWriter pdf(file);
@@ -154,9 +152,8 @@ private Q_SLOTS:
         QFETCH(QString, printedFrequency);
         QFETCH(QString, printedA);
         QFETCH(QString, printedBD);
-        testing::WorkingFolder folder;
-        calculator::Form1 form(QLocale::c());
-        form.Form_Load();
+        testing::Calculator c({.shown = false});
+        calculator::Form1& form = c.form();
         if (inches)
             QTest::mouseClick(&form.control<QAbstractButton>(QStringLiteral("Option2")), Qt::LeftButton);
         QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), frequency);
@@ -183,7 +180,7 @@ private Q_SLOTS:
         QHash<const QWidget*, QList<testing::PdfWord>> words;
         QHash<const QWidget*, QSizeF> pages;
         for (QWidget* window : {static_cast<QWidget*>(&sheet), static_cast<QWidget*>(&form)}) {
-            const QString file = folder.filePath(window->objectName() + QStringLiteral(".pdf"));
+            const QString file = c.folder().filePath(window->objectName() + QStringLiteral(".pdf"));
             {
                 QPdfWriter pdf(file);
                 pdf.setResolution(toolkit::PrintResolution);
@@ -225,10 +222,8 @@ private Q_SLOTS:
     void noPrintServerIsReportedAndNothingChanges() {
         // The unit tests run with no print server (CUPS_SERVER names no socket).
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-        testing::WorkingFolder folder;
-        calculator::Form1 form(QLocale::c());
-        form.Form_Load();
-        form.show();
+        testing::Calculator c;
+        calculator::Form1& form = c.form();
         QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), QStringLiteral("146.52"));
         QTest::mouseClick(&form.button(QStringLiteral("Command1")), Qt::LeftButton);
         testing::MessageBoxAnswerer answerer;

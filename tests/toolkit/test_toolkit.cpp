@@ -209,65 +209,37 @@ private Q_SLOTS:
         QCOMPARE(toolkit::readPicture(QStringLiteral("veedipl2.gif")), dipole);
     }
 
-    void pictureFailuresSayWhat_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("not a picture") << QByteArray("plain words") << "it is not a JPEG or GIF picture";
-        QTest::newRow("a PNG is not accepted")
-            << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "it is not a JPEG or GIF picture";
-        QTest::newRow("truncated GIF")
-            << QByteArray::fromHex("474946383961100010 00") << "the picture is damaged";
-        // A GIF whose header claims a picture of 60000 x 60000 pixels.
-        QTest::newRow("claims a huge picture")
-            << QByteArray::fromHex(
-                   "474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b")
-            << "the picture is damaged or too large";
-    }
-
-    void pictureFailuresSayWhat() {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, reason);
-        testing::WorkingFolder folder(false);
-        QFile file(folder.filePath(QStringLiteral("bad.gif")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        try {
-            toolkit::LoadPicture(QStringLiteral("bad.gif"));
-            QFAIL("a bad picture loaded");
-        } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
-            QVERIFY(failure.message().contains(QStringLiteral("\"bad.gif\"")));
-        }
-    }
-
-    // A diagram that is no regular file is refused without waiting on it, and one whose data is
-    // cut or broken is refused although the decoder would show what it could of it. Each time
-    // the whole file loads again afterwards.
-    void spoiledPicturesFail_data() {
+    // Every kind of bad diagram file is refused, naming the file and saying why: one that is no
+    // regular file without waiting on it, one whose data is cut or broken although the decoder
+    // would show what it could of it, one that claims a huge picture before any memory is taken.
+    // Each time the whole file loads again afterwards.
+    void badPicturesFailSayingWhy_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
         for (const QString& name : {QStringLiteral("2m.jpg"), QStringLiteral("veedipl2.gif")})
-            for (const QString& kind : testing::spoiledPictureKinds())
-                QTest::newRow(qPrintable(name + u' ' + kind)) << name << kind;
+            for (const testing::BadPicture& bad : testing::badPictures())
+                QTest::newRow(qPrintable(name + u' ' + bad.kind)) << name << bad.kind << bad.reason;
     }
-    void spoiledPicturesFail() {
+    void badPicturesFailSayingWhy() {
         QFETCH(QString, name);
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (testing::readableAnyway(kind))
+            QSKIP("permissions do not stop root from reading a file");
         testing::WorkingFolder folder(false);
-        QVERIFY(testing::spoilPicture(folder.filePath(name), name, kind));
-        const bool special = kind.startsWith(QStringLiteral("a "));
+        const QString path = folder.filePath(name);
+        QVERIFY(testing::makeBadPicture(path, name, kind));
         try {
-            toolkit::readPicture(name);
-            QFAIL("a spoiled picture loaded");
+            toolkit::LoadPicture(name);
+            QFAIL("a bad picture loaded");
         } catch (const toolkit::Failure& failure) {
             QVERIFY2(failure.message().contains(u'"' + name + u'"'), qPrintable(failure.message()));
-            const QString reason = special ? QStringLiteral("it is not a regular file")
-                                           : QStringLiteral("the picture is damaged");
             QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
         }
-        QVERIFY(QFile::remove(folder.filePath(name)));
-        QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + name, folder.filePath(name)));
+        QDir(folder.path()).rmdir(name);
+        QFile::remove(path);
+        QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + name, path));
         QCOMPARE(toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32),
                  QImage::fromData(testing::shippedPicture(name)).convertToFormat(QImage::Format_RGB32));
     }
