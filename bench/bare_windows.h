@@ -5,6 +5,7 @@
 // None of the program's own controls, colours or caption fitting is used.
 
 #include "app/toolkit/controls.h"
+#include "app/toolkit/twips.h"
 
 #include <QColor>
 #include <QFont>
@@ -58,7 +59,8 @@ inline void fillBareWindow(QWidget& window, std::span<const toolkit::ControlSpec
             control = new QLabel(caption, &window);
             break;
         }
-        control->setGeometry(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
+        control->setGeometry(toolkit::twipsToPixels(row.left), toolkit::twipsToPixels(row.top),
+                             toolkit::twipsToPixels(row.width), toolkit::twipsToPixels(row.height));
         if (row.fontPoints > 0) {
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPixelSize(static_cast<int>(std::lround(row.fontPoints * 4 / 3)));

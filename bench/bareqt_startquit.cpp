@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #ifdef ZELTROP_BASELINE_SAME_WORK
+#include "app/toolkit/twips.h"
 #include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     const QPixmap diagram = QPixmap::fromImage(reader.read());
     bench::fillBareWindow(window, calculator::form1Layout(), diagram);
     QWidget sheet;
-    sheet.resize(sheet::Form2WidthTwips / 15, sheet::Form2HeightTwips / 15);
+    sheet.resize(toolkit::twipsToPixels(sheet::Form2WidthTwips),
+                 toolkit::twipsToPixels(sheet::Form2HeightTwips));
     bench::fillBareWindow(sheet, sheet::form2Layout(), diagram);
 #endif
     QuitAfterFirstPaint quit;

@@ -3,6 +3,7 @@
 
 #include "app/toolkit/process.h"
 #include "calculator/form1.h"
+#include "tests/calculator/started.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,9 +30,9 @@ int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     toolkit::installToolkit(app);
-    auto* form1 = new calculator::Form1;
+    calculator::Form1* form1 = testing::startCalculator(testing::Start::AsMain);
+    // Its first frame is painted from the event loop, which runs from here on.
     QuitAfterFirstPaint quit(form1);
     form1->installEventFilter(&quit);
-    toolkit::loadAndShow(*form1, [form1] { form1->Form_Load(); });
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "app/toolkit/controls.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/forms.h"
+#include "app/toolkit/twips.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -75,7 +76,9 @@ inline void checkBuiltFromTable(const toolkit::Form& form, std::span<const toolk
         auto* w = form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(w != nullptr, qPrintable(name));
         QVERIFY2(isKind(w, spec.kind), qPrintable(name));
-        QCOMPARE(w->geometry(), QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
+        QCOMPARE(w->geometry(),
+                 QRect(toolkit::twipsToPixels(spec.left), toolkit::twipsToPixels(spec.top),
+                       toolkit::twipsToPixels(spec.width), toolkit::twipsToPixels(spec.height)));
         if (spec.kind != toolkit::Kind::Image && spec.kind != toolkit::Kind::PictureBox)
             QCOMPARE(shownText(w), toolkit::toQString(spec.caption));
         if (spec.fontPoints > 0) {

@@ -7,9 +7,14 @@
 #include "sheet/print.h"
 
 #include "app/toolkit/printing.h"
+#include "app/toolkit/twips.h"
 
 #include <QPdfWriter>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 class TestHighDpi : public QObject {
     Q_OBJECT
@@ -24,17 +29,35 @@ private Q_SLOTS:
         QCOMPARE(c.form().size(), QSize(721, 533)); // the layout, in device-independent pixels
         const QImage shot = c.form().grab().toImage();
         QCOMPARE(shot.size(), QSize(1442, 1066)); // drawn with twice the pixels
-        auto at = [&](int xTwips, int yTwips) { return shot.pixelColor(xTwips * 2 / 15, yTwips * 2 / 15); };
+        auto at = [&](int xTwips, int yTwips) {
+            return shot.pixelColor(toolkit::twipsToPixels(xTwips) * 2, toolkit::twipsToPixels(yTwips) * 2);
+        };
         QCOMPARE(at(60, 7900), QColor(240, 122, 66));
         QCOMPARE(at(5760 + 90, 840 + 90), QColor(0, 255, 0));
         QCOMPARE(at(7920 + 90, 840 + 90), QColor(224, 224, 224));
         QCOMPARE(at(480 + 60, 1080 + 60), QApplication::palette().color(QPalette::Button));
         QCOMPARE(at(4920 + 100, 2040 + 600), QColor(Qt::white));
-        // Text is drawn at the finer resolution: its edges have more than the two colours.
+        // Text is drawn at the finer resolution, not drawn with the layout's pixels and blown up:
+        // its edges are smoothed (more colours than the label's two), and they change within the
+        // 2 x 2 screen pixels of a layout pixel, which in a blown-up picture are all one colour.
         c.type(QStringLiteral("146.52"));
         c.calculate();
         const QImage value = c.form().label(QStringLiteral("Label3")).grab().toImage();
         QCOMPARE(value.size(), QSize(290, 82));
+        QSet<QRgb> colours;
+        int finerThanALayoutPixel = 0;
+        for (int y = 0; y + 1 < value.height(); y += 2)
+            for (int x = 0; x + 1 < value.width(); x += 2) {
+                const QRgb block[] = {value.pixel(x, y), value.pixel(x + 1, y), value.pixel(x, y + 1),
+                                      value.pixel(x + 1, y + 1)};
+                colours.unite(QSet<QRgb>(std::begin(block), std::end(block)));
+                if (std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; }))
+                    ++finerThanALayoutPixel;
+            }
+        QVERIFY2(colours.size() > 2, "the text's edges are not smoothed");
+        // "1.597" has some 400 such layout pixels along its edges.
+        QVERIFY2(finerThanALayoutPixel > 100,
+                 qPrintable(QStringLiteral("%1 layout pixels with detail").arg(finerThanALayoutPixel)));
     }
 
     void thePrintoutKeepsItsRealSize() {

@@ -3,6 +3,8 @@
 // in a working folder of the test's choosing, driven with xdotool as a user would, and the PDF
 // files the cups-pdf printer writes.
 
+#include "app/toolkit/twips.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -148,7 +150,8 @@ public:
     // A click at a point given in twips from the window's top-left corner, as the layouts give them.
     void click(const QString& window, int xTwips, int yTwips) {
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
-                 QString::number(xTwips / 15), QString::number(yTwips / 15)});
+                 QString::number(toolkit::twipsToPixels(xTwips)),
+                 QString::number(toolkit::twipsToPixels(yTwips))});
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
     }
     // Clicks the middle of a control given by its layout rectangle in twips.

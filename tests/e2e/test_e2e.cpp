@@ -199,7 +199,7 @@ private Q_SLOTS:
                  "the installed program reported a failure");
         // Its diagram box shows the quarter-wave diagram: white paper with the dark radiator.
         QThread::msleep(300);
-        const QRect box(4920 / 15 + 2, 2040 / 15 + 2, 380, 370);
+        const QRect box(toolkit::twipsToPixels(4920) + 2, toolkit::twipsToPixels(2040) + 2, 380, 370);
         const QImage diagram = e2e::windowPixels(xvfb_.display(), window, box);
         QVERIFY(!diagram.isNull());
         QCOMPARE(diagram.pixelColor(40, 200), QColor(Qt::white));

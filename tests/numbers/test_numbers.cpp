@@ -45,6 +45,13 @@ private Q_SLOTS:
         row("German inches", "de_DE", "146,52", 12, 1, false, "19,165", "20,123");
         row("German large", "de_DE", "0,0001", 1, 1, false, "2340000,000", "2457000,000");
         row("French comma", "fr_FR", "14,21", 1, 1, false, "16,467", "17,291");
+        // 234 / f first, then the unit, the type and the radials' 1.05, each product rounded to a
+        // double: at these frequencies any other order lands on a tie and shows the next figure
+        // (2808 / 119.808 is exactly 23.4375, 245.7 / 37.44 exactly 6.5625).
+        row("left to right: inches before the tie", "C", "119.808", 12, 1, false, "23.437", "24.609");
+        row("left to right: dipole inches", "C", "239.616", 12, 2, false, "23.437", "24.609");
+        row("left to right: radials after the rest", "C", "145.152", 12, 1, false, "19.345", "20.312");
+        row("left to right: radials in feet", "C", "37.44", 1, 1, false, "6.250", "6.562");
 
         row("empty", "C", "", 1, 1, true, "", "");
         row("letters", "C", "abc", 1, 1, true, "", "");
@@ -363,15 +370,41 @@ private Q_SLOTS:
         QCOMPARE(tapeMeasure(feet, QLocale(locale)), reading);
     }
 
+    // The doubles themselves, worked out apart from the program: each row is one where computing
+    // in another order (the factors multiplied together first, or divided last) gives another
+    // double.
+    void lengthsAreComputedLeftToRight_data() {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("wave");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("bd");
+        QTest::newRow("119.808 inches") << 119.808 << 12 << 1 << 0x1.76fffffffffffp+4 << 0x1.89bffffffffffp+4;
+        QTest::newRow("239.616 inches dipole")
+            << 239.616 << 12 << 2 << 0x1.76fffffffffffp+4 << 0x1.89bffffffffffp+4;
+        QTest::newRow("145.152 inches") << 145.152 << 12 << 1 << 0x1.3586186186186p+4 << 0x1.4500000000000p+4;
+        QTest::newRow("37.44 feet") << 37.44 << 1 << 1 << 0x1.9000000000000p+2 << 0x1.a400000000000p+2;
+        QTest::newRow("146.52 inches dipole")
+            << 146.52 << 12 << 2 << 0x1.32a247b48558bp+5 << 0x1.41f731b0bf36cp+5;
+    }
+
     void lengthsAreComputedLeftToRight() {
-        // 234 / f first, then the factors: the same doubles as the step-by-step computation.
-        const double f = 146.52;
-        double q = 234.0 / f;
-        q = q * 12.0;
-        q = q * 2.0;
-        QCOMPARE(*lengthA(f, 12, 2), q);
-        QCOMPARE(*lengthBD(f, 12, 2), q * 1.05);
+        QFETCH(double, frequency);
+        QFETCH(int, unit);
+        QFETCH(int, wave);
+        QFETCH(double, a);
+        QFETCH(double, bd);
+        // Exactly these doubles, not merely close (QCOMPARE lets doubles differ a little).
+        const double gotA = *lengthA(frequency, qint16(unit), qint16(wave));
+        const double gotBD = *lengthBD(frequency, qint16(unit), qint16(wave));
+        QVERIFY2(gotA == a, qPrintable(QString::number(gotA, 'g', 17) + u' ' + QString::number(a, 'g', 17)));
+        QVERIFY2(gotBD == bd,
+                 qPrintable(QString::number(gotBD, 'g', 17) + u' ' + QString::number(bd, 'g', 17)));
+    }
+
+    void lengthsThatAreNoFiniteNumbers() {
         QVERIFY(!lengthA(0.0, 1, 1).has_value());
+        QVERIFY(!lengthBD(0.0, 1, 1).has_value());
         QVERIFY(!lengthA(std::numeric_limits<double>::denorm_min(), 1, 1).has_value());
         QVERIFY(!lengthA(std::nan(""), 1, 1).has_value());
         QCOMPARE(*lengthA(std::numeric_limits<double>::infinity(), 1, 1), 0.0);

@@ -19,6 +19,8 @@
 #include <QtTest>
 
 #include <array>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -436,19 +438,46 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("a-file")});
     }
 
+    // Whatever a handler lets pass is reported in one box naming the command and saying what
+    // happened, and runHandler returns: the exception goes no further, and the next handler runs
+    // as usual with no box.
+    void unhandledFailureIsReportedAndTheProgramGoesOn_data() {
+        QTest::addColumn<int>("thrown");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a failure") << 0 << "The picture is missing.";
+        QTest::newRow("out of memory") << 1 << "There was not enough memory.";
+        QTest::newRow("another exception") << 2 << "the disk went away";
+    }
     void unhandledFailureIsReportedAndTheProgramGoesOn() {
+        QFETCH(int, thrown);
+        QFETCH(QString, said);
         testing::MessageBoxAnswerer answerer;
-        bool after = false;
-        toolkit::runHandler(QStringLiteral("Dipole"), [] {
-            throw toolkit::Failure(toolkit::Failure::Code::FileNotFound,
-                                   QStringLiteral("The picture is missing."));
-        });
-        after = true;
-        QVERIFY(after);
+        bool escaped = false;
+        try {
+            toolkit::runHandler(QStringLiteral("Dipole"), [thrown] {
+                if (thrown == 0)
+                    throw toolkit::Failure(toolkit::Failure::Code::FileNotFound,
+                                           QStringLiteral("The picture is missing."));
+                if (thrown == 1)
+                    throw std::bad_alloc();
+                throw std::runtime_error("the disk went away");
+            });
+        } catch (...) {
+            escaped = true;
+        }
+        QVERIFY2(!escaped, "the exception left runHandler");
+        QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
         QVERIFY(answerer.seen().text.contains(QStringLiteral("Dipole could not be completed")));
-        QVERIFY(answerer.seen().text.contains(QStringLiteral("The picture is missing.")));
+        QVERIFY2(answerer.seen().text.contains(said), qPrintable(answerer.seen().text));
+        QCOMPARE(answerer.seen().informativeText, QStringLiteral("Zeltrop goes on running."));
         QCOMPARE(answerer.seen().icon, QMessageBox::Warning);
+
+        int ran = 0;
+        toolkit::runHandler(QStringLiteral("Calculate"), [&] { ++ran; });
+        QCOMPARE(ran, 1);
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY(!toolkit::terminationRequested());
     }
 
     // A figure wider than its control keeps its leading digits on screen and on paper: drawn
