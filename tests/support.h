@@ -149,6 +149,26 @@ inline const QList<BadPicture>& badPictures() {
     return cases;
 }
 
+// A data table's columns "name", "kind" and "reason", and a row for each bad picture under each
+// of the file names.
+inline void addBadPictureRows(const QStringList& names) {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const QString& name : names)
+        for (const BadPicture& bad : badPictures())
+            QTest::newRow(qPrintable(name + u' ' + bad.kind)) << name << bad.kind << bad.reason;
+}
+
+// The row of such a table that is being run.
+inline BadPicture currentBadPicture(QString* name) {
+    auto column = [](const char* title) {
+        return *static_cast<QString*>(QTest::qData(title, qMetaTypeId<QString>()));
+    };
+    *name = column("name");
+    return {column("kind"), column("reason")};
+}
+
 // Whether this kind cannot be made bad for the user running the test: permissions do not stop
 // root from reading a file.
 inline bool readableAnyway(const QString& kind) {

@@ -280,28 +280,22 @@ private Q_SLOTS:
     // reported naming the file and saying why, the mode change stands but for the diagrams, and
     // memory stays bounded whatever the file claims.
     void badDiagramAtATypeSwitch_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason");
-        for (const testing::BadPicture& bad : testing::badPictures())
-            for (const QString& file : {QStringLiteral("veedipl2.gif"), QStringLiteral("2m.jpg")})
-                QTest::newRow(qPrintable(file + u' ' + bad.kind)) << file << bad.kind << bad.reason;
+        testing::addBadPictureRows({QStringLiteral("veedipl2.gif"), QStringLiteral("2m.jpg")});
     }
 
     void badDiagramAtATypeSwitch() {
-        QFETCH(QString, file);
-        QFETCH(QString, kind);
-        QFETCH(QString, reason);
+        QString name;
+        const auto [kind, reason] = testing::currentBadPicture(&name);
         if (testing::readableAnyway(kind))
             QSKIP("permissions do not stop root from reading a file");
         Calculator c;
-        const bool dipoleFile = file == QStringLiteral("veedipl2.gif");
+        const bool dipoleFile = name == QStringLiteral("veedipl2.gif");
         if (!dipoleFile)
             c.press("Dipole"); // so that Quarter Wave has to load 2m.jpg
         const QImage before = shown(c.form());
-        const QString path = c.folder().filePath(file);
+        const QString path = c.folder().filePath(name);
         QVERIFY(QFile::remove(path));
-        QVERIFY(testing::makeBadPicture(path, file, kind));
+        QVERIFY(testing::makeBadPicture(path, name, kind));
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -313,7 +307,7 @@ private Q_SLOTS:
 
         QVERIFY2(answerer.seen().seen, "the bad picture was not reported");
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(file)),
+        QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(name)),
                  qPrintable(answerer.seen().text));
         QVERIFY2(answerer.seen().text.contains(reason), qPrintable(answerer.seen().text));
         QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
@@ -323,9 +317,9 @@ private Q_SLOTS:
         QVERIFY(c.form().isVisible());
 
         // Once the file is good again, the same button works.
-        QDir(c.folder().path()).rmdir(file);
+        QDir(c.folder().path()).rmdir(name);
         QFile::remove(path);
-        QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + file, path));
+        QVERIFY(QFile::copy(testing::shippedPicturesFolder() + u'/' + name, path));
         testing::MessageBoxAnswerer none;
         c.press(dipoleFile ? "Dipole" : "Quarter");
         QVERIFY(!none.seen().seen);

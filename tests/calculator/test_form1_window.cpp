@@ -121,21 +121,15 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(shot, 4920 + 100, 2040 + 600), QColor(Qt::white));
     }
 
-    void missingOrUnreadableDiagramAtStart_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason");
-        for (const testing::BadPicture& bad : testing::badPictures())
-            QTest::newRow(qPrintable(bad.kind)) << bad.kind << bad.reason;
-    }
+    void missingOrUnreadableDiagramAtStart_data() { testing::addBadPictureRows({QStringLiteral("2m.jpg")}); }
 
     void missingOrUnreadableDiagramAtStart() {
-        QFETCH(QString, kind);
-        QFETCH(QString, reason);
+        QString name;
+        const auto [kind, reason] = testing::currentBadPicture(&name);
         if (testing::readableAnyway(kind))
             QSKIP("permissions do not stop root from reading a file");
         testing::WorkingFolder folder(false);
-        QVERIFY(testing::makeBadPicture(folder.filePath(QStringLiteral("2m.jpg")), QStringLiteral("2m.jpg"),
-                                        kind));
+        QVERIFY(testing::makeBadPicture(folder.filePath(name), name, kind));
 
         testing::Calculator started({.ownFolder = false});
         // The message says what failed, where and why, and the program goes on.

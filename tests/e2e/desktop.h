@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -27,6 +28,26 @@
 #include <cstring>
 
 namespace e2e {
+
+// The program under test and the diagrams it ships, as the build names them.
+inline const QString Binary = QStringLiteral(ZELTROP_BINARY);
+inline const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
+
+// The layout rectangle of a control, in twips.
+struct Place {
+    int left, top, width, height;
+};
+
+// The calculator's controls that the tests press.
+namespace control {
+inline constexpr Place Calculate{1320, 2400, 2295, 615};
+inline constexpr Place Print{2400, 6960, 2055, 615};
+inline constexpr Place Exit{240, 6960, 1695, 615};
+inline constexpr Place FrequencyBox{960, 1680, 2895, 615};
+inline constexpr Place Inches{1080, 3600, 2775, 375};
+inline constexpr Place Dipole{7920, 840, 1815, 495};
+inline constexpr Place Quarter{5760, 840, 1935, 495};
+} // namespace control
 
 inline QString run(const QString& program, const QStringList& arguments, const QString& display = QString(),
                    int timeoutMs = 20000) {
@@ -154,9 +175,9 @@ public:
                  QString::number(toolkit::twipsToPixels(yTwips))});
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
     }
-    // Clicks the middle of a control given by its layout rectangle in twips.
-    void press(const QString& window, int left, int top, int width, int height) {
-        click(window, left + width / 2, top + height / 2);
+    // Clicks the middle of a control.
+    void press(const QString& window, const Place& place) {
+        click(window, place.left + place.width / 2, place.top + place.height / 2);
     }
     void type(const QString& text) {
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
@@ -242,6 +263,13 @@ inline bool copyDiagrams(const QString& shipped, const QString& folder,
         if (!QFile::copy(shipped + u'/' + name, folder + u'/' + name))
             return false;
     return true;
+}
+
+// Starts the test's X server and readies its working folder with both diagrams.
+inline void startDesktop(Xvfb& xvfb, const QTemporaryDir& folder) {
+    QVERIFY2(xvfb.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
+    QVERIFY(folder.isValid());
+    QVERIFY(copyDiagrams(Pictures, folder.path()));
 }
 
 // The folder where the cups-pdf printer puts this user's jobs.

@@ -9,15 +9,8 @@
 
 namespace {
 
-// Layout rectangles (twips) of the controls the tests press.
-constexpr int Print[] = {2400, 6960, 2055, 615};
-constexpr int Exit[] = {240, 6960, 1695, 615};
-constexpr int Calculate[] = {1320, 2400, 2295, 615};
-constexpr int FrequencyBox[] = {960, 1680, 2895, 615};
-constexpr int Inches[] = {1080, 3600, 2775, 375};
-
-const QString Binary = QStringLiteral(ZELTROP_BINARY);
-const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
+using e2e::Binary;
+using namespace e2e::control;
 
 // The test's printer, whatever the machine's default is.
 QProcessEnvironment printerEnvironment() {
@@ -34,15 +27,9 @@ class TestEndToEnd : public QObject {
     e2e::Xvfb xvfb_;
     QTemporaryDir folder_;
 
-    void press(e2e::Program& program, const QString& window, const int (&r)[4]) {
-        program.press(window, r[0], r[1], r[2], r[3]);
-    }
-
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
-        QVERIFY(folder_.isValid());
-        QVERIFY(e2e::copyDiagrams(Pictures, folder_.path()));
+        e2e::startDesktop(xvfb_, folder_);
         QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
     }
 
@@ -51,7 +38,7 @@ private Q_SLOTS:
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
         const auto before = e2e::pdfFiles();
-        press(program, window, Print);
+        program.press(window, Print);
         const QString pdf = e2e::newPdf(before);
         QVERIFY2(!pdf.isEmpty(), "no PDF arrived from the printer");
         const testing::PdfFacts facts = testing::pdfFacts(pdf);
@@ -72,15 +59,15 @@ private Q_SLOTS:
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
-        press(program, window, FrequencyBox);
+        program.press(window, FrequencyBox);
         program.type(QStringLiteral("146.52"));
         program.key(QStringLiteral("Return")); // Enter presses Calculate
-        press(program, window, Inches);
-        press(program, window, FrequencyBox);
+        program.press(window, Inches);
+        program.press(window, FrequencyBox);
         program.key(QStringLiteral("End"));
-        press(program, window, Calculate);
+        program.press(window, Calculate);
         const auto before = e2e::pdfFiles();
-        press(program, window, Print);
+        program.press(window, Print);
         const QString pdf = e2e::newPdf(before);
         QVERIFY(!pdf.isEmpty());
         const testing::PdfFacts facts = testing::pdfFacts(pdf);
@@ -95,7 +82,7 @@ private Q_SLOTS:
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
-        press(program, window, Print);
+        program.press(window, Print);
         const QString box = program.window(QStringLiteral("Zeltrop"));
         QVERIFY2(!box.isEmpty(), "no message about the missing printer");
         QVERIFY(program.running());
@@ -122,7 +109,7 @@ private Q_SLOTS:
         if (QProcess::execute(fault, {QStringLiteral("ZeltropPDF")}) != 0)
             QSKIP("changing the printer's state needs the rights of a CUPS administrator");
         const auto before = e2e::pdfFiles();
-        press(program, window, Print);
+        program.press(window, Print);
         const bool reported = !program.window(QStringLiteral("Zeltrop")).isEmpty();
         const bool answered = reported && program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return"));
         QProcess::execute(mend, {QStringLiteral("ZeltropPDF")});
@@ -131,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(program.running());
         QVERIFY(e2e::newPdf(before, 3000).isEmpty()); // nothing was queued behind the user's back
 
-        press(program, window, Print);
+        program.press(window, Print);
         QVERIFY2(!e2e::newPdf(before).isEmpty(), "Print did not work once the printer was ready again");
         QVERIFY(program.windows(QStringLiteral("Zeltrop")).isEmpty());
     }
@@ -151,13 +138,13 @@ private Q_SLOTS:
         e2e::Program program(xvfb_.display(), Binary, folder_.path());
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
-        press(program, window, Exit);
+        program.press(window, Exit);
         QString box = program.window(QStringLiteral("Question..."));
         QVERIFY2(!box.isEmpty(), "Exit did not ask");
         QVERIFY(program.answer(QStringLiteral("Question..."), QStringLiteral("Escape"))); // No
         QVERIFY(program.running());
 
-        press(program, window, Exit);
+        program.press(window, Exit);
         box = program.window(QStringLiteral("Question..."));
         QVERIFY(!box.isEmpty());
         program.answer(QStringLiteral("Question..."), QStringLiteral("Return")); // Yes is the default

@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr int Print[] = {2400, 6960, 2055, 615};
-
-const QString Binary = QStringLiteral(ZELTROP_BINARY);
-const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
+using e2e::Binary;
 const QString Printer = QStringLiteral("ZeltropPDF");
 
 // A tmpfs of its own for the life of the object, mounted with the given options ("size=64k",
@@ -105,15 +102,13 @@ class TestEndToEndPrinting : public QObject {
     QString pressPrint(e2e::Program& program) {
         const QString window = program.window(QStringLiteral("Velcario"));
         if (!window.isEmpty())
-            program.press(window, Print[0], Print[1], Print[2], Print[3]);
+            program.press(window, e2e::control::Print);
         return window;
     }
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(xvfb_.start(), "Xvfb did not start: tools/install-deps.sh test installs it");
-        QVERIFY(folder_.isValid());
-        QVERIFY(e2e::copyDiagrams(Pictures, folder_.path()));
+        e2e::startDesktop(xvfb_, folder_);
         QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
         QVERIFY2(e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-p"), Printer}).contains(Printer),
                  "tools/setup-printer.sh sets up the printer ZeltropPDF");

@@ -14,13 +14,9 @@
 
 namespace {
 
-constexpr int Calculate[] = {1320, 2400, 2295, 615};
-constexpr int Exit[] = {240, 6960, 1695, 615};
-constexpr int Dipole[] = {7920, 840, 1815, 495};
-constexpr int Quarter[] = {5760, 840, 1935, 495};
-
-const QString Binary = QStringLiteral(ZELTROP_BINARY);
-const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
+using e2e::Binary;
+using e2e::Pictures;
+using namespace e2e::control;
 const QString Calculator = QStringLiteral("Velcario");
 const QString MessageTitle = QStringLiteral("Zeltrop");
 
@@ -73,10 +69,6 @@ class TestEndToEndSignals : public QObject {
     e2e::Xvfb xvfb_;
     QTemporaryDir pictures_; // both diagrams
     QTemporaryDir noDipole_; // the quarter-wave diagram only
-
-    void press(e2e::Program& program, const QString& window, const int (&r)[4]) {
-        program.press(window, r[0], r[1], r[2], r[3]);
-    }
 
     // Ends the program with a signal and checks that it ended cleanly, at once and without
     // showing anything more.
@@ -133,13 +125,13 @@ private Q_SLOTS:
             const QString window = program.window(Calculator);
             QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
             if (moment == QStringLiteral("failure box at a type switch")) {
-                press(program, window, Dipole);
+                program.press(window, Dipole);
                 box = program.window(MessageTitle);
             } else if (moment == QStringLiteral("Exit question")) {
-                press(program, window, Exit);
+                program.press(window, Exit);
                 box = program.window(QStringLiteral("Question..."));
             } else if (moment == QStringLiteral("rejection message")) {
-                press(program, window, Calculate); // nothing typed
+                program.press(window, Calculate); // nothing typed
                 box = program.window(MessageTitle);
             }
             QVERIFY2(moment == QStringLiteral("nothing open") || !box.isEmpty(), "the box did not open");
@@ -178,7 +170,7 @@ private Q_SLOTS:
         program.signal(ignored);
         // The program goes on: it still answers a click (Calculate on nothing brings its message)
         // after the signal reached it.
-        press(program, window, Calculate);
+        program.press(window, Calculate);
         QVERIFY2(!program.window(MessageTitle).isEmpty(), "no message: the ignored signal ended the program");
         QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
         QVERIFY(program.running());
@@ -200,15 +192,15 @@ private Q_SLOTS:
         const QString window = program.window(Calculator);
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear after the failure box");
 
-        press(program, window, Dipole); // a regular diagram loads without a word
+        program.press(window, Dipole); // a regular diagram loads without a word
         MapWatcher watcher(xvfb_.display());
         QVERIFY(watcher.ok());
-        press(program, window, Quarter); // the pipe again
+        program.press(window, Quarter); // the pipe again
         QVERIFY2(!program.window(MessageTitle).isEmpty(), "no failure box for the pipe at a type switch");
         QVERIFY(watcher.mapped() >= 1); // the box, as the watcher that ending is checked with sees it
         QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
         QVERIFY(program.windows(MessageTitle).isEmpty());
-        press(program, window, Calculate); // still answering clicks
+        program.press(window, Calculate); // still answering clicks
         QVERIFY(!program.window(MessageTitle).isEmpty());
         QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
         QVERIFY(program.running());

@@ -216,17 +216,11 @@ private Q_SLOTS:
     // would show what it could of it, one that claims a huge picture before any memory is taken.
     // Each time the whole file loads again afterwards.
     void badPicturesFailSayingWhy_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason");
-        for (const QString& name : {QStringLiteral("2m.jpg"), QStringLiteral("veedipl2.gif")})
-            for (const testing::BadPicture& bad : testing::badPictures())
-                QTest::newRow(qPrintable(name + u' ' + bad.kind)) << name << bad.kind << bad.reason;
+        testing::addBadPictureRows({QStringLiteral("2m.jpg"), QStringLiteral("veedipl2.gif")});
     }
     void badPicturesFailSayingWhy() {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QString, reason);
+        QString name;
+        const auto [kind, reason] = testing::currentBadPicture(&name);
         if (testing::readableAnyway(kind))
             QSKIP("permissions do not stop root from reading a file");
         testing::WorkingFolder folder(false);
