@@ -158,25 +158,26 @@ void CalculateCalculation(benchmark::State& state) {
     }
 }
 
-void CalculateSameInput(benchmark::State& state) {
+// Presses Calculate on the text each iteration; putting the text back, and the last input where
+// one is given, is not timed.
+void calculateEachTime(benchmark::State& state, const QString& text, const QString& lastInput = QString()) {
     Started s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
-        s.form().LastInput = QStringLiteral("146.52");
+        s.form().textBox(QStringLiteral("Text1")).setText(text);
+        if (!lastInput.isNull())
+            s.form().LastInput = lastInput;
         state.ResumeTiming();
         press(s.form(), "Command1");
     }
 }
 
+void CalculateSameInput(benchmark::State& state) {
+    calculateEachTime(state, QStringLiteral("146.52"), QStringLiteral("146.52"));
+}
+
 void CalculateRejection(benchmark::State& state) {
-    Started s;
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("abc"));
-        state.ResumeTiming();
-        press(s.form(), "Command1"); // the message box is answered at once
-    }
+    calculateEachTime(state, QStringLiteral("abc")); // the message box is answered at once
 }
 
 // Each press follows a press of another button, so that it decodes its diagram (pressing the

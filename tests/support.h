@@ -160,15 +160,6 @@ inline void addBadPictureRows(const QStringList& names) {
             QTest::newRow(qPrintable(name + u' ' + bad.kind)) << name << bad.kind << bad.reason;
 }
 
-// The row of such a table that is being run.
-inline BadPicture currentBadPicture(QString* name) {
-    auto column = [](const char* title) {
-        return *static_cast<QString*>(QTest::qData(title, qMetaTypeId<QString>()));
-    };
-    *name = column("name");
-    return {column("kind"), column("reason")};
-}
-
 // Whether this kind cannot be made bad for the user running the test: permissions do not stop
 // root from reading a file.
 inline bool readableAnyway(const QString& kind) {
@@ -216,6 +207,21 @@ inline bool makeBadPicture(const QString& path, const QString& shipped, const QS
         return write(bytes);
     }
     return spoilPicture(path, shipped, kind);
+}
+
+// The row of an addBadPictureRows() table that is being run: a file name and a bad kind of it.
+struct BadPictureRow {
+    QString name;
+    QString kind;
+    QString reason;
+    // Puts the bad file at `path` (which must not exist yet).
+    bool make(const QString& path) const { return makeBadPicture(path, name, kind); }
+};
+inline BadPictureRow currentBadPicture() {
+    auto column = [](const char* title) {
+        return *static_cast<QString*>(QTest::qData(title, qMetaTypeId<QString>()));
+    };
+    return {column("name"), column("kind"), column("reason")};
 }
 
 struct SeenMessageBox {

@@ -142,18 +142,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("otherMarker");
-        QTest::newRow("Dipole") << "Dipole"
-                                << "-5"
-                                << "-4";
-        QTest::newRow("Quarter Wave") << "Quarter"
-                                      << "-4"
-                                      << "-5";
-        QTest::newRow("Inches") << "Option2"
-                                << "-4"
-                                << "-3";
-        QTest::newRow("Feet") << "Option1"
-                              << "-3"
-                              << "-4";
+        auto row = [](const char* name, const char* button, const char* marker, const char* otherMarker) {
+            QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(marker)
+                                << QString::fromLatin1(otherMarker);
+        };
+        row("Dipole", "Dipole", "-5", "-4");
+        row("Quarter Wave", "Quarter", "-4", "-5");
+        row("Inches", "Option2", "-4", "-3");
+        row("Feet", "Option1", "-3", "-4");
     }
 
     void markersLeftByTheModeButtons() {
@@ -284,10 +280,10 @@ private Q_SLOTS:
     }
 
     void badDiagramAtATypeSwitch() {
-        QString name;
-        const auto [kind, reason] = testing::currentBadPicture(&name);
-        if (testing::readableAnyway(kind))
+        const testing::BadPictureRow bad = testing::currentBadPicture();
+        if (testing::readableAnyway(bad.kind))
             QSKIP("permissions do not stop root from reading a file");
+        const QString& name = bad.name;
         Calculator c;
         const bool dipoleFile = name == QStringLiteral("veedipl2.gif");
         if (!dipoleFile)
@@ -295,7 +291,7 @@ private Q_SLOTS:
         const QImage before = shown(c.form());
         const QString path = c.folder().filePath(name);
         QVERIFY(QFile::remove(path));
-        QVERIFY(testing::makeBadPicture(path, name, kind));
+        QVERIFY(bad.make(path));
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -309,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
         QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"%1\"").arg(name)),
                  qPrintable(answerer.seen().text));
-        QVERIFY2(answerer.seen().text.contains(reason), qPrintable(answerer.seen().text));
+        QVERIFY2(answerer.seen().text.contains(bad.reason), qPrintable(answerer.seen().text));
         QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
         QCOMPARE(c.form().LastInput, dipoleFile ? QStringLiteral("-5") : QStringLiteral("-4"));
         QCOMPARE(shown(c.form()), before);

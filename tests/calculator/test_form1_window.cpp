@@ -124,12 +124,11 @@ private Q_SLOTS:
     void missingOrUnreadableDiagramAtStart_data() { testing::addBadPictureRows({QStringLiteral("2m.jpg")}); }
 
     void missingOrUnreadableDiagramAtStart() {
-        QString name;
-        const auto [kind, reason] = testing::currentBadPicture(&name);
-        if (testing::readableAnyway(kind))
+        const testing::BadPictureRow bad = testing::currentBadPicture();
+        if (testing::readableAnyway(bad.kind))
             QSKIP("permissions do not stop root from reading a file");
         testing::WorkingFolder folder(false);
-        QVERIFY(testing::makeBadPicture(folder.filePath(name), name, kind));
+        QVERIFY(bad.make(folder.filePath(bad.name)));
 
         testing::Calculator started({.ownFolder = false});
         // The message says what failed, where and why, and the program goes on.
@@ -139,7 +138,7 @@ private Q_SLOTS:
         QVERIFY2(failure.text.contains(QStringLiteral("\"2m.jpg\"")), qPrintable(failure.text));
         QVERIFY2(failure.text.contains(QDir::toNativeSeparators(QDir::currentPath())),
                  qPrintable(failure.text));
-        QVERIFY2(failure.text.contains(reason), qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(bad.reason), qPrintable(failure.text));
         QVERIFY(started.form().isVisible());
 
         // Start-up stopped at the first picture: what came before it stands, the sheet is not

@@ -208,44 +208,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("formatted");
-        QTest::newRow("adds zeros") << "C"
-                                    << "1.6"
-                                    << "1.600";
-        QTest::newRow("whole") << "C"
-                               << "468"
-                               << "468.000";
-        QTest::newRow("drops the leading zero") << "C"
-                                                << "0.532"
-                                                << ".532";
-        QTest::newRow("zero") << "C"
-                              << "0"
-                              << ".000";
-        QTest::newRow("already formatted") << "C"
-                                           << ".532"
-                                           << ".532";
-        QTest::newRow("every integer digit") << "C"
-                                             << "12345678901"
-                                             << "12345678901.000";
-        QTest::newRow("empty stays empty") << "C"
-                                           << ""
-                                           << "";
-        QTest::newRow("no number stays") << "C"
-                                         << "abc"
-                                         << "abc";
-        QTest::newRow("German") << "de_DE"
-                                << "1,6"
-                                << "1,600";
-        QTest::newRow("German below one") << "de_DE"
-                                          << "0,532"
-                                          << ",532";
-        QTest::newRow("exact half") << "C"
-                                    << "0.0625"
-                                    << ".062";
-        QTest::newRow("Chakma adds zeros") << "ccp" << QString::fromUtf8("\U00011137.\U0001113C")
-                                           << QString::fromUtf8("\U00011137.\U0001113C\U00011136\U00011136");
-        QTest::newRow("Adlam below one")
-            << "ff_Adlm" << QString::fromUtf8("\U0001E950.\U0001E955\U0001E953\U0001E952")
-            << QString::fromUtf8(".\U0001E955\U0001E953\U0001E952");
+        auto row = [](const char* name, const char* locale, const char* caption, const char* formatted) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(caption)
+                                << QString::fromUtf8(formatted);
+        };
+        row("adds zeros", "C", "1.6", "1.600");
+        row("whole", "C", "468", "468.000");
+        row("drops the leading zero", "C", "0.532", ".532");
+        row("zero", "C", "0", ".000");
+        row("already formatted", "C", ".532", ".532");
+        row("every integer digit", "C", "12345678901", "12345678901.000");
+        row("empty stays empty", "C", "", "");
+        row("no number stays", "C", "abc", "abc");
+        row("German", "de_DE", "1,6", "1,600");
+        row("German below one", "de_DE", "0,532", ",532");
+        row("exact half", "C", "0.0625", ".062");
+        row("Chakma adds zeros", "ccp", "\U00011137.\U0001113C", "\U00011137.\U0001113C\U00011136\U00011136");
+        row("Adlam below one", "ff_Adlm", "\U0001E950.\U0001E955\U0001E953\U0001E952",
+            ".\U0001E955\U0001E953\U0001E952");
     }
 
     // A text in the locale's own digits reads as a number, and that number is written back as
@@ -292,25 +272,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("equal") << "146.52"
-                               << "146.52" << 0;
-        QTest::newRow("trailing zero counts") << "146.52"
-                                              << "146.520" << -1;
-        QTest::newRow("prefix first") << "0"
-                                      << "00" << -1;
-        QTest::newRow("marker before zero") << "-1"
-                                            << "0" << -1;
-        QTest::newRow("blank before zero") << " 1"
-                                           << "0" << -1;
-        QTest::newRow("point before zero") << ".5"
-                                           << "0" << -1;
-        QTest::newRow("digit after zero") << "1"
-                                          << "0" << 1;
-        QTest::newRow("case counts") << "A"
-                                     << "a" << -1;
-        QTest::newRow("no locale rules") << QString::fromUtf8("\u00e9") << "z" << 1;
+        auto row = [](const char* name, const char* a, const char* b, int order) {
+            QTest::newRow(name) << QString::fromUtf8(a) << QString::fromUtf8(b) << order;
+        };
+        row("equal", "146.52", "146.52", 0);
+        row("trailing zero counts", "146.52", "146.520", -1);
+        row("prefix first", "0", "00", -1);
+        row("marker before zero", "-1", "0", -1);
+        row("blank before zero", " 1", "0", -1);
+        row("point before zero", ".5", "0", -1);
+        row("digit after zero", "1", "0", 1);
+        row("case counts", "A", "a", -1);
+        row("no locale rules", "\u00e9", "z", 1);
         // Code units, not code points: U+FF10 sorts after the surrogate of U+1F600.
-        QTest::newRow("surrogates") << QString::fromUtf8("\uff10") << QString::fromUtf8("\U0001F600") << 1;
+        row("surrogates", "\uff10", "\U0001F600", 1);
     }
 
     void codeUnitOrder() {

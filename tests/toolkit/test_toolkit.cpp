@@ -219,19 +219,19 @@ private Q_SLOTS:
         testing::addBadPictureRows({QStringLiteral("2m.jpg"), QStringLiteral("veedipl2.gif")});
     }
     void badPicturesFailSayingWhy() {
-        QString name;
-        const auto [kind, reason] = testing::currentBadPicture(&name);
-        if (testing::readableAnyway(kind))
+        const testing::BadPictureRow bad = testing::currentBadPicture();
+        if (testing::readableAnyway(bad.kind))
             QSKIP("permissions do not stop root from reading a file");
+        const QString& name = bad.name;
         testing::WorkingFolder folder(false);
         const QString path = folder.filePath(name);
-        QVERIFY(testing::makeBadPicture(path, name, kind));
+        QVERIFY(bad.make(path));
         try {
             toolkit::LoadPicture(name);
             QFAIL("a bad picture loaded");
         } catch (const toolkit::Failure& failure) {
             QVERIFY2(failure.message().contains(u'"' + name + u'"'), qPrintable(failure.message()));
-            QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
+            QVERIFY2(failure.message().contains(bad.reason), qPrintable(failure.message()));
         }
         QDir(folder.path()).rmdir(name);
         QFile::remove(path);
