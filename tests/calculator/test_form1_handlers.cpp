@@ -1,6 +1,7 @@
 // The calculator's handlers through its real widgets: Calculate's three paths, the antenna type
 // and unit buttons, the markers they leave, and Exit.
 
+#include "../text_rows.h"
 #include "calculator_fixture.h"
 
 #include "app/toolkit/colour.h"
@@ -142,14 +143,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("otherMarker");
-        auto row = [](const char* name, const char* button, const char* marker, const char* otherMarker) {
-            QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(marker)
-                                << QString::fromLatin1(otherMarker);
-        };
-        row("Dipole", "Dipole", "-5", "-4");
-        row("Quarter Wave", "Quarter", "-4", "-5");
-        row("Inches", "Option2", "-4", "-3");
-        row("Feet", "Option1", "-3", "-4");
+        testing::addTextRow("Dipole", {"Dipole", "-5", "-4"});
+        testing::addTextRow("Quarter Wave", {"Quarter", "-4", "-5"});
+        testing::addTextRow("Inches", {"Option2", "-4", "-3"});
+        testing::addTextRow("Feet", {"Option1", "-3", "-4"});
     }
 
     void markersLeftByTheModeButtons() {

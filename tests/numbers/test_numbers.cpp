@@ -1,6 +1,7 @@
 // The number rules as tables: which frequency texts are accepted and what lengths they give, in
 // a pinned locale per case.
 
+#include "../text_rows.h"
 #include "app/numbers/numbers.h"
 
 #include <QtTest>
@@ -208,24 +209,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("formatted");
-        auto row = [](const char* name, const char* locale, const char* caption, const char* formatted) {
-            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(caption)
-                                << QString::fromUtf8(formatted);
-        };
-        row("adds zeros", "C", "1.6", "1.600");
-        row("whole", "C", "468", "468.000");
-        row("drops the leading zero", "C", "0.532", ".532");
-        row("zero", "C", "0", ".000");
-        row("already formatted", "C", ".532", ".532");
-        row("every integer digit", "C", "12345678901", "12345678901.000");
-        row("empty stays empty", "C", "", "");
-        row("no number stays", "C", "abc", "abc");
-        row("German", "de_DE", "1,6", "1,600");
-        row("German below one", "de_DE", "0,532", ",532");
-        row("exact half", "C", "0.0625", ".062");
-        row("Chakma adds zeros", "ccp", "\U00011137.\U0001113C", "\U00011137.\U0001113C\U00011136\U00011136");
-        row("Adlam below one", "ff_Adlm", "\U0001E950.\U0001E955\U0001E953\U0001E952",
-            ".\U0001E955\U0001E953\U0001E952");
+        testing::addTextRow("adds zeros", {"C", "1.6", "1.600"});
+        testing::addTextRow("whole", {"C", "468", "468.000"});
+        testing::addTextRow("drops the leading zero", {"C", "0.532", ".532"});
+        testing::addTextRow("zero", {"C", "0", ".000"});
+        testing::addTextRow("already formatted", {"C", ".532", ".532"});
+        testing::addTextRow("every integer digit", {"C", "12345678901", "12345678901.000"});
+        testing::addTextRow("empty stays empty", {"C", "", ""});
+        testing::addTextRow("no number stays", {"C", "abc", "abc"});
+        testing::addTextRow("German", {"de_DE", "1,6", "1,600"});
+        testing::addTextRow("German below one", {"de_DE", "0,532", ",532"});
+        testing::addTextRow("exact half", {"C", "0.0625", ".062"});
+        testing::addTextRow("Chakma adds zeros",
+                            {"ccp", "\U00011137.\U0001113C", "\U00011137.\U0001113C\U00011136\U00011136"});
+        testing::addTextRow("Adlam below one", {"ff_Adlm", "\U0001E950.\U0001E955\U0001E953\U0001E952",
+                                                ".\U0001E955\U0001E953\U0001E952"});
     }
 
     // A text in the locale's own digits reads as a number, and that number is written back as
