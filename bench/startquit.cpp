@@ -28,7 +28,7 @@ private:
 int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    toolkit::installToolkit(app);
+    calculator::installProgram(app);
     auto* form1 = new calculator::Form1;
     QuitAfterFirstPaint quit(form1);
     form1->installEventFilter(&quit);

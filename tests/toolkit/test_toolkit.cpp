@@ -14,6 +14,7 @@
 #include "app/toolkit/twips.h"
 
 #include <QAccessible>
+#include <QIcon>
 #include <QPdfWriter>
 #include <QSysInfo>
 #include <QtTest>
@@ -97,7 +98,7 @@ constexpr std::array<toolkit::ControlSpec, 5> SmallLayout{{
 class TestToolkit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp, QStringLiteral("Zeltrop"), QIcon()); }
 
     void colourValues_data() {
         QTest::addColumn<quint32>("value");
@@ -306,7 +307,8 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            toolkit::PrintForm(sheet);
+            toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"),
+                                       QStringLiteral("The cutting sheet was not printed: %1.")});
             QFAIL("printed without a print server");
         } catch (const toolkit::Failure& failure) {
             QCOMPARE(failure.message(),
@@ -407,7 +409,8 @@ private Q_SLOTS:
         sheet.resize(792, 566);
         QString path;
         {
-            const toolkit::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)));
+            const toolkit::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)),
+                                          QStringLiteral("sheet.pdf"));
             path = file.path();
             QVERIFY2(path.startsWith(tmp.path() + u'/'), qPrintable(path));
             QFile pdf(path);
@@ -452,12 +455,10 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4));
+            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
             QFAIL("the page was written");
         } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().startsWith(QStringLiteral("The cutting sheet was not printed: ") +
-                                                  reason.arg(tmp)),
-                     qPrintable(failure.message()));
+            QVERIFY2(failure.message().startsWith(reason.arg(tmp)), qPrintable(failure.message()));
         }
         qputenv("TMPDIR", before);
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -467,10 +468,8 @@ private Q_SLOTS:
     void unhandledFailureIsReportedAndTheProgramGoesOn() {
         testing::MessageBoxAnswerer answerer;
         bool after = false;
-        toolkit::runHandler(QStringLiteral("Dipole"), [] {
-            throw toolkit::Failure(toolkit::Failure::Code::FileNotFound,
-                                   QStringLiteral("The picture is missing."));
-        });
+        toolkit::runHandler(QStringLiteral("Dipole"),
+                            [] { throw toolkit::Failure(QStringLiteral("The picture is missing.")); });
         after = true;
         QVERIFY(after);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
@@ -718,7 +717,7 @@ private Q_SLOTS:
         int done = 0;
         QVERIFY(toolkit::resumeNext([&] { ++done; }));
         QVERIFY(!toolkit::resumeNext([&] {
-            throw toolkit::Failure(toolkit::Failure::Code::DivisionByZero, QStringLiteral("x"));
+            throw toolkit::Failure(QStringLiteral("x"));
             ++done;
         }));
         QCOMPARE(done, 1);
