@@ -18,9 +18,9 @@ class Form;
 // icon is every window's.
 void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon);
 
-// Runs the window's start-up handler (reporting a failure it does not catch as the failure of
-// "Starting" the application) and then shows it,
-// unless the program was told to end (SIGTERM, SIGHUP, SIGINT) while the handler ran.
+// Runs the window's start-up handler (a failure it does not catch is reported as the command
+// "Starting" and the application's name) and then shows it, unless the program was told to end
+// (SIGTERM, SIGHUP, SIGINT) while the handler ran.
 void loadAndShow(Form& form, const std::function<void()>& formLoad);
 
 // Runs the event loop until the program ends and returns its exit status. Once told to end, it

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QIcon>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -463,6 +464,72 @@ private Q_SLOTS:
         qputenv("TMPDIR", before);
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("a-file")});
+    }
+
+    // Wherever the toolkit names the program it takes the name the program gave it: the title
+    // of a box and of the report of a failure no handler caught, that report's note, the
+    // start-up command, the reasons a page was not printed, the page's creator and the folder it
+    // is written in.
+    void theProgramIsNamedAsItNamesItself() {
+        const QString before = QApplication::applicationName();
+        const auto restore = qScopeGuard([&] { QApplication::setApplicationName(before); });
+        QApplication::setApplicationName(QStringLiteral("Oscillon"));
+        {
+            testing::MessageBoxAnswerer answerer;
+            toolkit::MsgBox(QStringLiteral("prompt text"));
+            QCOMPARE(answerer.seen().title, QStringLiteral("Oscillon"));
+        }
+        {
+            toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
+            testing::MessageBoxAnswerer answerer;
+            toolkit::loadAndShow(form,
+                                 [] { throw toolkit::Failure(QStringLiteral("The picture is missing.")); });
+            form.hide();
+            QCOMPARE(answerer.seen().title, QStringLiteral("Oscillon"));
+            QCOMPARE(answerer.seen().text,
+                     QStringLiteral("Starting Oscillon could not be completed.\n\nThe picture is missing."));
+            QCOMPARE(answerer.seen().informativeText, QStringLiteral("Oscillon goes on running."));
+        }
+        QVERIFY2(toolkit::unreachableServerReason(QStringLiteral("localhost"))
+                     .contains(QStringLiteral("(Oscillon looked for it at localhost)")),
+                 qPrintable(toolkit::unreachableServerReason(QStringLiteral("localhost"))));
+
+        QTemporaryDir tmp;
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        const auto restoreTmpdir = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+        QWidget sheet;
+        sheet.resize(792, 566);
+        qputenv("TMPDIR", QFile::encodeName(tmp.filePath(QStringLiteral("not-there"))));
+        try {
+            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
+            QFAIL("the page was written");
+        } catch (const toolkit::Failure& failure) {
+            QVERIFY2(failure.message().endsWith(QStringLiteral("start Oscillon again")),
+                     qPrintable(failure.message()));
+        }
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
+        const QFileInfo file(page.path());
+        QCOMPARE(file.fileName(), QStringLiteral("sheet.pdf"));
+        QVERIFY2(file.dir().dirName().startsWith(QStringLiteral("oscillon-print-")), qPrintable(file.path()));
+        QVERIFY2(testing::runTool(QStringLiteral("pdfinfo"), {page.path()})
+                     .contains(QRegularExpression(QStringLiteral("^Creator:\\s+Oscillon$"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(testing::runTool(QStringLiteral("pdfinfo"), {page.path()})));
+    }
+
+    // A page not printed is reported in the words the program gave for it, the reason taken in.
+    void aPageNotPrintedIsReportedInTheProgramsWords() {
+        QWidget sheet;
+        sheet.resize(792, 566);
+        try {
+            toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"), QStringLiteral("No page (%1), sorry.")});
+            QFAIL("printed without a print server");
+        } catch (const toolkit::Failure& failure) {
+            QCOMPARE(failure.message(),
+                     QStringLiteral("No page (%1), sorry.")
+                         .arg(toolkit::unreachableServerReason(QStringLiteral("/nonexistent/cups.sock"))));
+        }
     }
 
     void unhandledFailureIsReportedAndTheProgramGoesOn() {
