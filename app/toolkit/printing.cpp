@@ -34,7 +34,6 @@ namespace {
 struct Cups {
     decltype(&::cupsGetDests2) getDests2 = nullptr;
     decltype(&::cupsGetDest) getDest = nullptr;
-    decltype(&::cupsGetOption) getOption = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
     decltype(&::cupsLastError) lastError = nullptr;
     decltype(&::cupsLastErrorString) lastErrorString = nullptr;
@@ -70,8 +69,7 @@ const Cups& cups() {
             return function != nullptr;
         };
         c.loaded = resolve(c.getDests2, "cupsGetDests2") && resolve(c.getDest, "cupsGetDest") &&
-                   resolve(c.getOption, "cupsGetOption") && resolve(c.freeDests, "cupsFreeDests") &&
-                   resolve(c.lastError, "cupsLastError") &&
+                   resolve(c.freeDests, "cupsFreeDests") && resolve(c.lastError, "cupsLastError") &&
                    resolve(c.lastErrorString, "cupsLastErrorString") &&
                    resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
                    resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
