@@ -445,7 +445,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    toolkit::installToolkit(app);
+    calculator::installProgram(app);
     toolkit::answerMessageBoxesWith([](const QString&, int, const QString&) { return toolkit::vbOK; });
     benchmark::AddCustomContext("pictures folder", QDir::currentPath().toStdString());
     for (const Registered& entry : Benchmarks) {

@@ -29,7 +29,7 @@ private:
 int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    toolkit::installToolkit(app);
+    calculator::installProgram(app);
     calculator::Form1* form1 = testing::startCalculator(testing::Start::AsMain);
     // Its first frame is painted from the event loop, which runs from here on.
     QuitAfterFirstPaint quit(form1);

@@ -3,11 +3,13 @@
 #include "app/numbers/numbers.h"
 #include "app/toolkit/msgbox.h"
 #include "app/toolkit/picture.h"
+#include "app/toolkit/process.h"
 #include "app/toolkit/twips.h"
 #include "calculator/settings.h"
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QIcon>
@@ -17,6 +19,7 @@
 
 namespace calculator {
 
+using sheet::Fields;
 using sheet::Form2;
 using toolkit::resumeNext;
 
@@ -37,14 +40,15 @@ const QString DipoleDiagram = QStringLiteral(
     "Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; "
     "feed point with coax down the mast");
 
-// The labels of the two length rows, which are named differently on the two windows.
+// The labels of the two length rows, which are named differently on the two windows; the
+// sheet's are the names it gives its fields.
 struct LengthRows {
     QString valueA, valueBD, captionBD, unitA, unitBD;
 };
 const LengthRows CalculatorRows{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label6"),
                                 QStringLiteral("Label8"), QStringLiteral("Label9")};
-const LengthRows SheetRows{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label6"),
-                           QStringLiteral("Label1"), QStringLiteral("Label12")};
+const LengthRows SheetRows{Fields.lengthA, Fields.lengthBD, Fields.radialCaption, Fields.unitA,
+                           Fields.unitBD};
 
 // Hides (window orange on window orange) or shows the length B-D row of one window: the caption's
 // and the unit's text colour, their back colours, then the value's.
@@ -65,11 +69,15 @@ void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QSt
 
 } // namespace
 
+void installProgram(QApplication& app) {
+    toolkit::installToolkit(app, QStringLiteral("Zeltrop"), QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+}
+
 Form1::Form1(const QLocale& locale)
-    : toolkit::Form(Form1Caption, toolkit::WindowOrange, Form1WidthTwips, Form1HeightTwips, form1Layout()),
+    : toolkit::Form(sheet::WindowCaption, toolkit::WindowOrange, Form1WidthTwips, Form1HeightTwips,
+                    form1Layout()),
       locale_(locale) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
     move(toolkit::twipsToPixels(780), toolkit::twipsToPixels(450));
     bind(QStringLiteral("Command1"), QStringLiteral("Calculate"), &Form1::Command1_Click);
     bind(QStringLiteral("Command2"), QStringLiteral("Print"), &Form1::Command2_Click);
@@ -134,11 +142,7 @@ QString Form1::tapeReading(bool radials) const {
     if (value.caption().isEmpty() || value.isPaintedOut())
         return QString();
     // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
-    const std::optional<double> frequency = numbers::textToNumber(LastInput, locale_);
-    if (!frequency || !(*frequency > 0))
-        return QString();
-    const std::optional<double> feet =
-        radials ? numbers::lengthBD(*frequency, 1, WaveFactor) : numbers::lengthA(*frequency, 1, WaveFactor);
+    const std::optional<double> feet = numbers::lengthFor(LastInput, 1, WaveFactor, radials, locale_);
     return feet ? numbers::tapeMeasure(*feet, locale_) : QString();
 }
 
@@ -174,7 +178,7 @@ void Form1::Form_Load() {
     pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(QuarterWavePicture));
     pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(QuarterWaveDiagram);
     Form2& sheet = Form2::instance();
-    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(QuarterWavePicture));
+    sheet.pictureBox(Fields.diagram).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
 
 // Calculate runs in resume-next mode: a step that fails is skipped and the next one runs; a
@@ -216,7 +220,7 @@ void Form1::Command1_Click() {
     }
 
     resumeNext([&] { LastInput = frequency; });
-    resumeNext([&] { Form2::instance().textBox(QStringLiteral("Text1")).setText(frequency); });
+    resumeNext([&] { Form2::instance().textBox(Fields.frequency).setText(frequency); });
     resumeNext([&] { valueA.setCaption(*textA); });
     resumeNext([&] { valueA.setCaption(numbers::formatLength(valueA.caption(), locale_)); });
     resumeNext([&] { valueBD.setCaption(*textBD); });
@@ -293,7 +297,7 @@ void Form1::selectAntennaType(const AntennaType& type) {
     paintRadialRow(sheet, SheetRows, type.radialFore, type.radialBack);
     pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(type.picture));
     pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(type.diagram);
-    sheet.pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(type.picture));
+    sheet.pictureBox(Fields.diagram).setPicture(toolkit::LoadPicture(type.picture));
 }
 
 void Form1::Dipole_Click() {
@@ -311,7 +315,7 @@ void Form1::selectUnit(const Unit& unit) {
     UnitFactor = unit.unitFactor;
     setUnitWords(*this, CalculatorRows, QString::fromLatin1(unit.word));
     setUnitWords(sheet, SheetRows, QString::fromLatin1(unit.word));
-    sheet.label(QStringLiteral("Label13")).setCaption(QString::fromLatin1(unit.note));
+    sheet.label(Fields.unitsNote).setCaption(QString::fromLatin1(unit.note));
     label(CalculatorRows.valueA).setCaption(QString());
     sheet.label(SheetRows.valueA).setCaption(QString());
     label(CalculatorRows.valueBD).setCaption(QString());

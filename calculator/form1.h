@@ -11,14 +11,19 @@
 
 #include <span>
 
+class QApplication;
+
 namespace calculator {
+
+// The toolkit set up for this program: its name, "Zeltrop", which titles the message boxes and
+// the reports of failures, and its icon, which every window bears.
+void installProgram(QApplication& app);
 
 struct AntennaType;
 struct Unit;
 
 std::span<const toolkit::ControlSpec> form1Layout();
 
-inline const QString Form1Caption = QStringLiteral("Velcario");
 inline constexpr int Form1WidthTwips = 10815;
 inline constexpr int Form1HeightTwips = 7995;
 

@@ -14,7 +14,7 @@ QPointer<Form2>& theSheet() {
 } // namespace
 
 Form2::Form2()
-    : toolkit::Form(Form2Caption, toolkit::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout()) {
+    : toolkit::Form(WindowCaption, toolkit::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout()) {
     setObjectName(QStringLiteral("Form2"));
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);

@@ -5,8 +5,15 @@
 
 namespace sheet {
 
+namespace {
+
+const toolkit::PrintedDocument CuttingSheet{QStringLiteral("cutting-sheet.pdf"),
+                                            QStringLiteral("The cutting sheet was not printed: %1.")};
+
+} // namespace
+
 void printCuttingSheet() {
-    toolkit::PrintForm(Form2::instance());
+    toolkit::PrintForm(Form2::instance(), CuttingSheet);
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {

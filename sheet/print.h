@@ -1,11 +1,13 @@
 #pragma once
-// The Print command: one page with the cutting sheet as it stands, on the default printer.
+// The Print command: one page with the cutting sheet as it stands, on the default printer. A
+// page not printed throws toolkit::Failure, "The cutting sheet was not printed: " and the reason.
 
 class QPdfWriter;
 
 namespace sheet {
 
 void printCuttingSheet();
+// The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);
 
 } // namespace sheet

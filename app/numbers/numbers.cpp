@@ -177,10 +177,11 @@ std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFa
 }
 
 std::optional<double> lengthBD(double frequency, qint16 unitFactor, qint16 waveFactor) {
-    double q = Numerator / frequency;
-    q = q * static_cast<double>(unitFactor);
-    q = q * static_cast<double>(waveFactor);
-    q = q * RadialFactor;
+    // A product that is not finite stays so times 1.05: no length A, no length B-D.
+    const std::optional<double> a = lengthA(frequency, unitFactor, waveFactor);
+    if (!a)
+        return std::nullopt;
+    const double q = *a * RadialFactor;
     if (!std::isfinite(q))
         return std::nullopt;
     return q;
@@ -210,8 +211,9 @@ QString valueToText(double value, const QLocale& locale) {
 QString formatLength(const QString& caption, const QLocale& locale) {
     if (caption.isEmpty())
         return caption;
+    // textToNumber gives finite numbers only.
     const std::optional<double> value = textToNumber(caption, locale);
-    if (!value || !std::isfinite(*value))
+    if (!value)
         return caption;
     std::string text = roundedDecimal(*value, 3);
     // "######.000" shows no zero before the separator.
@@ -221,16 +223,21 @@ QString formatLength(const QString& caption, const QLocale& locale) {
     return inLocale(text, locale);
 }
 
-std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
-                                  bool radials, const QLocale& locale) {
+std::optional<double> lengthFor(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor, bool radials,
+                                const QLocale& locale) {
     const std::optional<double> frequency = textToNumber(frequencyText, locale);
     // Zero and negative frequencies have no length. The rules turn them away by their first
     // character, but a locale's own minus sign or a leading space of another script can sort
     // after "0".
     if (!frequency || !(*frequency > 0))
         return std::nullopt;
-    const std::optional<double> length =
-        radials ? lengthBD(*frequency, unitFactor, waveFactor) : lengthA(*frequency, unitFactor, waveFactor);
+    return radials ? lengthBD(*frequency, unitFactor, waveFactor)
+                   : lengthA(*frequency, unitFactor, waveFactor);
+}
+
+std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
+                                  bool radials, const QLocale& locale) {
+    const std::optional<double> length = lengthFor(frequencyText, unitFactor, waveFactor, radials, locale);
     if (!length)
         return std::nullopt;
     return valueToText(Round(*length, 3), locale);

@@ -24,8 +24,8 @@ bool IsNumeric(QStringView text, const QLocale& locale);
 // The three rules: empty, not a number, or not sorting after the lower bound ("0").
 bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& locale);
 
-// 234 / f * unit * wave, and for the radials that times 1.05, left to right in doubles; nothing
-// when the result is not a finite number.
+// 234 / f * unit * wave, and for the radials that same product times 1.05, left to right in
+// doubles; nothing when the result is not a finite number.
 std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor);
 std::optional<double> lengthBD(double frequency, qint16 unitFactor, qint16 waveFactor);
 
@@ -42,9 +42,14 @@ QString valueToText(double value, const QLocale& locale);
 // text that is no number is returned as it is.
 QString formatLength(const QString& caption, const QLocale& locale);
 
-// The caption of a length: converted, computed, rounded to three decimals and turned into text
-// (not yet formatted). Nothing when the frequency is no number or not above zero, or the
-// length is not finite.
+// A length for a frequency as typed: the text read in the locale and the length computed, not
+// rounded. Nothing when the frequency is no number or not above zero, or the length is not
+// finite.
+std::optional<double> lengthFor(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor, bool radials,
+                                const QLocale& locale);
+
+// The caption of a length: lengthFor's length rounded to three decimals and turned into text
+// (not yet formatted).
 std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, qint16 waveFactor,
                                   bool radials, const QLocale& locale);
 

@@ -1,29 +1,34 @@
 #include "app/toolkit/failure.h"
 
-#include "app/toolkit/msgbox.h"
 #include "app/toolkit/process.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <new>
+#include <utility>
 
 namespace toolkit {
 
-Failure::Failure(Code code, QString message)
-    : code_(code), message_(std::move(message)), utf8_(message_.toUtf8()) {}
+namespace {
 
+// The report of a failure that no handler caught. Returns once the user has closed it.
 void reportUnhandledFailure(const QString& command, const QString& message) {
     if (terminationRequested())
         return; // the program is ending
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+    const QString program = QApplication::applicationName();
+    QMessageBox box(QMessageBox::Warning, program,
                     QStringLiteral("%1 could not be completed.\n\n%2").arg(command, message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("unhandledFailure"));
     box.setWindowModality(Qt::ApplicationModal);
-    box.setInformativeText(QStringLiteral("Zeltrop goes on running."));
+    box.setInformativeText(QStringLiteral("%1 goes on running.").arg(program));
     box.exec();
 }
+
+} // namespace
+
+Failure::Failure(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
 
 void runHandler(const QString& command, const std::function<void()>& handler) {
     try {

@@ -16,8 +16,7 @@ QList<Form*>& openForms() {
 } // namespace
 
 Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int heightTwips,
-           std::span<const ControlSpec> layout)
-    : layout_(layout), backColour_(backColour) {
+           std::span<const ControlSpec> layout) {
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     QPalette palette = this->palette();

@@ -19,16 +19,13 @@ public:
          std::span<const ControlSpec> layout);
     ~Form() override;
 
-    std::span<const ControlSpec> layout() const { return layout_; }
-    ColourValue backColor() const { return backColour_; }
     bool isUnloaded() const { return unloaded_; }
 
     // A control by its name; a name the window does not have is a failure.
     template <typename Control> Control& control(const QString& name) const {
         if (auto* found = findChild<Control*>(name, Qt::FindDirectChildrenOnly))
             return *found;
-        throw Failure(Failure::Code::NoSuchControl,
-                      QStringLiteral("The window \"%1\" has no control called %2.").arg(windowTitle(), name));
+        throw Failure(QStringLiteral("The window \"%1\" has no control called %2.").arg(windowTitle(), name));
     }
     Label& label(const QString& name) const { return control<Label>(name); }
     CommandButton& button(const QString& name) const { return control<CommandButton>(name); }
@@ -40,8 +37,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::span<const ControlSpec> layout_;
-    ColourValue backColour_;
     bool unloaded_ = false;
 };
 

@@ -65,14 +65,13 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     const std::vector<ButtonChoice> choices = buttonsFor(style);
     if (terminationRequested())
         return choices.back().result; // the program is ending: the answer a closed box gives
-    QMessageBox box(iconFor(style), title.isEmpty() ? ApplicationTitle : title, prompt, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconFor(style), title.isEmpty() ? QApplication::applicationName() : title, prompt,
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("msgBox"));
     box.setWindowModality(Qt::ApplicationModal);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);
-    const std::size_t defaultIndex = static_cast<std::size_t>((style >> 8) & 0x3);
-    box.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0].button);
+    box.setDefaultButton(choices.front().button);
     // Escape is the last button (No, Cancel) where there is a choice, and OK where there is not.
     box.setEscapeButton(box.button(choices.back().button));
     box.exec();

@@ -1,15 +1,13 @@
 #pragma once
 // Modal message boxes in the style-number form the handlers use: the low bits choose the
-// buttons, the next ones the icon and the default button; the result is the number of the
-// button pressed (6 for Yes).
+// buttons, the next ones the icon; the first button is the default. The result is the number of
+// the button pressed (6 for Yes).
 
 #include <QString>
 
 #include <functional>
 
 namespace toolkit {
-
-inline const QString ApplicationTitle = QStringLiteral("Zeltrop");
 
 enum MsgBoxStyle : int {
     vbOKOnly = 0,
@@ -21,13 +19,12 @@ enum MsgBoxStyle : int {
     vbQuestion = 32,
     vbExclamation = 48,
     vbInformation = 64,
-    vbDefaultButton2 = 256,
-    vbDefaultButton3 = 512,
 };
 
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbRetry = 4, vbYes = 6, vbNo = 7 };
 
-// Shows the box and waits for the answer. An empty title gives the application title "Zeltrop".
+// Shows the box and waits for the answer. An empty title gives the application's name, as
+// installToolkit set it.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
 // Measurements answer the boxes at once instead of showing them: while set, MsgBox returns what

@@ -20,9 +20,9 @@ namespace toolkit {
 
 namespace {
 
-[[noreturn]] void fail(Failure::Code code, const QString& fileName, const QString& reason) {
-    throw Failure(code, QStringLiteral("The picture \"%1\" could not be read from the folder %2: %3.")
-                            .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
+[[noreturn]] void fail(const QString& fileName, const QString& reason) {
+    throw Failure(QStringLiteral("The picture \"%1\" could not be read from the folder %2: %3.")
+                      .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
 }
 
 const QString NotRegular =
@@ -30,22 +30,22 @@ const QString NotRegular =
 
 [[noreturn]] void failNotRegular(const QString& fileName, mode_t mode) {
     if (S_ISDIR(mode))
-        fail(Failure::Code::PathNotFound, fileName, QStringLiteral("it is a folder, not a picture file"));
-    fail(Failure::Code::InvalidPicture, fileName, NotRegular);
+        fail(fileName, QStringLiteral("it is a folder, not a picture file"));
+    fail(fileName, NotRegular);
 }
 
 [[noreturn]] void failOpening(const QString& fileName, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        fail(Failure::Code::FileNotFound, fileName, QStringLiteral("there is no such file"));
+        fail(fileName, QStringLiteral("there is no such file"));
     case EACCES:
     case EPERM:
-        fail(Failure::Code::PermissionDenied, fileName, QStringLiteral("permission to read it is denied"));
+        fail(fileName, QStringLiteral("permission to read it is denied"));
     case ENXIO: // a socket, or a device with nothing behind it
-        fail(Failure::Code::InvalidPicture, fileName, NotRegular);
+        fail(fileName, NotRegular);
     default:
-        fail(Failure::Code::PathNotFound, fileName, QString::fromLocal8Bit(std::strerror(error)));
+        fail(fileName, QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -73,7 +73,7 @@ void openRegularFile(QFile& file, const QString& fileName) {
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fail(Failure::Code::PathNotFound, fileName, file.errorString());
+        fail(fileName, file.errorString());
     }
 }
 
@@ -346,7 +346,7 @@ QImage readPicture(const QString& fileName) {
     QFile file;
     openRegularFile(file, fileName);
     if (file.size() == 0)
-        fail(Failure::Code::InvalidPicture, fileName, QStringLiteral("the file is empty"));
+        fail(fileName, QStringLiteral("the file is empty"));
 
     // Every load reads the file, so a file that went missing or bad is always reported; but
     // the same bytes as the last picture decoded give that picture again instead of a second
@@ -357,7 +357,7 @@ QImage readPicture(const QString& fileName) {
     if (file.size() <= RememberedPictureBytes) {
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            fail(Failure::Code::PathNotFound, fileName, file.errorString());
+            fail(fileName, file.errorString());
         if (!lastImage.isNull() && bytes == lastBytes)
             return lastImage;
     }
@@ -370,7 +370,7 @@ QImage readPicture(const QString& fileName) {
 
     const QByteArray format = QImageReader::imageFormat(source);
     if (format != "jpeg" && format != "gif")
-        fail(Failure::Code::InvalidPicture, fileName, QStringLiteral("it is not a JPEG or GIF picture"));
+        fail(fileName, QStringLiteral("it is not a JPEG or GIF picture"));
 
     source->seek(0);
     QImageReader reader(source, format);
@@ -378,16 +378,13 @@ QImage readPicture(const QString& fileName) {
     QImage image;
     DecoderWarnings warnings;
     if (!reader.read(&image) || image.isNull())
-        fail(Failure::Code::InvalidPicture, fileName,
-             QStringLiteral("the picture is damaged or too large (%1)").arg(reader.errorString()));
+        fail(fileName, QStringLiteral("the picture is damaged or too large (%1)").arg(reader.errorString()));
     if (!warnings.first().isEmpty())
-        fail(Failure::Code::InvalidPicture, fileName,
-             QStringLiteral("the picture is damaged (%1)").arg(warnings.first()));
+        fail(fileName, QStringLiteral("the picture is damaged (%1)").arg(warnings.first()));
     // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
     source->seek(0);
     if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
-        fail(Failure::Code::InvalidPicture, fileName,
-             QStringLiteral("the picture is damaged: its data ends early or is broken"));
+        fail(fileName, QStringLiteral("the picture is damaged: its data ends early or is broken"));
     if (!bytes.isEmpty()) {
         lastBytes = bytes;
         lastImage = image;

@@ -2,6 +2,7 @@
 
 #include "app/toolkit/failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -33,7 +34,6 @@ namespace {
 struct Cups {
     decltype(&::cupsGetDests2) getDests2 = nullptr;
     decltype(&::cupsGetDest) getDest = nullptr;
-    decltype(&::cupsGetOption) getOption = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
     decltype(&::cupsLastError) lastError = nullptr;
     decltype(&::cupsLastErrorString) lastErrorString = nullptr;
@@ -47,9 +47,15 @@ struct Cups {
     bool loaded = false;
 };
 
+// A failure of printing says why, in a clause that the program's own report of a page not
+// printed takes in.
 [[noreturn]] void failPrinting(const QString& reason) {
-    throw Failure(Failure::Code::PrinterError,
-                  QStringLiteral("The cutting sheet was not printed: %1.").arg(reason));
+    throw Failure(reason);
+}
+
+// The program, as the reasons name it when it is to be started again.
+QString program() {
+    return QCoreApplication::applicationName();
 }
 
 const Cups& cups() {
@@ -63,8 +69,7 @@ const Cups& cups() {
             return function != nullptr;
         };
         c.loaded = resolve(c.getDests2, "cupsGetDests2") && resolve(c.getDest, "cupsGetDest") &&
-                   resolve(c.getOption, "cupsGetOption") && resolve(c.freeDests, "cupsFreeDests") &&
-                   resolve(c.lastError, "cupsLastError") &&
+                   resolve(c.freeDests, "cupsFreeDests") && resolve(c.lastError, "cupsLastError") &&
                    resolve(c.lastErrorString, "cupsLastErrorString") &&
                    resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
                    resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
@@ -133,8 +138,8 @@ Destination readyDestination() {
         if (!named.isEmpty())
             failPrinting(QStringLiteral("there is no printer \"%1\", the one that %2 names; set %2 to one "
                                         "of the printers of this computer, or unset it, and start "
-                                        "Zeltrop again")
-                             .arg(named, variable));
+                                        "%3 again")
+                             .arg(named, variable, program()));
         if (count == 0)
             failPrinting(QStringLiteral("no printer is set up on this computer; add one in the printer "
                                         "settings and press Print again"));
@@ -197,13 +202,13 @@ QString temporaryFolder() {
     case EACCES:
     case EPERM:
         failPrinting(QStringLiteral("the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
-                                    "folder that can be written to and start Zeltrop again")
-                         .arg(folder, systemError(error)));
+                                    "folder that can be written to and start %3 again")
+                         .arg(folder, systemError(error), program()));
     case ENOENT:
     case ENOTDIR:
         failPrinting(QStringLiteral("the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
-                                    "that exists and start Zeltrop again")
-                         .arg(folder, systemError(error)));
+                                    "that exists and start %3 again")
+                         .arg(folder, systemError(error), program()));
     default:
         failPrinting(QStringLiteral("the page could not be written to the temporary folder %1 (%2)")
                          .arg(folder, systemError(error)));
@@ -304,9 +309,9 @@ QString unreachableServerReason(const QString& server) {
                       server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
     if (here)
         return QStringLiteral("the print server cannot be reached, because the print service (CUPS) is not "
-                              "running on this computer (Zeltrop looked for it at %1); start it and "
+                              "running on this computer (%1 looked for it at %2); start it and "
                               "press Print again")
-            .arg(server.isEmpty() ? QStringLiteral("localhost") : server);
+            .arg(program(), server.isEmpty() ? QStringLiteral("localhost") : server);
     return QStringLiteral("the print server cannot be reached: the print server %1 does not answer; check "
                           "that it is running and that this computer can reach it, then press Print again")
         .arg(server);
@@ -343,12 +348,13 @@ QString refusedJobReason(const QString& printer, int ippStatus, const QString& s
     }
 }
 
-PrintFile::PrintFile(QWidget& form, const QPageSize& paper) {
-    QByteArray pattern = QFile::encodeName(temporaryFolder() + QStringLiteral("/zeltrop-print-XXXXXX"));
+PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QString& fileName) {
+    const QString folderName = program().toLower().replace(u'/', u'-') + QStringLiteral("-print-XXXXXX");
+    QByteArray pattern = QFile::encodeName(temporaryFolder() + u'/' + folderName);
     if (::mkdtemp(pattern.data()) == nullptr)
         failWriting(errno);
     folder_ = QFile::decodeName(pattern);
-    path_ = folder_ + QStringLiteral("/cutting-sheet.pdf");
+    path_ = folder_ + u'/' + fileName;
     try {
         CheckedFile file(path_);
         if (file.error() != 0)
@@ -384,7 +390,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf) {
     pdf.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(form.windowTitle());
-    pdf.setCreator(QStringLiteral("Zeltrop"));
+    pdf.setCreator(program());
 
     QPainter painter;
     if (!painter.begin(&pdf))
@@ -403,14 +409,16 @@ void PrintForm(QWidget& form, QPdfWriter& pdf) {
         failPrinting(QStringLiteral("the page could not be finished"));
 }
 
-void PrintForm(QWidget& form) {
+namespace {
+
+void sendToPrinter(QWidget& form, const QString& fileName) {
     const Destination destination = readyDestination();
     const QString name = destination.name();
 
     // The page goes to the print server as a PDF file of our own, so that its answer is ours to
     // check: a job it turns away is reported, never lost in silence. Only a page written whole
     // gets that far.
-    const PrintFile file(form, paperOf(destination));
+    const PrintFile file(form, paperOf(destination), fileName);
 
     // The destination's options go with the job, as `lp` sends them: the user's choice for the
     // instance (its paper among them) and the printer's own defaults.
@@ -437,6 +445,16 @@ void PrintForm(QWidget& form) {
         failPrinting(QStringLiteral("the printer \"%1\" %2 the job")
                          .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
                                                                  : QStringLiteral("aborted")));
+}
+
+} // namespace
+
+void PrintForm(QWidget& form, const PrintedDocument& document) {
+    try {
+        sendToPrinter(form, document.fileName);
+    } catch (const Failure& failure) {
+        throw Failure(document.notPrinted.arg(failure.message()));
+    }
 }
 
 } // namespace toolkit

@@ -10,27 +10,36 @@ class QWidget;
 
 namespace toolkit {
 
+// What the program calls a page it prints, and how it words a print that failed.
+struct PrintedDocument {
+    QString fileName;   // of the page, as it is written to the temporary folder
+    QString notPrinted; // the report of a page not printed, "%1" standing for the reason
+};
+
 // Prints on the user's default destination (the printer, or an instance of it, that `lp` would
-// use), with that destination's options, on its paper. Throws toolkit::Failure with a reason a person
-// can act on when the print server cannot be reached, there is no default printer, it is paused
-// or not accepting jobs, the page cannot be written to the temporary folder, or the server
-// refuses the job.
-void PrintForm(QWidget& form);
+// use), with that destination's options, on its paper. Throws toolkit::Failure, worded as the
+// document's report of a page not printed, with a reason a person can act on when the print
+// server cannot be reached, there is no default printer, it is paused or not accepting jobs,
+// the page cannot be written to the temporary folder, or the server refuses the job.
+void PrintForm(QWidget& form, const PrintedDocument& document);
 
 // The page itself: the window drawn onto a PDF page that the caller has given its file, size
-// and resolution; PrintForm(form) hands such a page to the print server.
+// and resolution; PrintForm(form, document) hands such a page to the print server. Here, and in
+// the rest of this file, a failure's message is the bare reason, a clause such as "the page
+// could not be started".
 void PrintForm(QWidget& form, QPdfWriter& pdf);
 
 // The resolution of the page sent to the printer, in dots per inch.
 inline constexpr int PrintResolution = 1200;
 
-// The page written as a PDF file into a folder of its own under the temporary folder ($TMPDIR),
-// each step checked: the folder and the file made, every byte written and on the disk, the file
-// complete. A page that could not be written whole throws toolkit::Failure saying why, and leaves
-// nothing behind; the file goes with the object.
+// The page written as a PDF file called `fileName` into a folder of its own, named after the
+// application, under the temporary folder ($TMPDIR), each step checked: the folder and the file
+// made, every byte written and on the disk, the file complete. A page that could not be written
+// whole throws toolkit::Failure saying why, and leaves nothing behind; the file goes with the
+// object.
 class PrintFile {
 public:
-    PrintFile(QWidget& form, const QPageSize& paper);
+    PrintFile(QWidget& form, const QPageSize& paper, const QString& fileName);
     ~PrintFile();
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;

@@ -4,7 +4,6 @@
 #include "app/toolkit/failure.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/forms.h"
-#include "app/toolkit/msgbox.h"
 #include "app/toolkit/picture.h"
 
 #include <QApplication>
@@ -60,12 +59,12 @@ void closeWindowsOnTermination(QApplication& app) {
 
 } // namespace
 
-void installToolkit(QApplication& app) {
-    QApplication::setApplicationName(ApplicationTitle);
+void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon) {
+    QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+    QApplication::setWindowIcon(windowIcon);
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
     installLayoutFont();
     installAccessibility();
@@ -93,7 +92,7 @@ bool terminationRequested() {
 
 void loadAndShow(Form& form, const std::function<void()>& formLoad) {
     const QPointer<Form> window(&form);
-    runHandler(QStringLiteral("Starting Zeltrop"), formLoad);
+    runHandler(QStringLiteral("Starting %1").arg(QApplication::applicationName()), formLoad);
     // A signal while the start-up failure was on show ends the program before any window shows.
     if (window && !window->isUnloaded() && !terminating)
         window->show();

@@ -5,17 +5,22 @@
 #include <functional>
 
 class QApplication;
+class QIcon;
+class QString;
 
 namespace toolkit {
 
 class Form;
 
 // One look on every desktop (the Fusion style and its palette), the layout face, the program's
-// name and icon, and a bound on the memory one picture may take.
-void installToolkit(QApplication& app);
+// name and icon, and a bound on the memory one picture may take. The name (the application's
+// name from then on) titles the message boxes and is the one the reports of failures give; the
+// icon is every window's.
+void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon);
 
-// Runs the window's start-up handler (reporting a failure it does not catch) and then shows it,
-// unless the program was told to end (SIGTERM, SIGHUP, SIGINT) while the handler ran.
+// Runs the window's start-up handler (a failure it does not catch is reported as the command
+// "Starting" and the application's name) and then shows it, unless the program was told to end
+// (SIGTERM, SIGHUP, SIGINT) while the handler ran.
 void loadAndShow(Form& form, const std::function<void()>& formLoad);
 
 // Runs the event loop until the program ends and returns its exit status. Once told to end, it

@@ -41,7 +41,7 @@ QImage shown(const toolkit::Form& window) {
 class TestForm1Handlers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { calculator::installProgram(*qApp); }
 
     void calculateThenSameInputThenRejection() {
         Calculator c;

@@ -38,7 +38,7 @@ QColor pixelAt(const QImage& image, int xTwips, int yTwips) {
 class TestForm1Window : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { calculator::installProgram(*qApp); }
 
     void builtFromItsTable() {
         testing::Calculator started;

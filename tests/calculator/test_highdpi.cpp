@@ -20,7 +20,7 @@ class TestHighDpi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        toolkit::installToolkit(*qApp);
+        calculator::installProgram(*qApp);
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
 

@@ -130,7 +130,7 @@ class TestModel : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { calculator::installProgram(*qApp); }
 
     // The sequences run in batches of 500, each its own row with a seed of its own, so a failure
     // names its batch.

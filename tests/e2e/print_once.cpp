@@ -4,7 +4,7 @@
 // program shows only in its box. Exit status 0: printed; 1: a failure, reported.
 
 #include "app/toolkit/failure.h"
-#include "app/toolkit/process.h"
+#include "calculator/form1.h"
 #include "sheet/print.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    toolkit::installToolkit(app);
+    calculator::installProgram(app);
     try {
         sheet::printCuttingSheet();
     } catch (const toolkit::Failure& failure) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "fuzz_picture";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    toolkit::installToolkit(app);
+    toolkit::installToolkit(app, QStringLiteral("fuzz_picture"), QIcon());
     folder = new QTemporaryDir;
     QDir::setCurrent(folder->path());
     return 0;

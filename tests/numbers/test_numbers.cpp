@@ -382,6 +382,68 @@ private Q_SLOTS:
         QVERIFY(!lengthA(std::nan(""), 1, 1).has_value());
         QCOMPARE(*lengthA(std::numeric_limits<double>::infinity(), 1, 1), 0.0);
     }
+
+    // A frequency as typed, read once for both the caption and the tape-measure reading: the
+    // length unrounded, B-D from length A's own product; none for what is no frequency or gives
+    // no finite length.
+    void lengthForAFrequencyAsTyped_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("wave");
+        QTest::addColumn<bool>("radials");
+        QTest::addColumn<double>("length"); // NaN for none
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("quarter wave, A, feet") << "C"
+                                               << "146.52" << 1 << 1 << false << 234.0 / 146.52 * 1 * 1;
+        QTest::newRow("quarter wave, B-D, feet")
+            << "C"
+            << "146.52" << 1 << 1 << true << 234.0 / 146.52 * 1 * 1 * 1.05;
+        QTest::newRow("dipole, B-D, inches") << "C"
+                                             << "146.52" << 12 << 2 << true << 234.0 / 146.52 * 12 * 2 * 1.05;
+        QTest::newRow("German decimal comma") << "de_DE"
+                                              << "146,52" << 1 << 1 << false << 234.0 / 146.52;
+        QTest::newRow("left unrounded") << "C"
+                                        << "7" << 1 << 1 << false << 234.0 / 7;
+        QTest::newRow("zero") << "C"
+                              << "0" << 1 << 1 << false << none;
+        QTest::newRow("negative") << "C"
+                                  << "-146.52" << 1 << 1 << false << none;
+        QTest::newRow("the locale's own minus sign, sorting after 0")
+            << "fa_IR"
+            << "\u200E\u2212\u06F6\u06F8\u06F3" << 1 << 1 << false << none;
+        QTest::newRow("no number") << "C"
+                                   << "abc" << 1 << 1 << false << none;
+        QTest::newRow("grouped digits") << "C"
+                                        << "1,465.2" << 1 << 1 << false << none;
+        QTest::newRow("A beyond a double") << "C"
+                                           << "1e-320" << 1 << 1 << false << none;
+        // 234 * 24 / 3.2e-305 is just below the largest double, and 1.05 times that above it.
+        QTest::newRow("A just within a double")
+            << "C"
+            << "3.2e-305" << 12 << 2 << false << 234.0 / 3.2e-305 * 12 * 2;
+        QTest::newRow("B-D beyond a double") << "C"
+                                             << "3.2e-305" << 12 << 2 << true << none;
+    }
+    void lengthForAFrequencyAsTyped() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, unit);
+        QFETCH(int, wave);
+        QFETCH(bool, radials);
+        QFETCH(double, length);
+        const std::optional<double> got =
+            lengthFor(text, qint16(unit), qint16(wave), radials, QLocale(locale));
+        if (std::isnan(length)) {
+            QVERIFY2(!got.has_value(), qPrintable(QString::number(got.value_or(0), 'g', 17)));
+            QVERIFY(!lengthText(text, qint16(unit), qint16(wave), radials, QLocale(locale)).has_value());
+            return;
+        }
+        QVERIFY(got.has_value());
+        QVERIFY2(*got == length, qPrintable(QString::number(*got, 'g', 17))); // the very same double
+        QCOMPARE(*lengthText(text, qint16(unit), qint16(wave), radials, QLocale(locale)),
+                 valueToText(Round(length, 3), QLocale(locale)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

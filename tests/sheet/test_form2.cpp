@@ -21,7 +21,7 @@ using sheet::Form2;
 class TestForm2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { calculator::installProgram(*qApp); }
     void cleanup() {
         if (Form2::exists())
             delete &Form2::instance();

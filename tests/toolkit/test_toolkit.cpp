@@ -14,7 +14,9 @@
 #include "app/toolkit/twips.h"
 
 #include <QAccessible>
+#include <QIcon>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -99,7 +101,7 @@ constexpr std::array<toolkit::ControlSpec, 5> SmallLayout{{
 class TestToolkit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp, QStringLiteral("Zeltrop"), QIcon()); }
 
     void colourValues_data() {
         QTest::addColumn<quint32>("value");
@@ -274,7 +276,8 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            toolkit::PrintForm(sheet);
+            toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"),
+                                       QStringLiteral("The cutting sheet was not printed: %1.")});
             QFAIL("printed without a print server");
         } catch (const toolkit::Failure& failure) {
             QCOMPARE(failure.message(),
@@ -375,7 +378,8 @@ private Q_SLOTS:
         sheet.resize(792, 566);
         QString path;
         {
-            const toolkit::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)));
+            const toolkit::PrintFile file(sheet, QPageSize(QPageSize::PageSizeId(paper)),
+                                          QStringLiteral("sheet.pdf"));
             path = file.path();
             QVERIFY2(path.startsWith(tmp.path() + u'/'), qPrintable(path));
             QFile pdf(path);
@@ -420,16 +424,80 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4));
+            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
             QFAIL("the page was written");
         } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().startsWith(QStringLiteral("The cutting sheet was not printed: ") +
-                                                  reason.arg(tmp)),
-                     qPrintable(failure.message()));
+            QVERIFY2(failure.message().startsWith(reason.arg(tmp)), qPrintable(failure.message()));
         }
         qputenv("TMPDIR", before);
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("a-file")});
+    }
+
+    // Wherever the toolkit names the program it takes the name the program gave it: the title
+    // of a box and of the report of a failure no handler caught, that report's note, the
+    // start-up command, the reasons a page was not printed, the page's creator and the folder it
+    // is written in.
+    void theProgramIsNamedAsItNamesItself() {
+        const QString before = QApplication::applicationName();
+        const auto restore = qScopeGuard([&] { QApplication::setApplicationName(before); });
+        QApplication::setApplicationName(QStringLiteral("Oscillon"));
+        {
+            testing::MessageBoxAnswerer answerer;
+            toolkit::MsgBox(QStringLiteral("prompt text"));
+            QCOMPARE(answerer.seen().title, QStringLiteral("Oscillon"));
+        }
+        {
+            toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
+            testing::MessageBoxAnswerer answerer;
+            toolkit::loadAndShow(form,
+                                 [] { throw toolkit::Failure(QStringLiteral("The picture is missing.")); });
+            form.hide();
+            QCOMPARE(answerer.seen().title, QStringLiteral("Oscillon"));
+            QCOMPARE(answerer.seen().text,
+                     QStringLiteral("Starting Oscillon could not be completed.\n\nThe picture is missing."));
+            QCOMPARE(answerer.seen().informativeText, QStringLiteral("Oscillon goes on running."));
+        }
+        QVERIFY2(toolkit::unreachableServerReason(QStringLiteral("localhost"))
+                     .contains(QStringLiteral("(Oscillon looked for it at localhost)")),
+                 qPrintable(toolkit::unreachableServerReason(QStringLiteral("localhost"))));
+
+        QTemporaryDir tmp;
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        const auto restoreTmpdir = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+        QWidget sheet;
+        sheet.resize(792, 566);
+        qputenv("TMPDIR", QFile::encodeName(tmp.filePath(QStringLiteral("not-there"))));
+        try {
+            const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
+            QFAIL("the page was written");
+        } catch (const toolkit::Failure& failure) {
+            QVERIFY2(failure.message().endsWith(QStringLiteral("start Oscillon again")),
+                     qPrintable(failure.message()));
+        }
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
+        const QFileInfo file(page.path());
+        QCOMPARE(file.fileName(), QStringLiteral("sheet.pdf"));
+        QVERIFY2(file.dir().dirName().startsWith(QStringLiteral("oscillon-print-")), qPrintable(file.path()));
+        QVERIFY2(testing::runTool(QStringLiteral("pdfinfo"), {page.path()})
+                     .contains(QRegularExpression(QStringLiteral("^Creator:\\s+Oscillon$"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(testing::runTool(QStringLiteral("pdfinfo"), {page.path()})));
+    }
+
+    // A page not printed is reported in the words the program gave for it, the reason taken in.
+    void aPageNotPrintedIsReportedInTheProgramsWords() {
+        QWidget sheet;
+        sheet.resize(792, 566);
+        try {
+            toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"), QStringLiteral("No page (%1), sorry.")});
+            QFAIL("printed without a print server");
+        } catch (const toolkit::Failure& failure) {
+            QCOMPARE(failure.message(),
+                     QStringLiteral("No page (%1), sorry.")
+                         .arg(toolkit::unreachableServerReason(QStringLiteral("/nonexistent/cups.sock"))));
+        }
     }
 
     // Whatever a handler lets pass is reported in one box naming the command and saying what
@@ -450,8 +518,7 @@ private Q_SLOTS:
         try {
             toolkit::runHandler(QStringLiteral("Dipole"), [thrown] {
                 if (thrown == 0)
-                    throw toolkit::Failure(toolkit::Failure::Code::FileNotFound,
-                                           QStringLiteral("The picture is missing."));
+                    throw toolkit::Failure(QStringLiteral("The picture is missing."));
                 if (thrown == 1)
                     throw std::bad_alloc();
                 throw std::runtime_error("the disk went away");
@@ -713,7 +780,7 @@ private Q_SLOTS:
         int done = 0;
         QVERIFY(toolkit::resumeNext([&] { ++done; }));
         QVERIFY(!toolkit::resumeNext([&] {
-            throw toolkit::Failure(toolkit::Failure::Code::DivisionByZero, QStringLiteral("x"));
+            throw toolkit::Failure(QStringLiteral("x"));
             ++done;
         }));
         QCOMPARE(done, 1);
