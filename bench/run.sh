@@ -5,10 +5,9 @@
 # run, however busy the machine), and peak memory of the start-and-quit drivers with /usr/bin/time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh test
-command -v hyperfine >/dev/null || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends hyperfine time; }
-command -v valgrind >/dev/null || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends valgrind; }
-[[ -x /usr/bin/time ]] || { s=(); [[ $(id -u) -ne 0 ]] && s=(sudo); "${s[@]}" apt-get install -y -qq --no-install-recommends time; }
+# shellcheck source=tools/common.sh
+source tools/common.sh
+tools/install-deps.sh bench
 cmake --preset default -DZELTROP_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default --target zeltrop_bench zeltrop_startquit bareqt_startquit bareqt_label_startquit bareqt_samework_startquit
 bin=$PWD/build/default/bench
@@ -44,11 +43,8 @@ compare PrintSheet PrintBareQtSamePage "print vs the same page in bare Qt" "(flo
 
 echo
 echo "== whole process, start to first frame (Xvfb) =="
-exec 3>/tmp/zeltrop-bench-display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=:$(head -1 /tmp/zeltrop-bench-display)
+trap 'kill "${xvfb_pid:-}" 2>/dev/null' EXIT
+start_xvfb /tmp/zeltrop-bench-xvfb.log
 cd pictures
 hyperfine --warmup 3 --runs 30 -N --export-markdown /tmp/zeltrop-startup.md \
   -n "bare Qt, one empty window" "$bin/bareqt_startquit" \

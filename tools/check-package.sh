@@ -12,8 +12,8 @@
 # purges the package on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+# shellcheck source=tools/common.sh
+source tools/common.sh
 started=$SECONDS
 step() { printf -- '--- %s (at %d s)\n' "$*" $((SECONDS - started)); }
 die() {
@@ -76,7 +76,7 @@ if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles" | grep -q .; then
 fi
 # A packager's build must not stop on a new compiler's new warning (Debian's own
 # -Werror=format-security aside).
-if sed 's/-Werror=format-security//g' <<<"$compiles" | grep -q -e '-Werror'; then
+if grep -q -e '-Werror' <<<"${compiles//-Werror=format-security/}"; then
   die "the package is compiled with warnings as errors"
 fi
 python3 - build/default/compile_commands.json <<'EOF'
@@ -92,11 +92,11 @@ step "installing $deb"
 installed=0
 purge() {
   ((installed)) || return 0
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zeltrop >/dev/null
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zeltrop >/dev/null
   installed=0
 }
 trap purge EXIT
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --allow-downgrades "./$deb" >/dev/null
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --allow-downgrades "./$deb" >/dev/null
 installed=1
 dpkg-query -L zeltrop >"$out/installed-files"
 

@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages what Zeltrop needs and the machine lacks.
-#   tools/install-deps.sh build   compiler, CMake, Ninja, Qt 6 and the screen font
-#   tools/install-deps.sh test    the same, plus the X server, print spooler, PDF printer and PDF tools,
-#                                 Debian's package building and checking tools, the accessibility bus,
-#                                 AT-SPI for Python and a Wayland compositor
+# Installs from Debian's packages what Zeltrop needs and the machine lacks. It is the one place
+# that installs; every other script asks it for a profile:
+#   tools/install-deps.sh build        compiler, CMake, Ninja, Qt 6 and the screen font
+#   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
+#                                      benchmarks), the X server, print spooler, PDF printer and PDF
+#                                      tools, Debian's package building and checking tools, the
+#                                      accessibility bus, AT-SPI for Python, a Wayland compositor and
+#                                      the shell script checker
+#   tools/install-deps.sh bench        the test packages, plus hyperfine, valgrind and GNU time
+#                                      (bench/run.sh)
+#   tools/install-deps.sh screenshots  the test packages, plus ImageMagick (tools/screenshots.sh)
 set -euo pipefail
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev libbenchmark-dev fonts-liberation)
-if [[ "${1:-build}" == test ]]; then
-  packages+=(clang libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
-    build-essential debhelper dpkg-dev lintian devscripts man-db groff-base
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland)
-fi
+build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+test=(libbenchmark-dev clang libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
+  build-essential debhelper dpkg-dev lintian devscripts man-db groff-base
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland shellcheck)
+case ${1:-build} in
+build) packages=("${build[@]}") ;;
+test) packages=("${build[@]}" "${test[@]}") ;;
+bench) packages=("${build[@]}" "${test[@]}" hyperfine valgrind time) ;;
+screenshots) packages=("${build[@]}" "${test[@]}" imagemagick) ;;
+*)
+  echo "usage: install-deps.sh [build|test|bench|screenshots]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -19,8 +36,6 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} == 0)) && exit 0
 
-sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root apt-get update -qq
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh build
-cmake --preset default >/dev/null
+# The development preset builds the benchmarks too; the program alone needs no Google Benchmark.
+cmake --preset default -DZELTROP_BUILD_BENCH=OFF >/dev/null
 cmake --build --preset default --target zeltrop
 cd pictures
 exec ../build/default/zeltrop

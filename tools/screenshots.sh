@@ -1,42 +1,66 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: the calculator window under Xvfb after a calculation, and the
-# cutting sheet as the PDF printer printed it. Needs the test setup (tools/test.sh) and ImageMagick.
+# cutting sheet as the PDF printer printed it. It clicks each control where the layout table puts
+# it (tools/form1_centres.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh test
-command -v import >/dev/null || { sudo=(); [[ $(id -u) -ne 0 ]] && sudo=(sudo); "${sudo[@]}" apt-get install -y -qq --no-install-recommends imagemagick; }
+# shellcheck source=tools/common.sh
+source tools/common.sh
+tools/install-deps.sh screenshots
 tools/setup-printer.sh >/dev/null
-cmake --build --preset default --target zeltrop >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default --target zeltrop form1-centres >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 
-exec 3>/tmp/zeltrop-shot-display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=:$(head -1 /tmp/zeltrop-shot-display)
-(cd pictures && PRINTER=ZeltropPDF ../build/default/zeltrop) & app=$!
-for _ in $(seq 50); do xdotool search --onlyvisible --pid $app >/dev/null 2>&1 && break; sleep 0.2; done
-sleep 0.5
-win=$(xdotool search --onlyvisible --pid $app | head -1)
-geometry() { xdotool getwindowgeometry --shell "$win"; }
-eval "$(geometry)"
-click() { xdotool mousemove --sync --window "$win" "$1" "$2" click 1; sleep 0.3; }
+layout=$(build/default/tools/form1-centres)
+declare -A centre
+while read -r name x y; do centre[$name]="$x $y"; done <<<"$layout"
 
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window-start.png"
-click 128 132; xdotool type --delay 30 146.52; xdotool key Return; sleep 0.5
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window-146.52.png"
-before=$(ls /var/spool/zeltrop-pdf/$(id -un) 2>/dev/null | sort)
-click 228 484
-for _ in $(seq 100); do
-  new=$(comm -13 <(echo "$before") <(ls /var/spool/zeltrop-pdf/$(id -un) | sort) | head -1)
-  [[ -n $new ]] && pdfinfo "/var/spool/zeltrop-pdf/$(id -un)/$new" >/dev/null 2>&1 && break; sleep 0.2
-done
-pdftoppm -r 80 -png -singlefile "/var/spool/zeltrop-pdf/$(id -un)/$new" "$out/printed-sheet"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zeltrop-screenshots.XXXXXX")
+trap 'kill "${xvfb_pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work/xvfb.log"
+(cd pictures && PRINTER=ZeltropPDF ../build/default/zeltrop) &
+app=$!
+wait_until 10 xdotool search --onlyvisible --pid "$app"
+sleep 0.5
+win=$(xdotool search --onlyvisible --pid "$app" | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+# Clicks the control of that name, and gives the window time to repaint.
+click() {
+  local at
+  read -r -a at <<<"${centre[$1]:?no control named $1 in the layout}"
+  xdotool mousemove --sync --window "$win" "${at[@]}" click 1
+  sleep 0.3
+}
+shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }
+
+shot window-start
+click Text1
+xdotool type --delay 30 146.52
+xdotool key Return
+sleep 0.5
+shot window-146.52
+
+spool=$(spool_folder)
+pages() { find "$spool" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null | sort; }
+before=$(pages)
+click Command2
+# A new page, once the printer has written it whole.
+printed() {
+  page=$(comm -13 <(echo "$before") <(pages) | head -n 1)
+  [[ -n $page ]] && pdfinfo "$spool/$page"
+}
+wait_until 30 printed
+pdftoppm -r 80 -png -singlefile "$spool/$page" "$out/printed-sheet"
 # The spooler turns a landscape job into a portrait page with the sheet on its side; show it upright.
-[[ $(identify -format %h "$out/printed-sheet.png") -gt $(identify -format %w "$out/printed-sheet.png") ]] &&
+if (($(identify -format %h "$out/printed-sheet.png") > $(identify -format %w "$out/printed-sheet.png"))); then
   convert "$out/printed-sheet.png" -rotate 90 "$out/printed-sheet.png"
-click 590 72; sleep 0.3; click 164 180
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window-dipole.png"
-kill $app
+fi
+
+click Dipole
+sleep 0.3
+click Command1
+shot window-dipole
+kill "$app"
 echo "screenshots in $out"

@@ -12,6 +12,8 @@ set -euo pipefail
 platform=$1 binary=$2 pictures=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/common.sh
+source "$here/../../tools/common.sh"
 work=$(mktemp -d)
 pids=()
 
@@ -35,18 +37,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-# Waits up to a number of seconds for a command to succeed.
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 20))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "gave up after ${seconds}s waiting for: $*" >&2
-    return 1
-}
 
 # Nothing of the caller's desktop leaks in, and accessibility is not forced on by Qt's switch.
 unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY \
@@ -75,10 +65,8 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 
 case $platform in
 x11)
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    wait_until 10 test -s "$work/display"
-    export DISPLAY=:$(head -n 1 "$work/display")
+    start_xvfb "$work/xvfb.log"
+    pids+=("$xvfb_pid")
     ;;
 wayland)
     # A desktop shell (its panel is a client of the compositor and ends with it), no input method.

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# What tools/common.sh gives the scripts: waiting on a condition, and a private X server that takes
+# clients the moment start_xvfb returns, or a plain failure when it cannot start.
+#   test_common.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/common.sh
+source "$here/../../tools/common.sh"
+work=$(mktemp -d)
+servers=()
+cleanup() {
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "PASS: $what"
+  else
+    echo "FAIL: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# wait_until asks again until the command succeeds, in this shell: here on the fifth call.
+calls=0
+fifth_call() { ((++calls >= 5)); }
+check "wait_until returns once the command succeeds" wait_until 5 fifth_call
+check "wait_until asked exactly until then, in this shell" test "$calls" -eq 5
+
+# ... and gives up when it never does, saying on what.
+said=$(wait_until 1 false 2>&1) && status=0 || status=$?
+check "wait_until fails when the command never succeeds" test "$status" -ne 0
+check "wait_until says what it waited for" grep -q 'gave up after 1s waiting for: false' <<<"$said"
+
+# Two servers started one after the other: each takes clients at once, on a display of its own.
+answers() { xdpyinfo -display "$1" >/dev/null 2>&1; }
+displays=()
+for n in 1 2; do
+  start_xvfb "$work/xvfb$n.log"
+  servers+=("$xvfb_pid")
+  displays+=("$DISPLAY")
+  check "server $n takes clients when start_xvfb returns ($DISPLAY)" answers "$DISPLAY"
+done
+check "the two servers have displays of their own (${displays[*]})" test "${displays[0]}" != "${displays[1]}"
+check "each display is named as :N" grep -qxE ':[0-9]+' <<<"${displays[0]}"
+
+# A server that cannot start: start_xvfb fails with what it said, and DISPLAY is left alone.
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "Fatal server error: no screens found" >&2\nexit 1\n' >"$work/bin/Xvfb"
+chmod +x "$work/bin/Xvfb"
+before=$DISPLAY
+PATH=$work/bin:$PATH start_xvfb "$work/broken.log" 2>"$work/said" && status=0 || status=$?
+check "start_xvfb fails when the server ends at once" test "$status" -ne 0
+check "start_xvfb shows the server's own words" grep -q 'no screens found' "$work/said"
+check "DISPLAY is left as it was" test "$DISPLAY" == "$before"
+
+# It needs somewhere to put the server's messages.
+said=$(start_xvfb 2>&1) && status=0 || status=$?
+check "start_xvfb without a file for the messages fails" test "$status" -ne 0
+check "... and says what it needs" grep -q 'needs a file' <<<"$said"
+
+((failures == 0)) || { echo "$failures check(s) failed" >&2; exit 1; }

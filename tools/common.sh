@@ -1,0 +1,53 @@
+# What the project's scripts share; they source it:
+#   source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck shell=bash
+
+# Runs a command as root: as it is when we are root already, else through sudo.
+as_root() {
+  if ((EUID == 0)); then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+
+# The PDF printer ZeltropPDF (tools/setup-printer.sh) writes each user's pages into a folder of
+# their own under this one.
+zeltrop_spool=/var/spool/zeltrop-pdf
+# The folder our own pages arrive in.
+spool_folder() { printf '%s/%s\n' "$zeltrop_spool" "$(id -un)"; }
+
+# Waits up to a number of seconds for a command to succeed, asking every twentieth of a second.
+# The command runs in this shell (a function may set variables), its output dropped.
+wait_until() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 20))); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "gave up after ${seconds}s waiting for: $*" >&2
+  return 1
+}
+
+# Starts a private X server on a display it picks itself, and exports DISPLAY once the server
+# takes clients: it names its display only then. Its messages go to the file given, and are shown
+# if it does not start. Leaves the server's process id in xvfb_pid; the caller ends it.
+start_xvfb() {
+  local log=${1:?start_xvfb needs a file for the messages of the X server} named
+  named=$(mktemp "${TMPDIR:-/tmp}/zeltrop-display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" 2>"$log" &
+  xvfb_pid=$!
+  # A server that cannot start ends at once; there is nothing to wait for then.
+  wait_until 10 display_named_or_gone "$named" "$xvfb_pid" || true
+  if [[ ! -s $named ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    rm -f "$named"
+    echo "Xvfb did not start: $(tail -n 5 "$log")" >&2
+    return 1
+  fi
+  DISPLAY=:$(head -n 1 "$named")
+  export DISPLAY
+  rm -f "$named"
+}
+display_named_or_gone() { [[ -s $1 ]] || ! kill -0 "$2"; }
