@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -520,43 +521,49 @@ Qt::Alignment alignmentOf(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A control of the window, put in its place and given its size before anything in it is fitted
+// to them.
+template <class Control, class... Arguments>
+Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... arguments) {
+    auto* control = new Control(&window, std::forward<Arguments>(arguments)...);
+    control->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+                         twipsToPixels(spec.height));
+    return control;
+}
+
 QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
     const QString caption = toQString(spec.caption);
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
     case Kind::PictureBox:
-        return new PictureBox(&window);
+        return placed<PictureBox>(window, spec);
     case Kind::Image:
-        return new Image(&window, QPixmap(caption), spec.stretch);
+        return placed<Image>(window, spec, QPixmap(caption), spec.stretch);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
-        auto* button = new CommandButton(&window, spec.kind == Kind::GraphicalButton);
+        auto* button = placed<CommandButton>(window, spec, spec.kind == Kind::GraphicalButton);
         button->setText(caption);
-        button->resize(twipsToPixels(spec.width), twipsToPixels(spec.height));
         button->setLayoutFont(font);
         if (spec.backColour != Standard)
             button->setBackColor(spec.backColour);
         return button;
     }
     case Kind::OptionButton: {
-        auto* option = new OptionButton(&window);
+        auto* option = placed<OptionButton>(window, spec);
         option->setText(caption);
-        option->resize(twipsToPixels(spec.width), twipsToPixels(spec.height));
         option->setLayoutFont(font);
         option->setChecked(spec.selected);
         return option;
     }
     case Kind::TextBox: {
-        auto* box = new TextBox(&window);
+        auto* box = placed<TextBox>(window, spec);
         box->setLayoutFont(font);
         box->setText(caption);
         box->setAlignment(spec.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         return box;
     }
     case Kind::Label: {
-        auto* label = new Label(&window);
-        label->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                           twipsToPixels(spec.height));
+        auto* label = placed<Label>(window, spec);
         label->setText(caption);
         label->setLayoutFont(font);
         label->setAlignment(alignmentOf(spec.align));
@@ -575,8 +582,6 @@ void buildControls(QWidget& window, std::span<const ControlSpec> table) {
     for (const ControlSpec& spec : table) {
         QWidget* control = makeControl(window, spec);
         control->setObjectName(toQString(spec.name));
-        control->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                             twipsToPixels(spec.height));
         if (spec.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(spec.tabIndex, control);
     }
