@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -235,44 +236,74 @@ void Label::paintColours(ColourValue back, ColourValue fore) {
 // figure) is set smaller, down to the smallest size; one that does not fit even then is cut at
 // its end with an ellipsis, so that no figure loses its leading digits and reads as another
 // number. Down, a label that reaches past its window's bottom edge has its text raised into the
-// part that shows, and made as much smaller as it must, so that no letter is cut off.
+// part that shows, and made as much smaller as it must, so that no letter is cut off. The caption
+// is shaped once in the font it ends up in, for the measuring and for the drawing.
 void Label::fitCaption() {
-    QFont font = fittedFont(layoutFont_, text(), width());
+    const QString caption = text();
+    ShapedLine line = fittedLine(layoutFont_, caption, width());
     elided_ = false;
-    if (QFontMetricsF(font).horizontalAdvance(text()) > width()) {
+    if (line.advance() > width()) {
         // Set smaller, a figure keeps a pixel clear at either side, as in a text box.
-        font = fittedFont(layoutFont_, text(), width() - 2 * FigureMargin, SmallestPixelSize);
-        elided_ = QFontMetricsF(font).horizontalAdvance(text()) > width() - 2 * FigureMargin;
+        line = fittedLine(layoutFont_, caption, width() - 2 * FigureMargin, SmallestPixelSize);
+        elided_ = line.advance() > width() - 2 * FigureMargin;
     }
     qreal raise = 0;
     const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
-    if (!text().isEmpty() && room > 0) {
-        for (;;) {
-            const QFontMetricsF metrics(font);
-            const QRectF ink = metrics.tightBoundingRect(text());
-            const qreal overflow = metrics.ascent() + ink.bottom() - room;
-            const qreal leading = metrics.ascent() + ink.top(); // empty space above the letters
-            raise = overflow > 0 ? std::min(overflow, leading) : 0;
-            if (overflow <= raise || font.pixelSize() <= 6)
-                break;
-            font.setPixelSize(font.pixelSize() - 1);
+    if (!caption.isEmpty() && room > 0) {
+        // Raised by as much as the text reaches past the room, up to the empty space above the
+        // letters; it fits when that is enough.
+        auto raising = [room](const ShapedLine& shaped) {
+            const qreal ascent = QFontMetricsF(shaped.font()).ascent();
+            const ShapedLine::Ink ink = shaped.ink();
+            const qreal overflow = ascent + ink.bottom - room;
+            const qreal leading = ascent + ink.top; // empty space above the letters
+            const qreal raised = overflow > 0 ? std::min(overflow, leading) : 0;
+            return std::pair(raised, overflow <= raised);
+        };
+        bool fits = false;
+        std::tie(raise, fits) = raising(line);
+        const int pixels = line.font().pixelSize();
+        if (!fits && pixels > 6) {
+            // The letters' ink grows with the size, so the size it fits at follows from its height
+            // at this one. Each letter's ink being whole pixels, that size is checked, and made one
+            // smaller while it still does not fit.
+            const ShapedLine::Ink ink = line.ink();
+            QFont smaller = line.font();
+            smaller.setPixelSize(
+                std::clamp(static_cast<int>(pixels * room / (ink.bottom - ink.top)), 6, pixels - 1));
+            for (;;) {
+                line = ShapedLine(caption, smaller);
+                std::tie(raise, fits) = raising(line);
+                if (fits || smaller.pixelSize() <= 6)
+                    break;
+                smaller.setPixelSize(smaller.pixelSize() - 1);
+            }
         }
     }
-    setFont(font);
+    setFont(line.font());
     raise_ = raise;
+    shaped_.reset();
+    if (!elided_)
+        shaped_.emplace(font() == line.font() ? std::move(line) : ShapedLine(caption, font()));
     update();
 }
 
 void Label::paintEvent(QPaintEvent*) {
-    // Captions are drawn from the top, on one line, like every label of the layouts.
+    // Captions are drawn from the top, on one line, like every label of the layouts; as they were
+    // shaped when fitted, unless the caption or the font changed since.
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
+    const QRectF box = QRectF(rect()).translated(0, -raise_);
+    const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
+    if (shaped_ && shaped_->text() == text() && shaped_->font() == font()) {
+        shaped_->draw(painter, box, flags);
+        return;
+    }
     const QString shown =
         elided_ ? QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, width() - 2 * FigureMargin)
                 : text();
-    painter.drawText(QRectF(rect()).translated(0, -raise_),
-                     static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+    painter.drawText(box, flags, shown);
 }
 
 CommandButton::CommandButton(QWidget* parent, bool graphical) : QPushButton(parent), graphical_(graphical) {

@@ -1,0 +1,190 @@
+// Captions shaped once: measured across and down and drawn from one shaping, exactly as Qt's font
+// metrics measure them and its painter draws them, on screen and on paper; and labels fitted so.
+
+#include "../pdf_check.h"
+
+#include "app/toolkit/controls.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/process.h"
+#include "app/toolkit/twips.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The layout face at a pixel size, its letters drawn closer together by a percentage (0: not).
+QFont layoutFontAt(int pixels, qreal spacing = 0) {
+    QFont font = toolkit::layoutFont(12);
+    font.setPixelSize(pixels);
+    if (spacing > 0)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    return font;
+}
+
+const QString CommentLine = QStringLiteral("Comments please E-Mail quorvin@example.net");
+
+// A caption of each kind the windows show, and texts that are not plain: a tab, a line break and
+// a combining mark, which the metrics and the painter each treat in their own way.
+void captionRows() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<qreal>("spacing");
+    QTest::newRow("comment line") << CommentLine << 16 << 0.0;
+    QTest::newRow("comment line, tighter and smaller") << CommentLine << 14 << 97.0;
+    QTest::newRow("trailing space") << QStringLiteral("Lenth of Radial B-D in ") << 24 << 0.0;
+    QTest::newRow("leading spaces") << QStringLiteral("  B, C, D, and E Should be at 45 degree angles") << 16
+                                    << 0.0;
+    QTest::newRow("figure") << QStringLiteral("1.597") << 32 << 0.0;
+    QTest::newRow("long figure, tighter") << QStringLiteral("5616000000000.000") << 18 << 88.0;
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٤٦٫٥٢") << 32 << 0.0;
+    QTest::newRow("Chakma digits") << QStringLiteral("\U00011137\U0001113A\U0001113C.\U0001113B\U00011138")
+                                   << 32 << 0.0;
+    QTest::newRow("Adlam digits") << QStringLiteral("\U0001E951\U0001E954\U0001E956.\U0001E955\U0001E952")
+                                  << 32 << 0.0;
+    QTest::newRow("accented letters") << QStringLiteral("Ångström façade, Kraków") << 24 << 0.0;
+    QTest::newRow("ligatures") << QStringLiteral("office fluff, fjord") << 24 << 0.0;
+    QTest::newRow("ink above the baseline only") << QStringLiteral("°“”^") << 24 << 0.0;
+    QTest::newRow("ink past the advance") << QStringLiteral("Feet ∫") << 24 << 0.0;
+    QTest::newRow("two faces, two directions") << QStringLiteral("Feet عربي") << 24 << 0.0;
+    QTest::newRow("a tab") << QStringLiteral("Feet\tInches") << 24 << 0.0;
+    QTest::newRow("a line break") << QStringLiteral("Feet\nInches") << 24 << 0.0;
+    QTest::newRow("a combining mark") << QStringLiteral("A\u030Angstro\u0308m") << 24 << 0.0;
+    QTest::newRow("empty") << QString() << 24 << 0.0;
+}
+
+// How a line of text is drawn into a rectangle with the flags.
+using Drawing = std::function<void(QPainter&, const QRectF&, int)>;
+
+// Drawn as a window's control is drawn: left to right, in black, on white, at a scale (1 on
+// screen; as on paper, the scale of a 1200 dpi page).
+QImage drawnImage(const Drawing& draw, const QRectF& rect, int flags, qreal scale) {
+    const QSize size = (QSizeF(rect.right() + 8, rect.bottom() + 8) * scale).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.scale(scale, scale);
+    painter.setPen(Qt::black);
+    draw(painter, rect, flags);
+    return image;
+}
+
+// Drawn onto a page of a PDF file as the cutting sheet is printed, read back as a picture.
+QImage drawnPage(const Drawing& draw, const QRectF& rect, int flags) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("line.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QSizeF(rect.right() + 8, rect.bottom() + 8) / 96, QPageSize::Inch));
+        pdf.setPageMargins(QMarginsF());
+        QPainter painter(&pdf);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.scale(1200 / 96.0, 1200 / 96.0);
+        painter.setPen(Qt::black);
+        draw(painter, rect, flags);
+    }
+    return testing::pdfPage(file, 300);
+}
+
+} // namespace
+
+class TestShaping : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { toolkit::installToolkit(*qApp); }
+
+    // Across, what decides letter spacing and size; down, what decides raising and size: both to
+    // the last 1/64 pixel.
+    void measuresAsTheFontMetrics_data() { captionRows(); }
+    void measuresAsTheFontMetrics() {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(qreal, spacing);
+        const QFont font = layoutFontAt(pixels, spacing);
+        const toolkit::ShapedLine line(text, font);
+        const QFontMetricsF metrics(font);
+        QVERIFY2(line.advance() == metrics.horizontalAdvance(text),
+                 qPrintable(QStringLiteral("%1 across, the metrics %2")
+                                .arg(line.advance())
+                                .arg(metrics.horizontalAdvance(text))));
+        const QRectF ink = metrics.tightBoundingRect(text);
+        QVERIFY2(line.ink().top == ink.top() && line.ink().bottom == ink.bottom(),
+                 qPrintable(QStringLiteral("ink from %1 to %2, the metrics from %3 to %4")
+                                .arg(line.ink().top)
+                                .arg(line.ink().bottom)
+                                .arg(ink.top())
+                                .arg(ink.bottom())));
+    }
+
+    // Every pixel as the painter draws the same text into the same rectangle: placed across and
+    // down by the flags, and clipped to the rectangle where it reaches out of it.
+    void drawsAsThePainter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<qreal>("spacing");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QRectF>("rect");
+        const int top = Qt::TextSingleLine | Qt::AlignTop;
+        QTest::newRow("left") << QStringLiteral("Feet") << 24 << 0.0 << (top | Qt::AlignLeft)
+                              << QRectF(3, 4, 81, 25);
+        QTest::newRow("centred across") << QStringLiteral("Frequency in Mhz") << 24 << 0.0
+                                        << (top | Qt::AlignHCenter) << QRectF(0, 0, 225, 33);
+        QTest::newRow("centred across, trailing space")
+            << QStringLiteral("Lenth of Radial B-D in ") << 24 << 0.0 << (top | Qt::AlignHCenter)
+            << QRectF(0, 0, 241, 25);
+        QTest::newRow("centred both ways")
+            << QStringLiteral("Calculate") << 16 << 0.0 << int(Qt::AlignCenter) << QRectF(3, 3, 93, 29);
+        QTest::newRow("right, bottom")
+            << QStringLiteral("1.597") << 32 << 0.0 << (Qt::TextSingleLine | Qt::AlignRight | Qt::AlignBottom)
+            << QRectF(0, 0, 145, 41);
+        QTest::newRow("raised, cut at the rectangle's bottom")
+            << CommentLine << 14 << 97.0 << (top | Qt::AlignLeft) << QRectF(0, -1.671875, 329, 25);
+        QTest::newRow("wider than its rectangle, centred")
+            << QStringLiteral("5616000000000.000") << 32 << 0.0 << (top | Qt::AlignHCenter)
+            << QRectF(0, 0, 145, 41);
+        QTest::newRow("wider, not clipped")
+            << QStringLiteral("5616000000000.000") << 32 << 0.0 << (top | Qt::AlignLeft | Qt::TextDontClip)
+            << QRectF(0, 0, 145, 41);
+        QTest::newRow("Arabic-Indic digits")
+            << QStringLiteral("١٤٦٫٥٢") << 32 << 0.0 << (top | Qt::AlignHCenter) << QRectF(0, 0, 145, 41);
+        QTest::newRow("centred, ink past the advance")
+            << QStringLiteral("Feet ∫") << 24 << 0.0 << (top | Qt::AlignHCenter) << QRectF(0, 0, 145, 33);
+        QTest::newRow("two faces, two directions")
+            << QStringLiteral("Feet عربي") << 24 << 0.0 << (top | Qt::AlignHCenter) << QRectF(0, 0, 145, 33);
+        QTest::newRow("a tab") << QStringLiteral("Feet\tInches") << 24 << 0.0 << (top | Qt::AlignLeft)
+                               << QRectF(0, 0, 300, 25);
+        QTest::newRow("a line break")
+            << QStringLiteral("Feet\nInches") << 24 << 0.0 << (top | Qt::AlignLeft) << QRectF(0, 0, 300, 25);
+        QTest::newRow("a combining mark") << QStringLiteral("A\u030Angstro\u0308m") << 24 << 0.0
+                                          << (top | Qt::AlignHCenter) << QRectF(0, 0, 200, 25);
+    }
+    void drawsAsThePainter() {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(qreal, spacing);
+        QFETCH(int, flags);
+        QFETCH(QRectF, rect);
+        const QFont font = layoutFontAt(pixels, spacing);
+        const toolkit::ShapedLine line(text, font);
+        const Drawing shaped = [&](QPainter& painter, const QRectF& r, int f) { line.draw(painter, r, f); };
+        const Drawing painted = [&](QPainter& painter, const QRectF& r, int f) {
+            painter.setFont(font);
+            painter.drawText(r, f, text);
+        };
+        for (const qreal scale : {1.0, 1200 / 96.0}) {
+            const QImage expected = drawnImage(painted, rect, flags, scale);
+            QVERIFY2(drawnImage(shaped, rect, flags, scale) == expected, qPrintable(QString::number(scale)));
+        }
+        const QImage page = drawnPage(painted, rect, flags);
+        QVERIFY(!page.isNull());
+        QVERIFY(drawnPage(shaped, rect, flags) == page);
+    }
+};
+
+QTEST_MAIN(TestShaping)
+#include "test_shaping.moc"
