@@ -91,6 +91,39 @@ QImage drawnPage(const Drawing& draw, const QRectF& rect, int flags) {
     return testing::pdfPage(file, 300);
 }
 
+// A window holding one label as the cutting sheet holds its comment line, the window's bottom edge
+// where it is given (twips): the label reaches past it when it is less than 8655.
+struct CommentWindow {
+    CommentWindow(const QString& caption, int heightTwips) {
+        static constexpr toolkit::ControlSpec Comment{u"Label10",
+                                                      toolkit::Kind::Label,
+                                                      u"",
+                                                      3240,
+                                                      8280,
+                                                      4935,
+                                                      375,
+                                                      12,
+                                                      toolkit::WindowOrange,
+                                                      toolkit::Align::Left,
+                                                      9};
+        window.resize(toolkit::twipsToPixels(11880), toolkit::twipsToPixels(heightTwips));
+        toolkit::buildControls(window, {&Comment, 1});
+        label = window.findChild<toolkit::Label*>();
+        label->setCaption(caption);
+    }
+    // The height of the label that shows above the window's bottom edge.
+    int room() const { return std::min(label->height(), window.height() - label->y()); }
+    QWidget window;
+    toolkit::Label* label = nullptr;
+};
+
+// The label as a person sees it: its back colour, and its text where the label says it starts.
+QImage seen(toolkit::Label& label) {
+    QImage image(label.size(), QImage::Format_RGB32);
+    label.render(&image);
+    return image;
+}
+
 } // namespace
 
 class TestShaping : public QObject {
@@ -183,6 +216,79 @@ private Q_SLOTS:
         const QImage page = drawnPage(painted, rect, flags);
         QVERIFY(!page.isNull());
         QVERIFY(drawnPage(shaped, rect, flags) == page);
+    }
+
+    // A label that reaches past its window's bottom edge is raised into the part that shows and
+    // set as much smaller as its letters need to fit there: the largest size at which the ink of
+    // its letters, raised by no more than the empty space above them, is all above that edge.
+    void labelPastTheBottomEdgeIsSetSmaller_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("windowHeight"); // twips
+        QTest::newRow("the sheet's comment line") << CommentLine << 8490;
+        QTest::newRow("another address") << QStringLiteral("Comments please E-Mail k9xyz@qsl.net") << 8490;
+        QTest::newRow("a pixel less room") << CommentLine << 8475;
+        QTest::newRow("two pixels less") << CommentLine << 8460;
+        QTest::newRow("four pixels less, a size more to go") << CommentLine << 8430;
+        QTest::newRow("room for the letters, raised") << CommentLine << 8535;
+        QTest::newRow("the whole label shows") << CommentLine << 9000;
+    }
+    void labelPastTheBottomEdgeIsSetSmaller() {
+        QFETCH(QString, caption);
+        QFETCH(int, windowHeight);
+        CommentWindow w(caption, windowHeight);
+        const toolkit::Label& label = *w.label;
+        const int room = w.room();
+        auto fitsAt = [&](int pixels) {
+            QFont font = label.font();
+            font.setPixelSize(pixels);
+            const QFontMetricsF metrics(font);
+            const QRectF ink = metrics.tightBoundingRect(caption);
+            return metrics.ascent() + ink.bottom() <= room || ink.height() <= room;
+        };
+        int largest = label.layoutFont().pixelSize();
+        while (largest > 6 && !fitsAt(largest))
+            --largest;
+        QCOMPARE(label.font().pixelSize(), largest);
+        // The letters, where the label draws them, are inside the part that shows.
+        const QFontMetricsF metrics(label.font());
+        const QRectF ink =
+            metrics.tightBoundingRect(caption).translated(0, label.textTop() + metrics.ascent());
+        QVERIFY2(
+            ink.top() >= 0 && ink.bottom() <= room,
+            qPrintable(QStringLiteral("ink %1..%2 in %3 px").arg(ink.top()).arg(ink.bottom()).arg(room)));
+        QVERIFY(label.textTop() <= 0);
+    }
+
+    // A label draws the caption it holds in the font it has, as the painter draws them, even when
+    // either was changed past the fitting: a caption put straight into the QLabel, a font set on it.
+    void labelDrawsWhatItHolds_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as fitted") << "none";
+        QTest::newRow("a new caption") << "caption";
+        QTest::newRow("text set on the QLabel") << "text";
+        QTest::newRow("a font set on it") << "font";
+    }
+    void labelDrawsWhatItHolds() {
+        QFETCH(QString, change);
+        CommentWindow w(QStringLiteral("Feet"), 9000);
+        toolkit::Label& label = *w.label;
+        if (change == u"caption")
+            label.setCaption(QStringLiteral("Inches"));
+        else if (change == u"text")
+            label.QLabel::setText(QStringLiteral("Inches"));
+        else if (change == u"font")
+            label.setFont(layoutFontAt(21));
+        QImage expected(label.size(), QImage::Format_RGB32);
+        expected.fill(label.palette().color(QPalette::Window));
+        {
+            QPainter painter(&expected);
+            painter.setLayoutDirection(Qt::LeftToRight);
+            painter.setFont(label.font());
+            painter.setPen(label.palette().color(QPalette::WindowText));
+            painter.drawText(QRectF(label.rect()).translated(0, label.textTop()),
+                             int(label.alignment()) | Qt::TextSingleLine, label.text());
+        }
+        QCOMPARE(seen(label), expected);
     }
 };
 
