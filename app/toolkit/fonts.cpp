@@ -70,7 +70,7 @@ bool isPlainText(const QString& text) {
     return true;
 }
 
-// The one line QPainter::drawText() lays a caption out in: left to right, as wide as it runs.
+// The one line QPainter::drawText() lays a caption out in, as wide as it runs.
 constexpr qreal UnboundedWidth = 0x01000000;
 
 // The flags whose drawing ShapedLine::draw() does itself; any other is left to the painter.
@@ -81,13 +81,11 @@ constexpr int OwnDrawingFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCente
 } // namespace
 
 ShapedLine::ShapedLine(const QString& text, const QFont& font) : text_(text), font_(font) {
-    // A font set in points is drawn on paper at the paper's resolution, in another shaping.
-    if (text.isEmpty() || font.pixelSize() <= 0 || !isPlainText(text))
+    // A font set in points is drawn on paper at the paper's resolution, in another shaping. Text
+    // that starts right to left is laid out by the painter in the direction it is painted in.
+    if (text.isEmpty() || font.pixelSize() <= 0 || !isPlainText(text) || text.isRightToLeft())
         return;
     layout_ = std::make_unique<QTextLayout>(text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout_->setTextOption(option);
     layout_->setCacheEnabled(true);
     layout_->beginLayout();
     QTextLine line = layout_->createLine();
@@ -138,8 +136,10 @@ ShapedLine::Ink ShapedLine::ink() const {
 
 void ShapedLine::draw(QPainter& painter, const QRectF& rect, int flags) const {
     painter.setFont(font_);
+    // Laid out left to right, as a painter lays out such a text in any direction but right to left
+    // (a widget's painter goes left to right, the page's takes the direction from the text).
     const bool leftToRight =
-        (flags & Qt::TextForceLeftToRight) || painter.layoutDirection() == Qt::LeftToRight;
+        (flags & Qt::TextForceLeftToRight) || painter.layoutDirection() != Qt::RightToLeft;
     if (!layout_ || (flags & ~OwnDrawingFlags) || !leftToRight || font_.underline() || font_.overline() ||
         font_.strikeOut()) {
         painter.drawText(rect, flags, text_);

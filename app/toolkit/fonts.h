@@ -31,7 +31,8 @@ QFont layoutFont(double points);
 // what draws it all read that one shaping. Each gives what Qt's font metrics and painter would give
 // for the caption in that font. A caption that is not plain text (one with a tab, a line break, a
 // format character or a combining mark, which the metrics and the painter each treat in their own
-// way), or a font set in points, is measured and drawn by them each time instead.
+// way), one that starts right to left, or a font set in points, is measured and drawn by them each
+// time instead.
 class ShapedLine {
 public:
     ShapedLine(const QString& text, const QFont& font);

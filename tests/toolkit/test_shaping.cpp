@@ -50,6 +50,7 @@ void captionRows() {
     QTest::newRow("ink above the baseline only") << QStringLiteral("°“”^") << 24 << 0.0;
     QTest::newRow("ink past the advance") << QStringLiteral("Feet ∫") << 24 << 0.0;
     QTest::newRow("two faces, two directions") << QStringLiteral("Feet عربي") << 24 << 0.0;
+    QTest::newRow("starting right to left") << QStringLiteral("אב Feet") << 24 << 0.0;
     QTest::newRow("a tab") << QStringLiteral("Feet\tInches") << 24 << 0.0;
     QTest::newRow("a line break") << QStringLiteral("Feet\nInches") << 24 << 0.0;
     QTest::newRow("a combining mark") << QStringLiteral("A\u030Angstro\u0308m") << 24 << 0.0;
@@ -59,14 +60,16 @@ void captionRows() {
 // How a line of text is drawn into a rectangle with the flags.
 using Drawing = std::function<void(QPainter&, const QRectF&, int)>;
 
-// Drawn as a window's control is drawn: left to right, in black, on white, at a scale (1 on
-// screen; as on paper, the scale of a 1200 dpi page).
-QImage drawnImage(const Drawing& draw, const QRectF& rect, int flags, qreal scale) {
+// Drawn in black on white at a scale (1 on screen; as on paper, the scale of a 1200 dpi page), by
+// a painter going in a direction: left to right as a window's painter goes, taking it from the text
+// as the painter of a printed page does, or right to left.
+QImage drawnImage(const Drawing& draw, const QRectF& rect, int flags, qreal scale,
+                  Qt::LayoutDirection direction) {
     const QSize size = (QSizeF(rect.right() + 8, rect.bottom() + 8) * scale).toSize();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setLayoutDirection(direction);
     painter.scale(scale, scale);
     painter.setPen(Qt::black);
     draw(painter, rect, flags);
@@ -74,7 +77,7 @@ QImage drawnImage(const Drawing& draw, const QRectF& rect, int flags, qreal scal
 }
 
 // Drawn onto a page of a PDF file as the cutting sheet is printed, read back as a picture.
-QImage drawnPage(const Drawing& draw, const QRectF& rect, int flags) {
+QImage drawnPage(const Drawing& draw, const QRectF& rect, int flags, Qt::LayoutDirection direction) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("line.pdf"));
     {
@@ -83,7 +86,7 @@ QImage drawnPage(const Drawing& draw, const QRectF& rect, int flags) {
         pdf.setPageSize(QPageSize(QSizeF(rect.right() + 8, rect.bottom() + 8) / 96, QPageSize::Inch));
         pdf.setPageMargins(QMarginsF());
         QPainter painter(&pdf);
-        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setLayoutDirection(direction);
         painter.scale(1200 / 96.0, 1200 / 96.0);
         painter.setPen(Qt::black);
         draw(painter, rect, flags);
@@ -189,6 +192,8 @@ private Q_SLOTS:
             << QStringLiteral("Feet ∫") << 24 << 0.0 << (top | Qt::AlignHCenter) << QRectF(0, 0, 145, 33);
         QTest::newRow("two faces, two directions")
             << QStringLiteral("Feet عربي") << 24 << 0.0 << (top | Qt::AlignHCenter) << QRectF(0, 0, 145, 33);
+        QTest::newRow("starting right to left")
+            << QStringLiteral("אב Feet") << 24 << 0.0 << (top | Qt::AlignLeft) << QRectF(0, 0, 145, 33);
         QTest::newRow("a tab") << QStringLiteral("Feet\tInches") << 24 << 0.0 << (top | Qt::AlignLeft)
                                << QRectF(0, 0, 300, 25);
         QTest::newRow("a line break")
@@ -209,13 +214,20 @@ private Q_SLOTS:
             painter.setFont(font);
             painter.drawText(r, f, text);
         };
-        for (const qreal scale : {1.0, 1200 / 96.0}) {
-            const QImage expected = drawnImage(painted, rect, flags, scale);
-            QVERIFY2(drawnImage(shaped, rect, flags, scale) == expected, qPrintable(QString::number(scale)));
+        for (const Qt::LayoutDirection direction :
+             {Qt::LeftToRight, Qt::LayoutDirectionAuto, Qt::RightToLeft}) {
+            const char* going = direction == Qt::LeftToRight   ? "left to right"
+                                : direction == Qt::RightToLeft ? "right to left"
+                                                               : "from the text";
+            for (const qreal scale : {1.0, 1200 / 96.0}) {
+                const QImage expected = drawnImage(painted, rect, flags, scale, direction);
+                QVERIFY2(drawnImage(shaped, rect, flags, scale, direction) == expected,
+                         qPrintable(QStringLiteral("%1, at %2").arg(QLatin1String(going)).arg(scale)));
+            }
+            const QImage page = drawnPage(painted, rect, flags, direction);
+            QVERIFY(!page.isNull());
+            QVERIFY2(drawnPage(shaped, rect, flags, direction) == page, going);
         }
-        const QImage page = drawnPage(painted, rect, flags);
-        QVERIFY(!page.isNull());
-        QVERIFY(drawnPage(shaped, rect, flags) == page);
     }
 
     // A label that reaches past its window's bottom edge is raised into the part that shows and
