@@ -284,7 +284,7 @@ void Label::fitCaption() {
     raise_ = raise;
     shaped_.reset();
     if (!elided_)
-        shaped_.emplace(font() == line.font() ? std::move(line) : ShapedLine(caption, font()));
+        shaped_.emplace(std::move(line).in(font()));
     update();
 }
 
@@ -296,7 +296,7 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QRectF box = QRectF(rect()).translated(0, -raise_);
     const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
-    if (shaped_ && shaped_->text() == text() && shaped_->font() == font()) {
+    if (shaped_ && shaped_->isOf(text(), font())) {
         shaped_->draw(painter, box, flags);
         return;
     }
@@ -320,7 +320,9 @@ void CommandButton::setBackColor(ColourValue value) {
 
 void CommandButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    setFont(fittedFont(font, text(), width() - 8));
+    ShapedLine line = fittedLine(font, text(), width() - 8);
+    setFont(line.font());
+    shaped_.emplace(std::move(line).in(this->font()));
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {
@@ -351,7 +353,10 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     painter.setPen(toQColor(ButtonText, base));
     painter.setFont(font());
     const QRect textRect = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
-    painter.drawText(textRect, Qt::AlignCenter, text());
+    if (shaped_ && shaped_->isOf(text(), font()))
+        shaped_->draw(painter, textRect, Qt::AlignCenter);
+    else
+        painter.drawText(textRect, Qt::AlignCenter, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

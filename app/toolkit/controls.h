@@ -112,6 +112,7 @@ protected:
 private:
     bool graphical_;
     QFont layoutFont_;
+    std::optional<ShapedLine> shaped_; // the caption as fitted, drawn from there on a graphical button
 };
 
 class OptionButton : public QRadioButton, public Colours {

@@ -97,6 +97,10 @@ ShapedLine::ShapedLine(const QString& text, const QFont& font) : text_(text), fo
         layout_.reset();
 }
 
+ShapedLine ShapedLine::in(const QFont& font) && {
+    return font == font_ ? std::move(*this) : ShapedLine(text_, font);
+}
+
 ShapedLine::ShapedLine(ShapedLine&&) noexcept = default;
 ShapedLine& ShapedLine::operator=(ShapedLine&&) noexcept = default;
 ShapedLine::~ShapedLine() = default;
@@ -145,6 +149,8 @@ void ShapedLine::draw(QPainter& painter, const QRectF& rect, int flags) const {
         painter.drawText(rect, flags, text_);
         return;
     }
+    if (painter.pen().style() == Qt::NoPen)
+        return;
     // Placed in the rectangle, and clipped to it where it reaches out of it, as the painter does:
     // its ink width for the clip, its advance for the place across.
     const QTextLine line = layout_->lineAt(0);

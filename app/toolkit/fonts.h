@@ -42,6 +42,11 @@ public:
 
     const QString& text() const { return text_; }
     const QFont& font() const { return font_; }
+    // Whether this is the shaping of that text in that font, for a widget to draw what it holds.
+    bool isOf(const QString& text, const QFont& font) const { return text_ == text && font_ == font; }
+    // The same caption in the font a widget was given with it (the widget's own font, which may
+    // take more from its parent): this one, unless that is another font.
+    ShapedLine in(const QFont& font) &&;
     // How far the caption reaches across, as QFontMetricsF::horizontalAdvance() has it.
     qreal advance() const;
     // Where the ink of its letters starts and ends down, from the baseline (negative above it), as
