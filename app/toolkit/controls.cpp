@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -252,33 +251,38 @@ void Label::fitCaption() {
     if (!caption.isEmpty() && room > 0) {
         // Raised by as much as the text reaches past the room, up to the empty space above the
         // letters; it fits when that is enough.
-        auto raising = [room](const ShapedLine& shaped) {
+        struct Fit {
+            qreal raise;
+            bool fits;
+            qreal inkHeight;
+        };
+        auto fitOf = [room](const ShapedLine& shaped) {
             const qreal ascent = QFontMetricsF(shaped.font()).ascent();
             const ShapedLine::Ink ink = shaped.ink();
             const qreal overflow = ascent + ink.bottom - room;
             const qreal leading = ascent + ink.top; // empty space above the letters
             const qreal raised = overflow > 0 ? std::min(overflow, leading) : 0;
-            return std::pair(raised, overflow <= raised);
+            return Fit{raised, overflow <= raised, ink.bottom - ink.top};
         };
-        bool fits = false;
-        std::tie(raise, fits) = raising(line);
+        Fit fit = fitOf(line);
         const int pixels = line.font().pixelSize();
-        if (!fits && pixels > 6) {
+        if (!fit.fits && pixels > 6) {
             // The letters' ink grows with the size, so the size it fits at follows from its height
             // at this one. Each letter's ink being whole pixels, that size is checked, and made one
-            // smaller while it still does not fit.
-            const ShapedLine::Ink ink = line.ink();
+            // smaller while it still does not fit. Where the ink grows in proportion, as the comment
+            // line's does, that is the largest size at which it fits; where rounding to whole pixels
+            // would have let a size above it fit too, it is that much smaller, never cut off.
             QFont smaller = line.font();
-            smaller.setPixelSize(
-                std::clamp(static_cast<int>(pixels * room / (ink.bottom - ink.top)), 6, pixels - 1));
+            smaller.setPixelSize(std::clamp(static_cast<int>(pixels * room / fit.inkHeight), 6, pixels - 1));
             for (;;) {
                 line = ShapedLine(caption, smaller);
-                std::tie(raise, fits) = raising(line);
-                if (fits || smaller.pixelSize() <= 6)
+                fit = fitOf(line);
+                if (fit.fits || smaller.pixelSize() <= 6)
                     break;
                 smaller.setPixelSize(smaller.pixelSize() - 1);
             }
         }
+        raise = fit.raise;
     }
     setFont(line.font());
     raise_ = raise;

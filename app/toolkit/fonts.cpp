@@ -97,13 +97,13 @@ ShapedLine::ShapedLine(const QString& text, const QFont& font) : text_(text), fo
         layout_.reset();
 }
 
-ShapedLine ShapedLine::in(const QFont& font) && {
-    return font == font_ ? std::move(*this) : ShapedLine(text_, font);
-}
-
 ShapedLine::ShapedLine(ShapedLine&&) noexcept = default;
 ShapedLine& ShapedLine::operator=(ShapedLine&&) noexcept = default;
 ShapedLine::~ShapedLine() = default;
+
+ShapedLine ShapedLine::in(const QFont& font) && {
+    return font == font_ ? std::move(*this) : ShapedLine(text_, font);
+}
 
 qreal ShapedLine::advance() const {
     if (!layout_)
