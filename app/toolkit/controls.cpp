@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -234,44 +235,79 @@ void Label::paintColours(ColourValue back, ColourValue fore) {
 // figure) is set smaller, down to the smallest size; one that does not fit even then is cut at
 // its end with an ellipsis, so that no figure loses its leading digits and reads as another
 // number. Down, a label that reaches past its window's bottom edge has its text raised into the
-// part that shows, and made as much smaller as it must, so that no letter is cut off.
+// part that shows, and made as much smaller as it must, so that no letter is cut off. The caption
+// is shaped once in the font it ends up in, for the measuring and for the drawing.
 void Label::fitCaption() {
-    QFont font = fittedFont(layoutFont_, text(), width());
+    const QString caption = text();
+    ShapedLine line = fittedLine(layoutFont_, caption, width());
     elided_ = false;
-    if (QFontMetricsF(font).horizontalAdvance(text()) > width()) {
+    if (line.advance() > width()) {
         // Set smaller, a figure keeps a pixel clear at either side, as in a text box.
-        font = fittedFont(layoutFont_, text(), width() - 2 * FigureMargin, SmallestPixelSize);
-        elided_ = QFontMetricsF(font).horizontalAdvance(text()) > width() - 2 * FigureMargin;
+        line = fittedLine(layoutFont_, caption, width() - 2 * FigureMargin, SmallestPixelSize);
+        elided_ = line.advance() > width() - 2 * FigureMargin;
     }
     qreal raise = 0;
     const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
-    if (!text().isEmpty() && room > 0) {
-        for (;;) {
-            const QFontMetricsF metrics(font);
-            const QRectF ink = metrics.tightBoundingRect(text());
-            const qreal overflow = metrics.ascent() + ink.bottom() - room;
-            const qreal leading = metrics.ascent() + ink.top(); // empty space above the letters
-            raise = overflow > 0 ? std::min(overflow, leading) : 0;
-            if (overflow <= raise || font.pixelSize() <= 6)
-                break;
-            font.setPixelSize(font.pixelSize() - 1);
+    if (!caption.isEmpty() && room > 0) {
+        // Raised by as much as the text reaches past the room, up to the empty space above the
+        // letters; it fits when that is enough.
+        struct Fit {
+            qreal raise;
+            bool fits;
+            qreal inkHeight;
+        };
+        auto fitOf = [room](const ShapedLine& shaped) {
+            const qreal ascent = QFontMetricsF(shaped.font()).ascent();
+            const ShapedLine::Ink ink = shaped.ink();
+            const qreal overflow = ascent + ink.bottom - room;
+            const qreal leading = ascent + ink.top; // empty space above the letters
+            const qreal raised = overflow > 0 ? std::min(overflow, leading) : 0;
+            return Fit{raised, overflow <= raised, ink.bottom - ink.top};
+        };
+        Fit fit = fitOf(line);
+        const int pixels = line.font().pixelSize();
+        if (!fit.fits && pixels > 6) {
+            // The letters' ink grows with the size, so the size it fits at follows from its height
+            // at this one. Each letter's ink being whole pixels, that size is checked, and made one
+            // smaller while it still does not fit. Where the ink grows in proportion, as the comment
+            // line's does, that is the largest size at which it fits; where rounding to whole pixels
+            // would have let a size above it fit too, it is that much smaller, never cut off.
+            QFont smaller = line.font();
+            smaller.setPixelSize(std::clamp(static_cast<int>(pixels * room / fit.inkHeight), 6, pixels - 1));
+            for (;;) {
+                line = ShapedLine(caption, smaller);
+                fit = fitOf(line);
+                if (fit.fits || smaller.pixelSize() <= 6)
+                    break;
+                smaller.setPixelSize(smaller.pixelSize() - 1);
+            }
         }
+        raise = fit.raise;
     }
-    setFont(font);
+    setFont(line.font());
     raise_ = raise;
+    shaped_.reset();
+    if (!elided_)
+        shaped_.emplace(std::move(line).in(font()));
     update();
 }
 
 void Label::paintEvent(QPaintEvent*) {
-    // Captions are drawn from the top, on one line, like every label of the layouts.
+    // Captions are drawn from the top, on one line, like every label of the layouts; as they were
+    // shaped when fitted, unless the caption or the font changed since.
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
+    const QRectF box = QRectF(rect()).translated(0, -raise_);
+    const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
+    if (shaped_ && shaped_->isOf(text(), font())) {
+        shaped_->draw(painter, box, flags);
+        return;
+    }
     const QString shown =
         elided_ ? QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, width() - 2 * FigureMargin)
                 : text();
-    painter.drawText(QRectF(rect()).translated(0, -raise_),
-                     static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+    painter.drawText(box, flags, shown);
 }
 
 CommandButton::CommandButton(QWidget* parent, bool graphical) : QPushButton(parent), graphical_(graphical) {
@@ -288,7 +324,9 @@ void CommandButton::setBackColor(ColourValue value) {
 
 void CommandButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    setFont(fittedFont(font, text(), width() - 8));
+    ShapedLine line = fittedLine(font, text(), width() - 8);
+    setFont(line.font());
+    shaped_.emplace(std::move(line).in(this->font()));
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {
@@ -319,7 +357,10 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     painter.setPen(toQColor(ButtonText, base));
     painter.setFont(font());
     const QRect textRect = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
-    painter.drawText(textRect, Qt::AlignCenter, text());
+    if (shaped_ && shaped_->isOf(text(), font()))
+        shaped_->draw(painter, textRect, Qt::AlignCenter);
+    else
+        painter.drawText(textRect, Qt::AlignCenter, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -520,43 +561,49 @@ Qt::Alignment alignmentOf(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A control of the window, put in its place and given its size before anything in it is fitted
+// to them.
+template <class Control, class... Arguments>
+Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... arguments) {
+    auto* control = new Control(&window, std::forward<Arguments>(arguments)...);
+    control->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+                         twipsToPixels(spec.height));
+    return control;
+}
+
 QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
     const QString caption = toQString(spec.caption);
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
     case Kind::PictureBox:
-        return new PictureBox(&window);
+        return placed<PictureBox>(window, spec);
     case Kind::Image:
-        return new Image(&window, QPixmap(caption), spec.stretch);
+        return placed<Image>(window, spec, QPixmap(caption), spec.stretch);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
-        auto* button = new CommandButton(&window, spec.kind == Kind::GraphicalButton);
+        auto* button = placed<CommandButton>(window, spec, spec.kind == Kind::GraphicalButton);
         button->setText(caption);
-        button->resize(twipsToPixels(spec.width), twipsToPixels(spec.height));
         button->setLayoutFont(font);
         if (spec.backColour != Standard)
             button->setBackColor(spec.backColour);
         return button;
     }
     case Kind::OptionButton: {
-        auto* option = new OptionButton(&window);
+        auto* option = placed<OptionButton>(window, spec);
         option->setText(caption);
-        option->resize(twipsToPixels(spec.width), twipsToPixels(spec.height));
         option->setLayoutFont(font);
         option->setChecked(spec.selected);
         return option;
     }
     case Kind::TextBox: {
-        auto* box = new TextBox(&window);
+        auto* box = placed<TextBox>(window, spec);
         box->setLayoutFont(font);
         box->setText(caption);
         box->setAlignment(spec.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         return box;
     }
     case Kind::Label: {
-        auto* label = new Label(&window);
-        label->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                           twipsToPixels(spec.height));
+        auto* label = placed<Label>(window, spec);
         label->setText(caption);
         label->setLayoutFont(font);
         label->setAlignment(alignmentOf(spec.align));
@@ -575,8 +622,6 @@ void buildControls(QWidget& window, std::span<const ControlSpec> table) {
     for (const ControlSpec& spec : table) {
         QWidget* control = makeControl(window, spec);
         control->setObjectName(toQString(spec.name));
-        control->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                             twipsToPixels(spec.height));
         if (spec.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(spec.tabIndex, control);
     }

@@ -4,6 +4,7 @@
 // the widgets from it, and the tests hold the built window against the same table.
 
 #include "app/toolkit/colour.h"
+#include "app/toolkit/fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -90,6 +92,9 @@ private:
     QString reading_;
     qreal raise_ = 0;
     bool elided_ = false; // too wide even at the smallest size: cut at its end with an ellipsis
+    // The caption as fitted, shaped once for both fitting and drawing; none for one cut with an
+    // ellipsis, which is cut to the width the label has when it is drawn.
+    std::optional<ShapedLine> shaped_;
 };
 
 class CommandButton : public QPushButton, public Colours {
@@ -107,6 +112,7 @@ protected:
 private:
     bool graphical_;
     QFont layoutFont_;
+    std::optional<ShapedLine> shaped_; // the caption as fitted, drawn from there on a graphical button
 };
 
 class OptionButton : public QRadioButton, public Colours {
