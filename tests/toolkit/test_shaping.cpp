@@ -8,6 +8,7 @@
 #include "app/toolkit/process.h"
 #include "app/toolkit/twips.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QtTest>
@@ -132,7 +133,7 @@ QImage seen(toolkit::Label& label) {
 class TestShaping : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { toolkit::installToolkit(*qApp); }
+    void initTestCase() { toolkit::installToolkit(*qApp, QStringLiteral("Zeltrop"), QIcon()); }
 
     // Across, what decides letter spacing and size; down, what decides raising and size: both to
     // the last 1/64 pixel.
