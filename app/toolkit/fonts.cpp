@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -44,9 +45,10 @@ std::pair<QFont, bool> tightened(const QFont& font, const QString& caption, int 
     if (caption.isEmpty() || natural <= availableWidth)
         return {font, true};
     // Spacing is a percentage of each letter's own advance, so the advance shrinks with it.
-    qreal percent = std::floor(100.0 * availableWidth / natural);
+    // Whole percentages, counted down to 85; 84 stands for none to try (a box with no room at all).
+    int percent = static_cast<int>(std::max(std::floor(100.0 * availableWidth / natural), 84.0));
     QFont tighter = font;
-    for (; percent >= 85.0; percent -= 1.0) {
+    for (; percent >= 85; --percent) {
         tighter.setLetterSpacing(QFont::PercentageSpacing, percent);
         if (QFontMetricsF(tighter).horizontalAdvance(caption) <= availableWidth)
             return {tighter, true};

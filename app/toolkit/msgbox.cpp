@@ -71,7 +71,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowModality(Qt::ApplicationModal);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);
-    const std::size_t defaultIndex = static_cast<std::size_t>((style >> 8) & 0x3);
+    const auto defaultIndex = static_cast<std::size_t>((style >> 8) & 0x3);
     box.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0].button);
     // Escape is the last button (No, Cancel) where there is a choice, and OK where there is not.
     box.setEscapeButton(box.button(choices.back().button));

@@ -14,12 +14,14 @@ namespace testing {
 
 class Calculator {
 public:
-    explicit Calculator(const QLocale& locale = QLocale::c()) : folder_(std::make_unique<WorkingFolder>()) {
-        form_ = new calculator::Form1(locale);
+    explicit Calculator(const QLocale& locale = QLocale::c())
+        : folder_(std::make_unique<WorkingFolder>()), form_(new calculator::Form1(locale)) {
         form_->Form_Load();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
     ~Calculator() {
         delete form_.data();
         if (sheet::Form2::exists())

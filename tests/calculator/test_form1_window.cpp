@@ -32,6 +32,8 @@ struct Started {
             QVERIFY2(!failure.seen, qPrintable(failure.text));
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
     ~Started() {
         delete form.data();
         if (Form2::exists())
