@@ -45,8 +45,9 @@ std::pair<QFont, bool> tightened(const QFont& font, const QString& caption, int 
     if (caption.isEmpty() || natural <= availableWidth)
         return {font, true};
     // Spacing is a percentage of each letter's own advance, so the advance shrinks with it.
-    // Whole percentages, counted down to 85; 84 stands for none to try (a box with no room at all).
-    int percent = static_cast<int>(std::max(std::floor(100.0 * availableWidth / natural), 84.0));
+    // Whole percentages, counted down to 85; 84 stands for none to try (no room at all, or no
+    // measure of it).
+    int percent = static_cast<int>(std::max(84.0, std::floor(100.0 * availableWidth / natural)));
     QFont tighter = font;
     for (; percent >= 85; --percent) {
         tighter.setLetterSpacing(QFont::PercentageSpacing, percent);
