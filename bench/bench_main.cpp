@@ -49,8 +49,8 @@ struct Started : testing::StartedCalculator {
 void resetPeak() {
     std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
     if (f) {
-        std::fputs("5", f);
-        std::fclose(f);
+        (void)std::fputs("5", f);
+        (void)std::fclose(f);
     }
 }
 // A figure of /proc/self/status in KiB ("VmHWM", "VmRSS"), or -1.
@@ -63,7 +63,7 @@ long statusKiB(const char* field) {
         if (std::sscanf(line, format.c_str(), &kib) == 1)
             break;
     if (f)
-        std::fclose(f);
+        (void)std::fclose(f);
     return kib;
 }
 long peakKiB() {
@@ -80,7 +80,7 @@ long residentKiB() {
 void forgetTheDiagram(benchmark::State& state) {
     static const QString onePixel = [] {
         static QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("one-pixel.gif"));
+        QString path = dir.filePath(QStringLiteral("one-pixel.gif"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray::fromHex("474946383961010001008000000000"
@@ -130,7 +130,8 @@ QPixmap decoded(const QString& file) {
 // sheet, each window painted once. What is left above this is the program's own.
 void StartupBareQtSameWork(benchmark::State& state) {
     for (auto _ : state) {
-        QWidget window, sheet;
+        QWidget window;
+        QWidget sheet;
         window.resize(toolkit::twipsToPixels(calculator::Form1WidthTwips),
                       toolkit::twipsToPixels(calculator::Form1HeightTwips));
         sheet.resize(toolkit::twipsToPixels(sheet::Form2WidthTwips),
@@ -298,7 +299,7 @@ void PrintBareQtSamePage(benchmark::State& state) {
 // Pastes the text into a fresh Target's box each iteration, and records the largest rise of
 // resident memory above where it stood before the paste.
 template <typename Target> void pasteTenMegabytes(benchmark::State& state) {
-    const QString paste(10 * 1024 * 1024, u'7');
+    const QString paste(qsizetype{10} * 1024 * 1024, u'7');
     long extra = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -379,8 +380,10 @@ void table(const Collector& c) {
                 "quickest", "target");
     auto pair = [&](const char* label, const char* name, const char* baseLabel, const char* base,
                     const char* target) {
-        const double a = us(c.medians, name), b = us(c.medians, base);
-        const double qa = us(c.fastest, name), qb = us(c.fastest, base);
+        const double a = us(c.medians, name);
+        const double b = us(c.medians, base);
+        const double qa = us(c.fastest, name);
+        const double qb = us(c.fastest, base);
         std::printf("%-34s %10.1f us  %-18s %10.1f us %7.2f %8.2f  %s\n", label, a, baseLabel, b,
                     b > 0 ? a / b : 0.0, qb > 0 ? qa / qb : 0.0, target);
     };

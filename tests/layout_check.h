@@ -21,11 +21,11 @@ inline bool isKind(const QWidget* w, toolkit::Kind kind) {
     case toolkit::Kind::PictureBox:
         return qobject_cast<const toolkit::PictureBox*>(w) != nullptr;
     case toolkit::Kind::GraphicalButton: {
-        auto* b = qobject_cast<const toolkit::CommandButton*>(w);
+        const auto* b = qobject_cast<const toolkit::CommandButton*>(w);
         return b != nullptr && b->isGraphical();
     }
     case toolkit::Kind::StandardButton: {
-        auto* b = qobject_cast<const toolkit::CommandButton*>(w);
+        const auto* b = qobject_cast<const toolkit::CommandButton*>(w);
         return b != nullptr && !b->isGraphical();
     }
     case toolkit::Kind::OptionButton:
@@ -41,18 +41,18 @@ inline bool isKind(const QWidget* w, toolkit::Kind kind) {
 }
 
 inline QString shownText(const QWidget* w) {
-    if (auto* label = qobject_cast<const toolkit::Label*>(w))
+    if (const auto* label = qobject_cast<const toolkit::Label*>(w))
         return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->text();
-    if (auto* box = qobject_cast<const toolkit::TextBox*>(w))
+    if (const auto* box = qobject_cast<const toolkit::TextBox*>(w))
         return box->text();
     return QString();
 }
 
 // Width a caption may take inside its control.
 inline int captionRoom(const QWidget* w) {
-    if (auto* option = qobject_cast<const toolkit::OptionButton*>(w))
+    if (const auto* option = qobject_cast<const toolkit::OptionButton*>(w))
         return option->captionWidth();
     if (qobject_cast<const toolkit::CommandButton*>(w))
         return w->width() - 8;
@@ -60,11 +60,11 @@ inline int captionRoom(const QWidget* w) {
 }
 
 inline QFont layoutFontOf(const QWidget* w) {
-    if (auto* label = qobject_cast<const toolkit::Label*>(w))
+    if (const auto* label = qobject_cast<const toolkit::Label*>(w))
         return label->layoutFont();
-    if (auto* button = qobject_cast<const toolkit::CommandButton*>(w))
+    if (const auto* button = qobject_cast<const toolkit::CommandButton*>(w))
         return button->layoutFont();
-    if (auto* option = qobject_cast<const toolkit::OptionButton*>(w))
+    if (const auto* option = qobject_cast<const toolkit::OptionButton*>(w))
         return option->layoutFont();
     return w->font();
 }
@@ -93,7 +93,7 @@ inline void checkBuiltFromTable(const toolkit::Form& form, std::span<const toolk
             QVERIFY(w->font().pixelSize() <= font.pixelSize() &&
                     w->font().pixelSize() >= font.pixelSize() - 3);
         }
-        if (auto* label = qobject_cast<const toolkit::Label*>(w)) {
+        if (const auto* label = qobject_cast<const toolkit::Label*>(w)) {
             QCOMPARE(label->backColor(), spec.backColour);
             QCOMPARE(label->foreColor(), toolkit::ButtonText);
             QCOMPARE(label->palette().color(QPalette::Window),
@@ -102,11 +102,12 @@ inline void checkBuiltFromTable(const toolkit::Form& form, std::span<const toolk
             const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
             QCOMPARE(horizontal, spec.align == toolkit::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         }
-        if (auto* button = qobject_cast<const toolkit::CommandButton*>(w); button && button->isGraphical())
+        if (const auto* button = qobject_cast<const toolkit::CommandButton*>(w);
+            button && button->isGraphical())
             QCOMPARE(button->backColor(), spec.backColour);
-        if (auto* option = qobject_cast<const toolkit::OptionButton*>(w))
+        if (const auto* option = qobject_cast<const toolkit::OptionButton*>(w))
             QCOMPARE(option->isChecked(), spec.selected);
-        if (auto* box = qobject_cast<const toolkit::TextBox*>(w))
+        if (const auto* box = qobject_cast<const toolkit::TextBox*>(w))
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 

@@ -49,6 +49,8 @@ public:
         }
         QDir::setCurrent(dir_.path());
     }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
     ~WorkingFolder() { QDir::setCurrent(previous_); }
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }

@@ -80,8 +80,10 @@ QImage quarterWave() {
     // viewer (drawn shorter, in perspective).
     const double r = 112;
     const double s = r / std::sqrt(2.0);
-    const QPointF b = feed + QPointF(-s, s), d = feed + QPointF(s, s);
-    const QPointF c = feed + QPointF(-s * 0.45, s * 0.75), e = feed + QPointF(s * 0.45, s * 0.55);
+    const QPointF b = feed + QPointF(-s, s);
+    const QPointF d = feed + QPointF(s, s);
+    const QPointF c = feed + QPointF(-s * 0.45, s * 0.75);
+    const QPointF e = feed + QPointF(s * 0.45, s * 0.55);
     p.drawLine(feed, b);
     p.drawLine(feed, d);
     p.setPen(QPen(Wire, 3, Qt::SolidLine, Qt::RoundCap));
@@ -129,7 +131,8 @@ QImage dipole() {
          Note);
 
     const QPointF feed(192, 96);
-    const QPointF left(40, 240), right(344, 240);
+    const QPointF left(40, 240);
+    const QPointF right(344, 240);
     p.setPen(QPen(Ground, 6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(feed + QPointF(0, 8), QPointF(192, 352));
     p.setPen(QPen(Wire, 4, Qt::SolidLine, Qt::RoundCap));
@@ -190,7 +193,7 @@ QByteArray lzw(const std::vector<unsigned char>& pixels) {
     std::string word;
     for (unsigned char px : pixels) {
         std::string candidate = word + static_cast<char>(px);
-        if (table.count(candidate)) {
+        if (table.contains(candidate)) {
             word = std::move(candidate);
             continue;
         }
@@ -218,7 +221,7 @@ bool writeGif(const QImage& source, const QString& path) {
     QVector<QRgb> palette = image.colorTable();
     palette.resize(256, qRgb(0, 0, 0));
     std::vector<unsigned char> pixels;
-    pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
+    pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
         pixels.insert(pixels.end(), line, line + image.width());
@@ -256,18 +259,18 @@ bool writeGif(const QImage& source, const QString& path) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: draw-diagrams <folder>\n");
+        (void)std::fprintf(stderr, "usage: draw-diagrams <folder>\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QImageWriter jpeg(folder + QStringLiteral("/2m.jpg"), "jpeg");
     jpeg.setQuality(92);
     if (!jpeg.write(quarterWave())) {
-        std::fprintf(stderr, "draw-diagrams: %s\n", qPrintable(jpeg.errorString()));
+        (void)std::fprintf(stderr, "draw-diagrams: %s\n", qPrintable(jpeg.errorString()));
         return 1;
     }
     if (!writeGif(dipole(), folder + QStringLiteral("/veedipl2.gif"))) {
-        std::fprintf(stderr, "draw-diagrams: could not write veedipl2.gif\n");
+        (void)std::fprintf(stderr, "draw-diagrams: could not write veedipl2.gif\n");
         return 1;
     }
     return 0;

@@ -6,7 +6,8 @@
 #                                      benchmarks), the X server, print spooler, PDF printer and PDF
 #                                      tools, Debian's package building and checking tools, the
 #                                      accessibility bus, AT-SPI for Python, a Wayland compositor and
-#                                      the shell script checker
+#                                      the shell script checker, and clang-tidy with the headers its
+#                                      plugin is built with
 #   tools/install-deps.sh bench        the test packages, plus hyperfine, valgrind and GNU time
 #                                      (bench/run.sh)
 #   tools/install-deps.sh screenshots  the test packages, plus ImageMagick (tools/screenshots.sh)
@@ -15,7 +16,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
-test=(libbenchmark-dev clang libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
+test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland shellcheck)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, readies the PDF printer and runs every test:
-#   1. the unit tests headless and the end-to-end tests against Xvfb and CUPS;
+#   1. clang-tidy over our own sources (tools/tidy.sh; any finding fails), the unit tests headless
+#      and the end-to-end tests against Xvfb and CUPS;
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
 #      fails), and then the random click sequences at greater length;
 #   3. the fuzzers' kept inputs, and each fuzzer for a bounded time (ZELTROP_FUZZ_SECONDS, 60);
@@ -17,6 +18,7 @@ stage() { printf '\n=== %s ===\n' "$*"; }
 stage "build and test"
 cmake --preset default
 cmake --build --preset default
+tools/tidy.sh
 ctest --preset default
 [[ "${1:-}" == --quick ]] && exit 0
 

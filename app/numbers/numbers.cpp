@@ -42,7 +42,7 @@ std::string roundedDecimal(double value, int decimals) {
     const std::size_t point = text.find('.');
     std::string integer = text.substr(0, point);
     std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    const std::size_t keep = static_cast<std::size_t>(decimals);
+    const auto keep = static_cast<std::size_t>(decimals);
     std::string rest = fraction.size() > keep ? fraction.substr(keep) : std::string();
     fraction.resize(keep, '0');
 

@@ -3,7 +3,7 @@
 namespace toolkit {
 
 QPalette::ColorRole systemColourRole(ColourValue value) {
-    switch (value & 0xFFu) {
+    switch (value & 0xFFU) {
     case 0x05:
         return QPalette::Base; // window background
     case 0x08:
@@ -30,8 +30,8 @@ QColor toQColor(ColourValue value, const QPalette& palette) {
         const QPalette::ColorRole role = systemColourRole(value);
         return role == QPalette::NColorRoles ? QColor(Qt::black) : palette.color(QPalette::Active, role);
     }
-    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
-                  static_cast<int>((value >> 16) & 0xFFu));
+    return QColor(static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8) & 0xFFU),
+                  static_cast<int>((value >> 16) & 0xFFU));
 }
 
 } // namespace toolkit

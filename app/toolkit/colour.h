@@ -18,7 +18,7 @@ inline constexpr ColourValue ButtonFace = 0x8000000F;
 inline constexpr ColourValue ButtonText = 0x80000012;
 
 constexpr bool isSystemColour(ColourValue value) {
-    return (value & 0x80000000u) != 0;
+    return (value & 0x80000000U) != 0;
 }
 
 // The palette role that stands for a system colour, or NColorRoles for a number we do not map.

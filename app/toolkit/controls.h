@@ -23,7 +23,7 @@ enum class Kind { PictureBox, GraphicalButton, StandardButton, OptionButton, Tex
 enum class Align { None, Left, Centre };
 
 // Back colour of a control drawn in the platform's own colours for its kind.
-inline constexpr ColourValue Standard = 0xFFFFFFFFu;
+inline constexpr ColourValue Standard = 0xFFFFFFFFU;
 
 struct ControlSpec {
     std::u16string_view name;

@@ -193,9 +193,11 @@ std::pair<ShapedLine, bool> tightened(const QFont& font, const QString& caption,
     if (caption.isEmpty() || natural <= availableWidth)
         return {std::move(line), true};
     // Spacing is a percentage of each letter's own advance, so the advance shrinks with it.
-    qreal percent = std::floor(100.0 * availableWidth / natural);
+    // Whole percentages, counted down to 85; 84 stands for none to try (no room at all, or no
+    // measure of it).
+    int percent = static_cast<int>(std::max(84.0, std::floor(100.0 * availableWidth / natural)));
     QFont tighter = font;
-    for (; percent >= 85.0; percent -= 1.0) {
+    for (; percent >= 85; --percent) {
         tighter.setLetterSpacing(QFont::PercentageSpacing, percent);
         line = ShapedLine(caption, tighter);
         if (line.advance() <= availableWidth)

@@ -18,6 +18,8 @@ public:
     Form(const QString& caption, ColourValue backColour, int widthTwips, int heightTwips,
          std::span<const ControlSpec> layout);
     ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
     bool isUnloaded() const { return unloaded_; }
 

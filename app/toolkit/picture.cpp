@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,7 +46,7 @@ const QString NotRegular =
     case ENXIO: // a socket, or a device with nothing behind it
         fail(fileName, NotRegular);
     default:
-        fail(fileName, QString::fromLocal8Bit(std::strerror(error)));
+        fail(fileName, QString::fromLocal8Bit(std::generic_category().message(error).c_str()));
     }
 }
 
@@ -85,7 +86,7 @@ public:
     // The next byte, or -1 at the end of the data.
     int next() {
         if (at_ == chunk_.size()) {
-            chunk_ = device_.read(64 * 1024);
+            chunk_ = device_.read(qint64{64} * 1024);
             at_ = 0;
             if (chunk_.isEmpty())
                 return -1;
@@ -120,6 +121,7 @@ private:
 // data of every scan to the end-of-image marker. A file cut anywhere before that marker is not,
 // whatever the decoder makes of it (it pads a cut picture with grey). Bytes after the marker are
 // allowed, as some cameras and editors leave them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
 bool jpegIsWhole(QIODevice& device) {
     ByteStream in(device);
     if (in.next() != 0xFF || in.next() != 0xD8)
@@ -175,6 +177,7 @@ bool jpegIsWhole(QIODevice& device) {
 
 // Counts the pixels one frame's LZW data gives, without keeping them. False when the data holds a
 // code that no decoder could have been given.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
 bool countLzwPixels(ByteStream& in, int minimumCodeSize, qint64 wanted, qint64& pixels) {
     const int clear = 1 << minimumCodeSize;
     const int end = clear + 1;
@@ -200,7 +203,7 @@ bool countLzwPixels(ByteStream& in, int minimumCodeSize, qint64 wanted, qint64& 
             bits |= static_cast<quint32>(byte) << bitCount;
             bitCount += 8;
             while (!ended && bitCount >= codeSize) {
-                const int code = static_cast<int>(bits & ((1u << codeSize) - 1));
+                const int code = static_cast<int>(bits & ((1U << codeSize) - 1));
                 bits >>= codeSize;
                 bitCount -= codeSize;
                 if (code == clear) {
@@ -243,6 +246,7 @@ bool countLzwPixels(ByteStream& in, int minimumCodeSize, qint64 wanted, qint64& 
 
 // Whether a GIF stream is whole: every block complete, every frame's data giving all of the
 // frame's pixels, and the trailer reached. The decoder shows a cut frame as far as it goes.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
 bool gifIsWhole(QIODevice& device) {
     ByteStream in(device);
     if (!in.skip(6 + 4)) // "GIF87a" or "GIF89a", the screen's width and height
@@ -250,7 +254,7 @@ bool gifIsWhole(QIODevice& device) {
     const int screenFlags = in.next();
     if (screenFlags < 0 || !in.skip(2))
         return false;
-    if ((screenFlags & 0x80) && !in.skip(3 * (2 << (screenFlags & 7))))
+    if ((screenFlags & 0x80) && !in.skip(qint64{3} * (2 << (screenFlags & 7))))
         return false;
     bool frame = false;
     for (;;) {
@@ -272,7 +276,7 @@ bool gifIsWhole(QIODevice& device) {
             const int flags = in.next();
             if (width < 0 || height < 0 || flags < 0)
                 return false;
-            if ((flags & 0x80) && !in.skip(3 * (2 << (flags & 7))))
+            if ((flags & 0x80) && !in.skip(qint64{3} * (2 << (flags & 7))))
                 return false;
             const int minimumCodeSize = in.next();
             if (minimumCodeSize < 1 || minimumCodeSize > 11)
@@ -334,9 +338,11 @@ private:
             previousHandler(type, context, message);
     }
 
+    // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): Qt's hooks take no context
     static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
     static inline QtMessageHandler previousHandler = nullptr;
     static inline DecoderWarnings* current = nullptr;
+    // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
     QString first_;
 };
 

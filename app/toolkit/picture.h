@@ -20,6 +20,6 @@ inline constexpr int PictureAllocationLimitMB = 64;
 
 // Picture files up to this size are read whole, and the last one decoded is remembered by its
 // bytes; larger ones are decoded straight from the file.
-inline constexpr qint64 RememberedPictureBytes = 4 * 1024 * 1024;
+inline constexpr qint64 RememberedPictureBytes = qint64{4} * 1024 * 1024;
 
 } // namespace toolkit

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -178,7 +179,7 @@ QPageSize paperOf(const Destination& destination) {
 }
 
 QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
 }
 
 // The temporary folder as the user named it: QDir::tempPath() gives an empty path for a
@@ -228,6 +229,8 @@ public:
         else
             QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
+    CheckedFile(const CheckedFile&) = delete;
+    CheckedFile& operator=(const CheckedFile&) = delete;
     ~CheckedFile() override {
         if (fd_ >= 0)
             ::close(fd_);
@@ -426,6 +429,7 @@ void sendToPrinter(QWidget& form, const QString& fileName) {
     options.reserve(destination.options.size());
     for (const auto& [key, value] : destination.options)
         options.push_back(
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): CUPS reads these through char*
             cups_option_t{const_cast<char*>(key.constData()), const_cast<char*>(value.constData())});
     const int job = cups().printFile2(
         CUPS_HTTP_DEFAULT, destination.printer.constData(), QFile::encodeName(file.path()).constData(),

@@ -23,8 +23,10 @@ namespace toolkit {
 
 namespace {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only globals
 int terminationPipe[2] = {-1, -1};
 bool terminating = false;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void onTerminationSignal(int) {
     const char byte = 1;
@@ -68,7 +70,7 @@ void installToolkit(QApplication& app, const QString& applicationName, const QIc
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
     installLayoutFont();
     installAccessibility();
-    app.setQuitOnLastWindowClosed(true);
+    QApplication::setQuitOnLastWindowClosed(true);
     closeWindowsOnTermination(app);
 }
 

@@ -12,6 +12,7 @@ constexpr int twipsToPixels(int twips) {
 
 // Font sizes are given in points (1/72 inch); at 96 pixels to the inch a point is 4/3 of a pixel.
 constexpr int pointsToPixels(double points) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): sizes are positive, and std::lround is not constexpr
     return static_cast<int>(points * 96.0 / 72.0 + 0.5);
 }
 

@@ -296,7 +296,7 @@ private Q_SLOTS:
         testing::MessageBoxAnswerer answerer;
         c.press(dipoleFile ? "Dipole" : "Quarter");
         getrusage(RUSAGE_SELF, &usage);
-        QVERIFY2(usage.ru_maxrss - peakBefore < 100 * 1024, "a bad picture took more than 100 MiB");
+        QVERIFY2(usage.ru_maxrss - peakBefore < 100L * 1024, "a bad picture took more than 100 MiB");
 
         QVERIFY2(answerer.seen().seen, "the bad picture was not reported");
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
@@ -355,7 +355,7 @@ private Q_SLOTS:
         Calculator c;
         c.type(QStringLiteral("146.52"));
         c.calculate();
-        c.form().textBox(QStringLiteral("Text1")).setText(QString(10 * 1024 * 1024, u'7'));
+        c.form().textBox(QStringLiteral("Text1")).setText(QString(qsizetype{10} * 1024 * 1024, u'7'));
         const testing::SeenMessageBox box = c.calculate();
         QVERIFY(box.seen);
         QCOMPARE(box.text, QStringLiteral("Input must be a number in Mhz"));

@@ -148,8 +148,9 @@ private Q_SLOTS:
     void randomSequencesFollowTheModel() {
         QFETCH(int, batch);
         QFETCH(int, sequences);
-        QRandomGenerator random(20261218u + static_cast<quint32>(batch));
+        QRandomGenerator random(20261218U + static_cast<quint32>(batch));
         std::vector<QString> texts;
+        texts.reserve(std::size(Texts));
         for (const auto& [text, expected] : Texts)
             texts.push_back(QString::fromStdU16String(text));
 

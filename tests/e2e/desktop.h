@@ -18,9 +18,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
-#include <signal.h>
+#include <csignal>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -98,6 +99,9 @@ public:
         display_ = QStringLiteral(":") + QString::fromLatin1(number);
         return true;
     }
+    Xvfb() = default;
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
     ~Xvfb() {
         server_.terminate();
         server_.waitForFinished(5000);
@@ -127,6 +131,8 @@ public:
         process_.start();
         process_.waitForStarted();
     }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
     ~Program() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
@@ -244,7 +250,7 @@ inline QImage windowPixels(const QString& display, const QString& window, QRect 
         const auto cookie =
             xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.toUInt(),
                           static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
-                          static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()), ~0u);
+                          static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()), ~0U);
         xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
         if (reply && xcb_get_image_data_length(reply) >= area.width() * area.height() * 4)
             image =
@@ -259,10 +265,8 @@ inline QImage windowPixels(const QString& display, const QString& window, QRect 
 inline bool copyDiagrams(const QString& shipped, const QString& folder,
                          const QStringList& names = {QStringLiteral("2m.jpg"),
                                                      QStringLiteral("veedipl2.gif")}) {
-    for (const QString& name : names)
-        if (!QFile::copy(shipped + u'/' + name, folder + u'/' + name))
-            return false;
-    return true;
+    return std::ranges::all_of(
+        names, [&](const QString& name) { return QFile::copy(shipped + u'/' + name, folder + u'/' + name); });
 }
 
 // Starts the test's X server and readies its working folder with both diagrams.

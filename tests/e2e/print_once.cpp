@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     try {
         sheet::printCuttingSheet();
     } catch (const toolkit::Failure& failure) {
-        std::fputs(failure.message().toUtf8().constData(), stdout);
+        (void)std::fputs(failure.message().toUtf8().constData(), stdout);
         return 1;
     }
     return 0;

@@ -171,7 +171,8 @@ private Q_SLOTS:
                   "package");
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QString exec, path;
+        QString exec;
+        QString path;
         for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (line.startsWith(QStringLiteral("Exec=")))
                 exec = line.mid(5).trimmed();

@@ -24,6 +24,8 @@ public:
                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                       options, QStringLiteral("zeltrop-test"), dir_.path()}) == 0;
     }
+    MountedFolder(const MountedFolder&) = delete;
+    MountedFolder& operator=(const MountedFolder&) = delete;
     ~MountedFolder() {
         if (mounted_ && QProcess::execute(QStringLiteral("umount"), {dir_.path()}) != 0)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
@@ -100,7 +102,7 @@ class TestEndToEndPrinting : public QObject {
     }
 
     QString pressPrint(e2e::Program& program) {
-        const QString window = program.window(QStringLiteral("Velcario"));
+        QString window = program.window(QStringLiteral("Velcario"));
         if (!window.isEmpty())
             program.press(window, e2e::control::Print);
         return window;

@@ -81,6 +81,7 @@ private Q_SLOTS:
         row("Devanagari digits", "C", "\u0967\u096A\u096C.\u096B\u0968", 1, 1, true, "", "");
         row("combining mark", "C", "1\u0301", 1, 1, true, "", "");
         row("right-to-left mark", "C", "146.52\u200F", 1, 1, true, "", "");
+        // NOLINTNEXTLINE(misc-misleading-bidirectional): the override is the input under test
         row("right-to-left override", "C", "\u202E146.52", 1, 1, true, "", "");
         row("infinity", "C", "inf", 1, 1, true, "", "");
         row("not a number", "C", "nan", 1, 1, true, "", "");
@@ -149,7 +150,7 @@ private Q_SLOTS:
             isRejectedFrequency(QString(QChar(0xD800)) + QStringLiteral("146"), u"0", c)); // lone surrogate
         QVERIFY(isRejectedFrequency(QStringLiteral("146") + QChar(0xDC00), u"0", c));
         // A paste of megabytes is no number, and is turned away without reading it all.
-        QVERIFY(isRejectedFrequency(QString(10 * 1024 * 1024, u'7'), u"0", c));
+        QVERIFY(isRejectedFrequency(QString(qsizetype{10} * 1024 * 1024, u'7'), u"0", c));
         QVERIFY(!IsNumeric(QString(LongestNumberText + 1, u'1'), c));
         QVERIFY(IsNumeric(QString(300, u'1'), c)); // 1.1e299 is still a number
     }

@@ -45,6 +45,7 @@ struct FigureWindow {
         toolkit::buildControls(window, {kind == toolkit::Kind::Label ? &Value : &Field, 1});
         control = window.findChildren<QWidget*>().front();
     }
+    // NOLINTNEXTLINE(readability-make-member-function-const): it changes the text of a control of window
     void put(const QString& figure) {
         if (auto* label = qobject_cast<toolkit::Label*>(control))
             label->setCaption(figure);
