@@ -418,8 +418,8 @@ namespace {
 // Every benchmark, under the name it is reported by (the closing table finds the figures by it).
 // Those with a baseline are also counted in instructions (bench/run.sh).
 struct Registered {
-    const char* name;
-    void (*function)(benchmark::State&);
+    const char* name = nullptr;
+    void (*function)(benchmark::State&) = nullptr;
     bool hasBaseline = false;
     bool once = false; // a single iteration a repetition
 };

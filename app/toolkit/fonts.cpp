@@ -143,7 +143,7 @@ void ShapedLine::draw(QPainter& painter, const QRectF& rect, int flags) const {
     // Laid out left to right, as a painter lays out such a text in any direction but right to left
     // (a widget's painter goes left to right, the page's takes the direction from the text).
     const bool leftToRight =
-        (flags & Qt::TextForceLeftToRight) || painter.layoutDirection() != Qt::RightToLeft;
+        (flags & Qt::TextForceLeftToRight) != 0 || painter.layoutDirection() != Qt::RightToLeft;
     if (!layout_ || (flags & ~OwnDrawingFlags) || !leftToRight || font_.underline() || font_.overline() ||
         font_.strikeOut()) {
         painter.drawText(rect, flags, text_);
@@ -166,7 +166,7 @@ void ShapedLine::draw(QPainter& painter, const QRectF& rect, int flags) const {
         across = rect.width() - width;
     else if (flags & Qt::AlignHCenter)
         across = (rect.width() - width) / 2;
-    const bool clip = !(flags & Qt::TextDontClip) &&
+    const bool clip = (flags & Qt::TextDontClip) == 0 &&
                       !rect.contains(QRectF(rect.x() + across, rect.y() + down, width, height));
     if (clip) {
         painter.save();

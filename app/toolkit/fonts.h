@@ -36,6 +36,8 @@ QFont layoutFont(double points);
 class ShapedLine {
 public:
     ShapedLine(const QString& text, const QFont& font);
+    ShapedLine(const ShapedLine&) = delete;
+    ShapedLine& operator=(const ShapedLine&) = delete;
     ShapedLine(ShapedLine&&) noexcept;
     ShapedLine& operator=(ShapedLine&&) noexcept;
     ~ShapedLine();
