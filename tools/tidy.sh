@@ -57,6 +57,8 @@ check() {
 }
 export -f check
 failed=0
+# The single quotes are meant: "$1" is the file, as the inner shell gets it from xargs.
+# shellcheck disable=SC2016
 printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c 'check "$1"' _ || failed=1
 
 if ((failed)); then
