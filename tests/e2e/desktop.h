@@ -276,10 +276,10 @@ inline void startDesktop(Xvfb& xvfb, const QTemporaryDir& folder) {
     QVERIFY(copyDiagrams(Pictures, folder.path()));
 }
 
-// The folder where the cups-pdf printer puts this user's jobs.
+// The folder where the cups-pdf printer puts this user's jobs (tools/common.sh names its parent).
 inline QString pdfFolder() {
     const QString user = run(QStringLiteral("id"), {QStringLiteral("-un")});
-    return QStringLiteral("/var/spool/zeltrop-pdf/") + user;
+    return QStringLiteral(ZELTROP_SPOOL "/") + user;
 }
 
 // Whether the printer's folder for this user is there (tools/setup-printer.sh makes its parent).
