@@ -33,10 +33,12 @@ wait_until() {
 # Starts a private X server on a display it picks itself, and exports DISPLAY once the server
 # takes clients: it names its display only then. Its messages go to the file given, and are shown
 # if it does not start. Leaves the server's process id in xvfb_pid; the caller ends it.
+# -noreset: left to itself the server starts over each time its last client leaves, and a client
+# that connects in those moments is turned away; scripts start one short-lived client after another.
 start_xvfb() {
   local log=${1:?start_xvfb needs a file for the messages of the X server} named
   named=$(mktemp "${TMPDIR:-/tmp}/zeltrop-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" 2>"$log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$named" 2>"$log" &
   xvfb_pid=$!
   # A server that cannot start ends at once; there is nothing to wait for then.
   wait_until 10 display_named_or_gone "$named" "$xvfb_pid" || true

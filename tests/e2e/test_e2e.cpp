@@ -33,6 +33,20 @@ private Q_SLOTS:
         QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
     }
 
+    // The tests' X server does not start over when its last client leaves: a program or xdotool
+    // that connected in those moments would be turned away, and its window never appear.
+    void theServerOutlivesItsClients() {
+        e2e::run(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("ZELTROP_KEPT"),
+                  QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("ZELTROP_KEPT"),
+                  QStringLiteral("still-here")},
+                 xvfb_.display());
+        const QString kept =
+            e2e::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("ZELTROP_KEPT")},
+                     xvfb_.display());
+        QVERIFY2(kept.contains(QStringLiteral("still-here")), qPrintable(kept));
+    }
+
     void printAtStartGivesOnePageWithTheSheet() {
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
         const QString window = program.window(QStringLiteral("Velcario"));

@@ -45,6 +45,11 @@ for n in 1 2; do
   displays+=("$DISPLAY")
   check "server $n takes clients when start_xvfb returns ($DISPLAY)" answers "$DISPLAY"
 done
+# The server keeps what its clients left behind when the last one leaves: it does not start over,
+# so a client that comes next is never turned away in the middle of a reset.
+xprop -display "${displays[0]}" -root -f ZELTROP_KEPT 8s -set ZELTROP_KEPT still-here
+check "a server keeps its state once its last client has left" \
+  grep -q still-here < <(xprop -display "${displays[0]}" -root ZELTROP_KEPT)
 check "the two servers have displays of their own (${displays[*]})" test "${displays[0]}" != "${displays[1]}"
 check "each display is named as :N" grep -qxE ':[0-9]+' <<<"${displays[0]}"
 
