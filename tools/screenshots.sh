@@ -30,7 +30,8 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 click() {
   local at
   read -r -a at <<<"${centre[$1]:?no control named $1 in the layout}"
-  xdotool mousemove --sync --window "$win" "${at[@]}" click 1
+  # One call, so the click comes after the move; --sync would wait 15 s when the pointer is there.
+  xdotool mousemove --window "$win" "${at[@]}" click 1
   sleep 0.3
 }
 shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }

@@ -178,11 +178,14 @@ public:
     }
 
     // A click at a point given in twips from the window's top-left corner, as the layouts give them.
+    // The move and the click go in one xdotool call, so the server takes them in that order. No
+    // --sync: it waits for the pointer to move, and when the pointer is already there (the same
+    // button pressed again, or by the program before) it waits its full 15 s for nothing.
     void click(const QString& window, int xTwips, int yTwips) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                  QString::number(toolkit::twipsToPixels(xTwips)),
-                 QString::number(toolkit::twipsToPixels(yTwips))});
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+                 QString::number(toolkit::twipsToPixels(yTwips)), QStringLiteral("click"),
+                 QStringLiteral("1")});
     }
     // Clicks the middle of a control.
     void press(const QString& window, const Place& place) {
@@ -238,11 +241,15 @@ inline bool closeBox(const QString& display, const QString& window) {
     event.type = atom("WM_PROTOCOLS");
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    // Checked, so the client waits for the server to take the message before it hangs up: a
+    // request sent just before a disconnect can be dropped with the connection.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    const bool delivered = error == nullptr;
+    std::free(error);
     xcb_disconnect(connection);
-    return true;
+    return delivered;
 }
 
 // The colours of a rectangle of a window as the X server holds them (a 24-bit visual).
