@@ -1,7 +1,7 @@
 // Zeltrop: the program's entry sets the toolkit up under the program's name and hands control to
 // it, which builds the calculator window, runs its start-up handler and shows it.
 
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 #include "calculator/form1.h"
 
 #include <QApplication>

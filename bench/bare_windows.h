@@ -4,8 +4,8 @@
 // for each kind: push buttons, radio buttons, line edits, labels, and labels holding pictures.
 // None of the program's own controls, colours or caption fitting is used.
 
-#include "app/toolkit/controls.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
 
 #include <QColor>
 #include <QFont>

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #ifdef ZELTROP_BASELINE_SAME_WORK
-#include "app/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"

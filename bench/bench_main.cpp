@@ -3,11 +3,11 @@
 // folder (bench/run.sh does both). At the end a table gives each median, its baseline and the
 // ratio.
 
-#include "app/toolkit/msgbox.h"
-#include "app/toolkit/picture.h"
-#include "app/toolkit/printing.h"
-#include "app/toolkit/process.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/picture.h"
+#include "toolkit/printing.h"
+#include "toolkit/process.h"
+#include "toolkit/twips.h"
 #include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"

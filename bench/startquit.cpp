@@ -1,7 +1,7 @@
 // Starts Zeltrop exactly as its main does, and quits as soon as the calculator window's first
 // frame has been painted: whole-process start-up, measured from outside (bench/run.sh).
 
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 #include "calculator/form1.h"
 #include "tests/calculator/started.h"
 

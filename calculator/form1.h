@@ -4,7 +4,7 @@
 // antenna type and unit buttons switch a factor and repaint both windows, Print sends the cutting
 // sheet to the printer, Exit asks and closes every window.
 
-#include "app/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 #include <QLocale>
 #include <QString>

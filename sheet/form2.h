@@ -3,7 +3,7 @@
 // of its own; the calculator window writes the frequency, the lengths, the unit words, the row
 // colours and the diagram into it, and Print puts whatever it holds on paper.
 
-#include "app/toolkit/forms.h"
+#include "toolkit/forms.h"
 
 #include <span>
 

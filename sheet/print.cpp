@@ -1,6 +1,6 @@
 #include "sheet/print.h"
 
-#include "app/toolkit/printing.h"
+#include "toolkit/printing.h"
 #include "sheet/form2.h"
 
 namespace sheet {

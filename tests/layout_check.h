@@ -2,10 +2,10 @@
 // Holds a built window against the table it was built from: every control's name, kind, caption,
 // geometry, font, colours and alignment, the tab order, and that no fixed caption is cut off.
 
-#include "app/toolkit/controls.h"
-#include "app/toolkit/fonts.h"
-#include "app/toolkit/forms.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/fonts.h"
+#include "toolkit/forms.h"
+#include "toolkit/twips.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

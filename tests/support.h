@@ -2,7 +2,7 @@
 // Helpers the widget tests share: a working folder with or without the diagram pictures, the
 // ways a diagram file can be bad, and answering a modal message box as a user would.
 
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 
 #include <QAbstractButton>
 #include <QApplication>

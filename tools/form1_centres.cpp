@@ -1,7 +1,7 @@
 // Prints where each control of the calculator window sits, from its layout table: one line per
 // control, its name and its centre in pixels from the window's top-left corner ("Text1 160 132").
 // tools/screenshots.sh clicks there.
-#include "app/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "calculator/form1.h"
 
 #include <QRect>

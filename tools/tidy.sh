@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over the project's own sources (app/, calculator/, sheet/, tests/, bench/,
-# tools/), one file per job and as many jobs as there are cores, with the checks .clang-tidy names.
+# Runs clang-tidy over the project's own sources (app/, numbers/, toolkit/, calculator/, sheet/,
+# tests/, bench/, tools/), one file per job and as many jobs as there are cores, with the checks
+# .clang-tidy names.
 # Any finding fails: the findings are printed and it exits non-zero.
 #   tools/tidy.sh            every file of the default build's compile database, and the plugin below
 #   tools/tidy.sh FILE...    those files only

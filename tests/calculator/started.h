@@ -3,7 +3,7 @@
 // start-up handler alone and the window kept hidden. Both windows are freed at the end. It needs
 // no Qt Test, so that the benchmarks start the calculator the same way the tests do.
 
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 

@@ -4,9 +4,9 @@
 #include "../text_rows.h"
 #include "calculator_fixture.h"
 
-#include "app/toolkit/colour.h"
-#include "app/toolkit/picture.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/colour.h"
+#include "toolkit/picture.h"
+#include "toolkit/twips.h"
 #include "calculator/settings.h"
 
 #include <QAccessible>

@@ -6,8 +6,8 @@
 
 #include "sheet/print.h"
 
-#include "app/toolkit/printing.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/printing.h"
+#include "toolkit/twips.h"
 
 #include <QPdfWriter>
 #include <QSet>

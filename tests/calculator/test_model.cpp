@@ -5,7 +5,7 @@
 
 #include "calculator_fixture.h"
 
-#include "app/toolkit/colour.h"
+#include "toolkit/colour.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -3,7 +3,7 @@
 // in a working folder of the test's choosing, driven with xdotool as a user would, and the PDF
 // files the cups-pdf printer writes.
 
-#include "app/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 // box would say to standard output. The end-to-end tests read there the reasons that the real
 // program shows only in its box. Exit status 0: printed; 1: a failure, reported.
 
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 #include "calculator/form1.h"
 #include "sheet/print.h"
 

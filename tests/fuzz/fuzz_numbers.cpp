@@ -3,7 +3,7 @@
 // undefined behaviour", it checks what must always hold: the same text gives the same answer,
 // an accepted text gives lengths with exactly three decimals, formatting is idempotent.
 
-#include "app/numbers/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,9 +2,9 @@
 // working folder of the fuzzer's own, and the toolkit reads it. A bad file must end in a
 // reported failure, never a crash, and no picture may be larger than the allocation limit.
 
-#include "app/toolkit/failure.h"
-#include "app/toolkit/picture.h"
-#include "app/toolkit/process.h"
+#include "toolkit/failure.h"
+#include "toolkit/picture.h"
+#include "toolkit/process.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // a pinned locale per case.
 
 #include "../text_rows.h"
-#include "app/numbers/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QtTest>
 

@@ -8,7 +8,7 @@
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
-#include "app/toolkit/printing.h"
+#include "toolkit/printing.h"
 
 #include <QPdfWriter>
 

@@ -3,10 +3,10 @@
 
 #include "../pdf_check.h"
 
-#include "app/toolkit/controls.h"
-#include "app/toolkit/fonts.h"
-#include "app/toolkit/process.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/controls.h"
+#include "toolkit/fonts.h"
+#include "toolkit/process.h"
+#include "toolkit/twips.h"
 
 #include <QIcon>
 #include <QPainter>

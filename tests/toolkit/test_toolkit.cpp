@@ -3,15 +3,15 @@
 #include "../pdf_check.h"
 #include "../support.h"
 
-#include "app/toolkit/colour.h"
-#include "app/toolkit/controls.h"
-#include "app/toolkit/failure.h"
-#include "app/toolkit/fonts.h"
-#include "app/toolkit/forms.h"
-#include "app/toolkit/msgbox.h"
-#include "app/toolkit/picture.h"
-#include "app/toolkit/printing.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/colour.h"
+#include "toolkit/controls.h"
+#include "toolkit/failure.h"
+#include "toolkit/fonts.h"
+#include "toolkit/forms.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/picture.h"
+#include "toolkit/printing.h"
+#include "toolkit/twips.h"
 
 #include <QAccessible>
 #include <QIcon>

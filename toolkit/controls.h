@@ -3,8 +3,8 @@
 // table of ControlSpec rows in twips, in the order the layout holds them; buildControls() makes
 // the widgets from it, and the tests hold the built window against the same table.
 
-#include "app/toolkit/colour.h"
-#include "app/toolkit/fonts.h"
+#include "toolkit/colour.h"
+#include "toolkit/fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,12 +39,6 @@ struct ControlSpec {
 };
 
 QString toQString(std::u16string_view text);
-
-// What screen readers are given: a label's name and its caption (or its reading) as text; a label
-// painted in its own back colour, which no eye can read, is invisible to them too. A window is a
-// frame titled by its caption, the diagram box an image, a message box an alert or, when it asks,
-// a dialog.
-void installAccessibility();
 
 // What the colour-carrying controls share: a back and a fore colour value, shown through the
 // widget's palette, and read back as the value that was put.

@@ -1,6 +1,6 @@
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "app/toolkit/forms.h"
+#include "toolkit/forms.h"
 
-#include "app/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QCloseEvent>
 

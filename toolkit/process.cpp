@@ -1,10 +1,11 @@
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 
-#include "app/toolkit/controls.h"
-#include "app/toolkit/failure.h"
-#include "app/toolkit/fonts.h"
-#include "app/toolkit/forms.h"
-#include "app/toolkit/picture.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/failure.h"
+#include "toolkit/fonts.h"
+#include "toolkit/forms.h"
+#include "toolkit/picture.h"
 
 #include <QApplication>
 #include <QDialog>

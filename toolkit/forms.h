@@ -1,9 +1,9 @@
 #pragma once
 // A window built from its layout table, the collection of open windows, and closing one.
 
-#include "app/toolkit/colour.h"
-#include "app/toolkit/controls.h"
-#include "app/toolkit/failure.h"
+#include "toolkit/colour.h"
+#include "toolkit/controls.h"
+#include "toolkit/failure.h"
 
 #include <QPointer>
 #include <QWidget>

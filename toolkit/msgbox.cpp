@@ -1,6 +1,6 @@
-#include "app/toolkit/msgbox.h"
+#include "toolkit/msgbox.h"
 
-#include "app/toolkit/process.h"
+#include "toolkit/process.h"
 
 #include <QApplication>
 #include <QMessageBox>

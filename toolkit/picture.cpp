@@ -1,6 +1,6 @@
-#include "app/toolkit/picture.h"
+#include "toolkit/picture.h"
 
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,10 @@
-#include "app/toolkit/controls.h"
+#include "toolkit/controls.h"
 
-#include "app/toolkit/fonts.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -20,154 +21,6 @@
 #include <vector>
 
 namespace toolkit {
-
-namespace {
-
-// A label is read as text: its caption, or for a label that carries a reading (a figure with its
-// unit) that reading, so a screen reader finds what the eye sees beside the label's name.
-class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return label().accessibleName().isEmpty() ? label().caption() : label().accessibleName();
-        if (t == QAccessible::Value)
-            return label().accessibleName().isEmpty() ? QString() : label().caption();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (label().isPaintedOut())
-            state.invisible = true;
-        return state;
-    }
-
-    // The text interface, read only, over the spoken text.
-    QString text(int startOffset, int endOffset) const override {
-        return spoken().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(spoken().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return QString();
-    }
-
-private:
-    const Label& label() const { return *static_cast<const Label*>(widget()); }
-    QString spoken() const { return label().spokenText(); }
-};
-
-// An option is chosen through the action interface as by a click, so its handler runs: Qt's own
-// toggle would select it without the click that the handlers are bound to.
-class AccessibleOption : public QAccessibleWidget {
-public:
-    explicit AccessibleOption(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && option().accessibleName().isEmpty())
-            return option().text();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = option().isChecked();
-        return state;
-    }
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (option().isEnabled())
-            names.prepend(toggleAction());
-        return names;
-    }
-    void doAction(const QString& action) override {
-        if (action == toggleAction() || action == pressAction()) {
-            if (option().isEnabled())
-                option().click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-private:
-    OptionButton& option() const { return *static_cast<OptionButton*>(widget()); }
-};
-
-// A message box that only tells is an alert; one that asks (Yes and No) is a dialog. Both are
-// named by their title and described by their prompt.
-class AccessibleMessageBox : public QAccessibleWidget {
-public:
-    explicit AccessibleMessageBox(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-    QAccessible::Role role() const override {
-        return box().buttons().size() > 1 ? QAccessible::Dialog : QAccessible::AlertMessage;
-    }
-    QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
-            return box().windowTitle();
-        case QAccessible::Description:
-            return box().informativeText().isEmpty() ? box().text()
-                                                     : box().text() + u'\n' + box().informativeText();
-        case QAccessible::Value:
-            return box().text();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-private:
-    const QMessageBox& box() const { return *static_cast<const QMessageBox*>(widget()); }
-};
-
-QAccessibleInterface* accessibleControls(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("toolkit::Label"))
-        return new AccessibleLabel(static_cast<Label*>(object));
-    if (className == QLatin1String("toolkit::OptionButton"))
-        return new AccessibleOption(static_cast<OptionButton*>(object));
-    // The diagram box is an image, described by what it shows.
-    if (className == QLatin1String("toolkit::PictureBox"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    // A window of ours is a frame with its caption for a title, not an anonymous filler.
-    if (className == QLatin1String("toolkit::Form"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (className == QLatin1String("QMessageBox"))
-        return new AccessibleMessageBox(static_cast<QMessageBox*>(object));
-    return nullptr;
-}
-
-// Tells screen readers that what a label reads changed from one text to another; a label of a
-// window that is not on show (the cutting sheet) has nothing to tell.
-void announceTextChange(Label& label, const QString& before) {
-    if (!QAccessible::isActive() || !label.isVisible())
-        return;
-    const QString after = label.spokenText();
-    if (after == before)
-        return;
-    QAccessibleTextUpdateEvent event(&label, 0, before, after);
-    QAccessible::updateAccessibility(&event);
-}
-
-} // namespace
-
-void installAccessibility() {
-    QAccessible::installFactory(accessibleControls);
-}
 
 QString toQString(std::u16string_view text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();

@@ -1,4 +1,4 @@
-#include "app/numbers/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/colour.h"
+#include "toolkit/colour.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
-#include "app/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
-#include "app/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "app/toolkit/printing.h"
+#include "toolkit/printing.h"
 
-#include "app/toolkit/failure.h"
+#include "toolkit/failure.h"
 
 #include <QCoreApplication>
 #include <QDir>
