@@ -34,6 +34,12 @@ namespace e2e {
 inline const QString Binary = QStringLiteral(ZELTROP_BINARY);
 inline const QString Pictures = QStringLiteral(ZELTROP_PICTURES);
 
+// How long a program told to end (a signal, Yes to the quit question, its close box) may take to
+// be gone. The real program ends in a few milliseconds, and the sanitized build, whose leak check
+// runs at exit, in under a second on a loaded two-core machine; the limit is far above both, so
+// only a program that does not end fails it, never a slow one that does.
+inline constexpr int EndsWithinMs = 30000;
+
 // The layout rectangle of a control, in twips.
 struct Place {
     int left, top, width, height;

@@ -162,7 +162,7 @@ private Q_SLOTS:
         box = program.window(QStringLiteral("Question..."));
         QVERIFY(!box.isEmpty());
         program.answer(QStringLiteral("Question..."), QStringLiteral("Return")); // Yes is the default
-        QVERIFY2(program.waitForExit(10000), "the program did not end after Yes");
+        QVERIFY2(program.waitForExit(e2e::EndsWithinMs), "the program did not end after Yes");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
@@ -171,7 +171,7 @@ private Q_SLOTS:
         e2e::Program program(xvfb_.display(), Binary, folder_.path());
         QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
         program.terminate();
-        QVERIFY2(program.waitForExit(5000), "SIGTERM did not end the program");
+        QVERIFY2(program.waitForExit(e2e::EndsWithinMs), "SIGTERM did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
@@ -199,16 +199,25 @@ private Q_SLOTS:
         QVERIFY2(!window.isEmpty(), "the installed program's window did not appear");
         QVERIFY2(program.window(QStringLiteral("Zeltrop"), 1500).isEmpty(),
                  "the installed program reported a failure");
-        // Its diagram box shows the quarter-wave diagram: white paper with the dark radiator.
-        QThread::msleep(300);
+        // Its diagram box shows the quarter-wave diagram: white paper with the dark radiator, once
+        // the window has been painted.
         const QRect box(toolkit::twipsToPixels(4920) + 2, toolkit::twipsToPixels(2040) + 2, 380, 370);
-        const QImage diagram = e2e::windowPixels(xvfb_.display(), window, box);
+        QImage diagram;
+        const auto radiator = [&] {
+            int dark = 0;
+            for (int y = 60; y < 200; ++y)
+                dark += diagram.pixelColor(192, y).lightness() < 100 ? 1 : 0;
+            return dark;
+        };
+        e2e::waitFor(
+            [&] {
+                diagram = e2e::windowPixels(xvfb_.display(), window, box);
+                return !diagram.isNull() && diagram.pixelColor(40, 200) == QColor(Qt::white) && radiator() > 100;
+            },
+            15000);
         QVERIFY(!diagram.isNull());
         QCOMPARE(diagram.pixelColor(40, 200), QColor(Qt::white));
-        int dark = 0;
-        for (int y = 60; y < 200; ++y)
-            dark += diagram.pixelColor(192, y).lightness() < 100 ? 1 : 0;
-        QVERIFY2(dark > 100, "no radiator in the diagram box");
+        QVERIFY2(radiator() > 100, "no radiator in the diagram box");
     }
 
     void closeBoxEndsWithoutAsking() {
@@ -217,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(!window.isEmpty());
         // The close box ends the program at once, without asking first.
         QVERIFY(e2e::closeBox(xvfb_.display(), window));
-        const bool ended = program.waitForExit(10000);
+        const bool ended = program.waitForExit(e2e::EndsWithinMs);
         QVERIFY2(program.windows(QStringLiteral("Question...")).isEmpty() || ended,
                  "the close box asked first");
         QVERIFY2(ended, "the program did not end when its window was closed");

@@ -78,7 +78,7 @@ class TestEndToEndSignals : public QObject {
         QElapsedTimer timer;
         timer.start();
         program.signal(number);
-        QVERIFY2(program.waitForExit(5000),
+        QVERIFY2(program.waitForExit(e2e::EndsWithinMs),
                  qPrintable(signalName(number) + QStringLiteral(" did not end it")));
         qInfo("ended %lld ms after SIG%s", static_cast<long long>(timer.elapsed()),
               qPrintable(signalName(number)));
