@@ -90,6 +90,9 @@ private Q_SLOTS:
         const testing::PdfFacts facts = testing::pdfFacts(file);
         QCOMPARE(facts.pages, 1);
         QVERIFY2(facts.pagePoints.width() > facts.pagePoints.height(), "landscape");
+        // Opaque paint only (the text box's faint inner shadow included), so that the print
+        // filters that make level-2 PostScript keep the page as text and lines.
+        QCOMPARE(testing::translucentPaint(file), QStringList());
         // Text is printed as text, not as a screen grab.
         for (const char* words : {"Frequency in Mhz", "146.52", "1.597", "1.677", "Lenth of Radial A in",
                                   "Please cut antenna slightly longer"})

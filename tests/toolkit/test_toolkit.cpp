@@ -17,10 +17,13 @@
 #include <QIcon>
 #include <QPdfWriter>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSysInfo>
 #include <QtTest>
 
 #include <array>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -269,6 +272,41 @@ private Q_SLOTS:
         if (kind == QStringLiteral("through a link"))
             QVERIFY(QFile::link(QStringLiteral("target"), folder.filePath(name)));
         QCOMPARE(toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    // The toolkit's style draws the windows on screen exactly as Fusion does; only on paper does
+    // it paint the text box's frame opaquely (the inner shadow flattened over the box's white).
+    void textBoxOnScreenAsFusionDrawsItOpaqueOnPaper() {
+        FigureWindow w(toolkit::Kind::TextBox);
+        w.put(QStringLiteral("146.52"));
+        const QImage ours = rendered(w.window);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        w.control->setStyle(fusion.get());
+        const QImage plain = rendered(w.window);
+        w.control->setStyle(nullptr);
+        QCOMPARE(ours, plain);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("field.pdf"));
+        {
+            QPdfWriter pdf(file);
+            pdf.setResolution(toolkit::PrintResolution);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            toolkit::PrintForm(w.window, pdf);
+        }
+        QCOMPARE(testing::translucentPaint(file), QStringList());
+        // The shadow is still there, as the grey it shows over the box's white.
+        const QImage page = testing::pdfPage(file, 96);
+        const QImage screen = rendered(w.window);
+        QVERIFY(!page.isNull());
+        const QRect field = w.control->geometry();
+        const QPoint shadow(field.center().x(), field.top() + 1);
+        const QColor onScreen = screen.pixelColor(shadow);
+        QVERIFY2(onScreen.red() < 250 && onScreen.red() > 200, qPrintable(onScreen.name()));
+        const QRect sheet(QPoint((page.width() - screen.width()) / 2, (page.height() - screen.height()) / 2),
+                          screen.size());
+        const QColor onPaper = page.pixelColor(sheet.topLeft() + shadow);
+        QVERIFY2(qAbs(onPaper.red() - onScreen.red()) <= 8, qPrintable(onPaper.name() + u' ' + onScreen.name()));
     }
 
     // The unit tests run with CUPS_SERVER naming a socket that is not there: the reason says
