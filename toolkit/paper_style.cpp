@@ -35,17 +35,17 @@ public:
 
     void updateState(const QPaintEngineState& changed) override {
         const DirtyFlags dirty = changed.state();
-        if (dirty & DirtyPen)
+        if (dirty.testFlag(DirtyPen))
             pen_ = changed.pen();
-        if (dirty & DirtyBrush)
+        if (dirty.testFlag(DirtyBrush))
             brush_ = changed.brush();
-        if (dirty & DirtyBrushOrigin)
+        if (dirty.testFlag(DirtyBrushOrigin))
             brushOrigin_ = changed.brushOrigin();
-        if (dirty & DirtyTransform)
+        if (dirty.testFlag(DirtyTransform))
             transform_ = changed.transform();
-        if (dirty & DirtyHints)
+        if (dirty.testFlag(DirtyHints))
             hints_ = changed.renderHints();
-        if (dirty & DirtyOpacity)
+        if (dirty.testFlag(DirtyOpacity))
             opacity_ = changed.opacity();
     }
 
@@ -98,7 +98,8 @@ private:
 // fine as the page it stands for.
 class OpaqueDevice : public QPaintDevice {
 public:
-    OpaqueDevice(QPainter& target, const QColor& backdrop) : engine_(target, backdrop), page_(*target.device()) {}
+    OpaqueDevice(QPainter& target, const QColor& backdrop)
+        : engine_(target, backdrop), page_(*target.device()) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
 
 protected:

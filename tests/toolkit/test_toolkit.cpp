@@ -306,7 +306,8 @@ private Q_SLOTS:
         const QRect sheet(QPoint((page.width() - screen.width()) / 2, (page.height() - screen.height()) / 2),
                           screen.size());
         const QColor onPaper = page.pixelColor(sheet.topLeft() + shadow);
-        QVERIFY2(qAbs(onPaper.red() - onScreen.red()) <= 8, qPrintable(onPaper.name() + u' ' + onScreen.name()));
+        QVERIFY2(qAbs(onPaper.red() - onScreen.red()) <= 8,
+                 qPrintable(onPaper.name() + u' ' + onScreen.name()));
     }
 
     // The unit tests run with CUPS_SERVER naming a socket that is not there: the reason says
@@ -444,11 +445,21 @@ private Q_SLOTS:
     // end-to-end tests; these need no rights.)
     void printFileThatCannotBeWrittenSaysWhy_data() {
         QTest::addColumn<QString>("folder"); // under a fresh temporary folder
-        QTest::addColumn<QString>("reason"); // %1 is the folder
+        QTest::addColumn<QString>("reason"); // %1 is the folder, %2 the fresh one
         QTest::newRow("missing") << "not-there"
                                  << "the temporary folder %1 does not exist";
-        QTest::newRow("a file, not a folder") << "a-file"
-                                              << "the temporary folder %1 does not exist";
+        QTest::newRow("a file, not a folder")
+            << "a-file"
+            << "the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and "
+               "start Zeltrop again";
+        QTest::newRow("inside a file") << "a-file/print"
+                                       << "the temporary folder %1 cannot be there, since %2/a-file is a "
+                                          "file, not a folder; set TMPDIR to a folder";
+        // A name longer than the system takes (255 bytes a name on Linux' file systems).
+        QTest::newRow("a path too long for the system")
+            << QString(300, u'x')
+            << "the temporary folder that TMPDIR names has a path too long for this system (File name too "
+               "long); set TMPDIR to a shorter path, such as /tmp, and start Zeltrop again";
     }
     void printFileThatCannotBeWrittenSaysWhy() {
         QFETCH(QString, folder);
@@ -466,7 +477,8 @@ private Q_SLOTS:
             const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
             QFAIL("the page was written");
         } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().startsWith(reason.arg(tmp)), qPrintable(failure.message()));
+            QVERIFY2(failure.message().startsWith(reason.arg(tmp).replace(QStringLiteral("%2"), base.path())),
+                     qPrintable(failure.message()));
         }
         qputenv("TMPDIR", before);
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
