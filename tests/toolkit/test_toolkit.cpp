@@ -401,6 +401,40 @@ private Q_SLOTS:
         QCOMPARE(size.sizePoints(), QPageSize(QPageSize::PageSizeId(paper)).sizePoints());
     }
 
+    // The sheet (8.25 x 5.9 inches, 594 x 424.5 points) at its real size, centred, on paper
+    // whose printable area holds it; shrunk to fit that area, centred, proportions kept, on
+    // paper whose area does not. All in points, landscape.
+    void sheetIsPlacedOnThePrintableArea_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QMarginsF>("unprintable");
+        QTest::addColumn<QRectF>("placed");
+        QTest::newRow("Letter") << QSizeF(792, 612) << QMarginsF() << QRectF(99, 93.75, 594, 424.5);
+        QTest::newRow("A4, a quarter inch it cannot print")
+            << QSizeF(841.89, 595.28) << QMarginsF(18, 18, 18, 18) << QRectF(123.94, 85.39, 594, 424.5);
+        QTest::newRow("just the sheet's size")
+            << QSizeF(594, 424.5) << QMarginsF() << QRectF(0, 0, 594, 424.5);
+        QTest::newRow("A5, a little short")
+            << QSizeF(595.28, 419.53) << QMarginsF() << QRectF(4.12, 0, 587.05, 419.53);
+        QTest::newRow("4 x 6 in") << QSizeF(432, 288) << QMarginsF() << QRectF(14.5, 0, 403, 288);
+        // Centred on the paper, the wider margin of each pair bounds it.
+        QTest::newRow("Letter, wide margins on two sides")
+            << QSizeF(792, 612) << QMarginsF(100, 0, 0, 100) << QRectF(107.75, 100, 576.51, 412);
+    }
+    void sheetIsPlacedOnThePrintableArea() {
+        QFETCH(QSizeF, paper);
+        QFETCH(QMarginsF, unprintable);
+        QFETCH(QRectF, placed);
+        const QRectF got = toolkit::placeOnPaper(QSizeF(594, 424.5), paper, unprintable);
+        const auto near = [](double a, double b) { return qAbs(a - b) < 0.01; };
+        QVERIFY2(near(got.x(), placed.x()) && near(got.y(), placed.y()) &&
+                     near(got.width(), placed.width()) && near(got.height(), placed.height()),
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                .arg(got.x())
+                                .arg(got.y())
+                                .arg(got.width())
+                                .arg(got.height())));
+    }
+
     // A page written whole: a complete PDF of one page on the paper asked for, gone with the object.
     void printFileIsACompletePage_data() {
         QTest::addColumn<int>("paper");
