@@ -2,6 +2,7 @@
 // Looks at a PDF file with poppler's command-line tools, as a person looks at a printout.
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -43,6 +44,27 @@ inline PdfFacts pdfFacts(const QString& file) {
         facts.pagePoints = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     facts.text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     return facts;
+}
+
+// The translucent paint a PDF file carries: every constant alpha below 1 (/ca, /CA) and every soft
+// mask that is not /None. A page with any of these is rasterised by filters that make level-2
+// PostScript.
+inline QStringList translucentPaint(const QString& file) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable")};
+    const QString bytes = QString::fromLatin1(pdf.readAll());
+    QStringList found;
+    static const QRegularExpression alpha(QStringLiteral("/(ca|CA)\\s+([0-9.]+)"));
+    for (auto it = alpha.globalMatch(bytes); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(2).toDouble() < 1.0)
+            found.append(match.captured(0));
+    }
+    static const QRegularExpression mask(QStringLiteral("/SMask\\s+(?!/None)\\S+"));
+    for (auto it = mask.globalMatch(bytes); it.hasNext();)
+        found.append(it.next().captured(0));
+    return found;
 }
 
 // The first page as a picture at the given resolution.

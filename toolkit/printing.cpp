@@ -4,21 +4,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QSysInfo>
 #include <QWidget>
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -45,6 +53,21 @@ struct Cups {
     decltype(&::pwgMediaForPWG) mediaForPwg = nullptr;
     decltype(&::pwgMediaForPPD) mediaForPpd = nullptr;
     decltype(&::pwgMediaForLegacy) mediaForLegacy = nullptr;
+    decltype(&::ippPort) port = nullptr;
+    decltype(&::cupsEncryption) encryption = nullptr;
+    decltype(&::httpConnect2) connect = nullptr;
+    decltype(&::httpClose) close = nullptr;
+    decltype(&::httpSetTimeout) setTimeout = nullptr;
+    decltype(&::ippNewRequest) newRequest = nullptr;
+    decltype(&::ippAddString) addString = nullptr;
+    decltype(&::ippAddStrings) addStrings = nullptr;
+    decltype(&::cupsDoRequest) doRequest = nullptr;
+    decltype(&::ippFindAttribute) findAttribute = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&::ippDelete) deleteIpp = nullptr;
+    decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&::cupsGetDestMediaBySize) destMediaBySize = nullptr;
     bool loaded = false;
 };
 
@@ -75,7 +98,15 @@ const Cups& cups() {
                    resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
                    resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
                    resolve(c.mediaForPwg, "pwgMediaForPWG") && resolve(c.mediaForPpd, "pwgMediaForPPD") &&
-                   resolve(c.mediaForLegacy, "pwgMediaForLegacy");
+                   resolve(c.mediaForLegacy, "pwgMediaForLegacy") && resolve(c.port, "ippPort") &&
+                   resolve(c.encryption, "cupsEncryption") && resolve(c.connect, "httpConnect2") &&
+                   resolve(c.close, "httpClose") && resolve(c.setTimeout, "httpSetTimeout") &&
+                   resolve(c.newRequest, "ippNewRequest") && resolve(c.addString, "ippAddString") &&
+                   resolve(c.addStrings, "ippAddStrings") && resolve(c.doRequest, "cupsDoRequest") &&
+                   resolve(c.findAttribute, "ippFindAttribute") && resolve(c.getString, "ippGetString") &&
+                   resolve(c.deleteIpp, "ippDelete") && resolve(c.copyDestInfo, "cupsCopyDestInfo") &&
+                   resolve(c.freeDestInfo, "cupsFreeDestInfo") &&
+                   resolve(c.destMediaBySize, "cupsGetDestMediaBySize");
         return c;
     }();
     if (!library.loaded)
@@ -121,19 +152,160 @@ std::pair<QString, QString> destinationFromEnvironment() {
     return {};
 }
 
+// One conversation with the print server, from the thread that waits for it. Each exchange gets
+// PrintServerWaitSeconds to be answered in full; libcups asks keepWaiting() every tenth of a
+// second, which also lets the user-interface thread call the conversation off at once.
+struct Waiting {
+    std::chrono::steady_clock::time_point deadline;
+    std::atomic<bool> cancelled = false;
+    int cancelConnect = 0; // libcups' own flag for the connect; set only with `cancelled`
+    bool gaveUp = false;   // the deadline passed (written and read on the waiting thread)
+};
+
+int keepWaiting(http_t*, void* data) {
+    auto* waiting = static_cast<Waiting*>(data);
+    if (waiting->cancelled.load())
+        return 0;
+    if (std::chrono::steady_clock::now() >= waiting->deadline) {
+        waiting->gaveUp = true;
+        return 0;
+    }
+    return 1;
+}
+
+// The print server as the reasons name it: its socket, or its host and port.
+QString serverName() {
+    QString server = QString::fromUtf8(cups().server());
+    if (server.startsWith(u'/'))
+        return server;
+    return QStringLiteral("%1:%2").arg(server).arg(cups().port());
+}
+
+QString silentServerReason() {
+    return QStringLiteral("the print server %1 did not answer within %2 seconds; check that it is running "
+                          "and that this computer can reach it, then press Print again")
+        .arg(serverName())
+        .arg(PrintServerWaitSeconds);
+}
+
+struct ConnectionCloser {
+    void operator()(http_t* http) const { cups().close(http); }
+};
+using Connection = std::unique_ptr<http_t, ConnectionCloser>;
+
+// A connection of our own to the print server, so that no wait on it lasts longer than ours.
+Connection connectToServer(Waiting& waiting) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waiting.deadline -
+                                                                            std::chrono::steady_clock::now());
+    Connection http(cups().connect(
+        cups().server(), cups().port(), nullptr, AF_UNSPEC, cups().encryption(), 1,
+        static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)), &waiting.cancelConnect));
+    if (!http) {
+        if (std::chrono::steady_clock::now() >= waiting.deadline)
+            failPrinting(silentServerReason());
+        failPrinting(unreachableServerReason(QString::fromUtf8(cups().server())));
+    }
+    cups().setTimeout(http.get(), 0.1, keepWaiting, &waiting);
+    return http;
+}
+
+// A wait the server let run out says so, whatever error libcups made of it.
+void checkAnswered(const Waiting& waiting) {
+    if (waiting.gaveUp)
+        failPrinting(silentServerReason());
+}
+
+// The user's own default destination as their lpoptions file names it (the last "Default"
+// line), and that file; empty when the file names none.
+std::pair<QString, QString> defaultInLpoptions() {
+    for (const QString& path :
+         {QDir::homePath() + QStringLiteral("/.cups/lpoptions"), QStringLiteral("/etc/cups/lpoptions")}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString named;
+        while (!file.atEnd()) {
+            const QStringList words = QString::fromUtf8(file.readLine()).split(u' ', Qt::SkipEmptyParts);
+            if (words.size() >= 2 && words[0].compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0)
+                named = words[1].trimmed();
+        }
+        if (!named.isEmpty())
+            return {named, path};
+    }
+    return {};
+}
+
+// What the print server says of the printer itself: why it is paused or turns jobs away, and
+// the paper it prints on unless told otherwise.
+struct PrinterAttributes {
+    QString stateMessage;
+    QString mediaDefault;
+};
+
+PrinterAttributes printerAttributes(http_t* http, const Destination& destination) {
+    QByteArray uri = destination.option("printer-uri-supported");
+    if (uri.isEmpty())
+        uri = "ipp://localhost/printers/" + destination.printer;
+    ipp_t* request = cups().newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    const char* const wanted[] = {"printer-state-message", "media-default"};
+    cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                      wanted);
+    ipp_t* response = cups().doRequest(http, request, "/");
+    PrinterAttributes attributes;
+    if (response != nullptr) {
+        auto text = [&](const char* name) {
+            ipp_attribute_t* attribute = cups().findAttribute(response, name, IPP_TAG_ZERO);
+            const char* value = attribute != nullptr ? cups().getString(attribute, 0, nullptr) : nullptr;
+            return value != nullptr ? QString::fromUtf8(value) : QString();
+        };
+        attributes.stateMessage = text("printer-state-message");
+        attributes.mediaDefault = text("media-default");
+        cups().deleteIpp(response);
+    }
+    return attributes;
+}
+
+// Where the printer cannot print on the paper: its margins, in points, as for portrait paper.
+QMarginsF unprintableMargins(http_t* http, cups_dest_t* dest, const QPageSize& paper) {
+    cups_dinfo_t* info = cups().copyDestInfo(http, dest);
+    if (info == nullptr)
+        return {};
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    cups_size_t size{};
+    const bool known =
+        cups().destMediaBySize(http, dest, info, qRound(std::min(mm.width(), mm.height()) * 100),
+                               qRound(std::max(mm.width(), mm.height()) * 100), CUPS_MEDIA_FLAGS_DEFAULT,
+                               &size) != 0;
+    cups().freeDestInfo(info);
+    if (!known)
+        return {};
+    constexpr double PointsPerHundredthMm = 72.0 / 2540.0;
+    return {size.left * PointsPerHundredthMm, size.top * PointsPerHundredthMm,
+            size.right * PointsPerHundredthMm, size.bottom * PointsPerHundredthMm};
+}
+
+// The destination a job goes to, checked to be ready for one, with the paper it prints on.
+struct ReadyDestination {
+    Destination destination;
+    QPageSize paper;
+    QMarginsF unprintable; // points, portrait
+};
+
 // The user's default destination, checked to be ready for a job before anything is drawn.
-Destination readyDestination() {
+ReadyDestination readyDestination(http_t* http, const Waiting& waiting) {
     cups_dest_t* list = nullptr;
-    const int count = cups().getDests2(CUPS_HTTP_DEFAULT, &list);
+    const int count = cups().getDests2(http, &list);
     const std::unique_ptr<cups_dest_t, DestsDeleter> dests(list, DestsDeleter{count});
+    checkAnswered(waiting);
     if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
         const QString server = QString::fromUtf8(cups().server());
         if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
             failPrinting(unreachableServerReason(server));
-        failPrinting(
-            QStringLiteral("the print server %1 did not list its printers (%2)").arg(server, cupsError()));
+        failPrinting(QStringLiteral("the print server %1 did not list its printers (%2)")
+                         .arg(serverName(), cupsError()));
     }
-    const cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
+    cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
     if (dest == nullptr) {
         const auto [named, variable] = destinationFromEnvironment();
         if (!named.isEmpty())
@@ -141,6 +313,20 @@ Destination readyDestination() {
                                         "of the printers of this computer, or unset it, and start "
                                         "%3 again")
                              .arg(named, variable, program()));
+        const auto [ownDefault, file] = defaultInLpoptions();
+        if (!ownDefault.isEmpty() && count > 0)
+            failPrinting(
+                QStringLiteral("the default printer that %1 names, \"%2\", does not exist; choose one "
+                               "of this computer's %3 printers as the default (for example: "
+                               "lpoptions -d %4) and press Print again")
+                    .arg(QDir::toNativeSeparators(file), ownDefault)
+                    .arg(count)
+                    .arg(QString::fromUtf8(dests.get()[0].name)));
+        if (!ownDefault.isEmpty())
+            failPrinting(QStringLiteral("the default printer that %1 names, \"%2\", does not exist, and no "
+                                        "printer is set up on this computer; add one in the printer "
+                                        "settings and press Print again")
+                             .arg(QDir::toNativeSeparators(file), ownDefault));
         if (count == 0)
             failPrinting(QStringLiteral("no printer is set up on this computer; add one in the printer "
                                         "settings and press Print again"));
@@ -150,32 +336,90 @@ Destination readyDestination() {
                          .arg(count)
                          .arg(QString::fromUtf8(dests.get()[0].name)));
     }
-    Destination chosen;
+    ReadyDestination ready;
+    Destination& chosen = ready.destination;
     chosen.printer = QByteArray(dest->name);
     chosen.instance = dest->instance ? QString::fromUtf8(dest->instance) : QString();
     for (int i = 0; i < dest->num_options; ++i)
         chosen.options.emplace_back(QByteArray(dest->options[i].name), QByteArray(dest->options[i].value));
 
+    // The printer's own reason for being paused or turning jobs away is not among the options.
+    const PrinterAttributes attributes = printerAttributes(http, chosen);
+    checkAnswered(waiting);
     const QString name = chosen.name();
-    const QString why = QString::fromUtf8(chosen.option("printer-state-message"));
+    const QString& why = attributes.stateMessage;
     const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
     if (chosen.option("printer-is-accepting-jobs") == "false")
         failPrinting(QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(name, because));
     if (chosen.option("printer-state") == "5")
         failPrinting(QStringLiteral("the printer \"%1\" is paused%2; resume it and press Print again")
                          .arg(name, because));
-    return chosen;
+
+    // The paper: the destination's own media option (the user's choice), else the printer's
+    // default paper, else A4.
+    ready.paper = paperForMedia(QString::fromUtf8(chosen.option("media")));
+    if (!ready.paper.isValid())
+        ready.paper = paperForMedia(attributes.mediaDefault);
+    if (!ready.paper.isValid())
+        ready.paper = QPageSize(QPageSize::A4);
+    ready.unprintable = unprintableMargins(http, dest, ready.paper);
+    checkAnswered(waiting);
+    return ready;
 }
 
-// The paper the destination prints on: its own media option (the user's choice), else the
-// printer's default paper, else A4.
-QPageSize paperOf(const Destination& destination) {
-    const QPageSize chosen = paperForMedia(QString::fromUtf8(destination.option("media")));
-    if (chosen.isValid())
-        return chosen;
-    const QPageSize fallback =
-        QPrinterInfo::printerInfo(QString::fromUtf8(destination.printer)).defaultPageSize();
-    return fallback.isValid() ? fallback : QPageSize(QPageSize::A4);
+// Windows do not close while Print waits for the print server: like a modal box, the wait takes
+// no input, and a close box pressed meanwhile is turned down.
+class WindowsStayOpen : public QObject {
+public:
+    WindowsStayOpen() { QCoreApplication::instance()->installEventFilter(this); }
+    WindowsStayOpen(const WindowsStayOpen&) = delete;
+    WindowsStayOpen& operator=(const WindowsStayOpen&) = delete;
+    ~WindowsStayOpen() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs one exchange with the print server on a thread of its own while this one goes on
+// repainting the windows (and hearing the signals that end the program), for at most
+// PrintServerWaitSeconds. Told to end meanwhile, it calls the exchange off and returns at once.
+void onPrintServer(Waiting& waiting, const std::function<void()>& exchange) {
+    waiting.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(PrintServerWaitSeconds);
+    waiting.gaveUp = false;
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            exchange();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        // By name: a queued call to a slot allocates nothing that could be left behind.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    {
+        const WindowsStayOpen stayOpen;
+        // Ended by the exchange, or by the program's end (QCoreApplication::exit ends every loop).
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const bool stopped = !done.load();
+    if (stopped) {
+        waiting.cancelled = true;
+        std::atomic_ref<int>(waiting.cancelConnect).store(1);
+    }
+    worker.join();
+    if (stopped)
+        failPrinting(QStringLiteral("printing was stopped, since %1 is ending").arg(program()));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QString systemError(int error) {
@@ -205,8 +449,30 @@ QString temporaryFolder() {
         failPrinting(QStringLiteral("the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
                                     "folder that can be written to and start %3 again")
                          .arg(folder, systemError(error), program()));
+    case ENAMETOOLONG:
+        failPrinting(QStringLiteral("the temporary folder that TMPDIR names has a path too long for this "
+                                    "system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 "
+                                    "again")
+                         .arg(systemError(error), program()));
+    case ENOTDIR: {
+        // The folder itself, or a folder on its path, is a file.
+        QFileInfo file(temporaryFolder());
+        while (!file.exists() && !file.isRoot() && file.filePath() != file.path())
+            file.setFile(file.path());
+        if (file.exists() && !file.isDir()) {
+            const QString path = QDir::toNativeSeparators(file.filePath());
+            if (path == folder)
+                failPrinting(
+                    QStringLiteral("the temporary folder %1 is a file, not a folder; set TMPDIR to a "
+                                   "folder, such as /tmp, and start %2 again")
+                        .arg(folder, program()));
+            failPrinting(QStringLiteral("the temporary folder %1 cannot be there, since %2 is a file, not a "
+                                        "folder; set TMPDIR to a folder, such as /tmp, and start %3 again")
+                             .arg(folder, path, program()));
+        }
+        [[fallthrough]];
+    }
     case ENOENT:
-    case ENOTDIR:
         failPrinting(QStringLiteral("the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
                                     "that exists and start %3 again")
                          .arg(folder, systemError(error), program()));
@@ -351,7 +617,11 @@ QString refusedJobReason(const QString& printer, int ippStatus, const QString& s
     }
 }
 
-PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QString& fileName) {
+PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QString& fileName)
+    : PrintFile(form, paper, QMarginsF(), fileName) {}
+
+PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QMarginsF& unprintable,
+                     const QString& fileName) {
     const QString folderName = program().toLower().replace(u'/', u'-') + QStringLiteral("-print-XXXXXX");
     QByteArray pattern = QFile::encodeName(temporaryFolder() + u'/' + folderName);
     if (::mkdtemp(pattern.data()) == nullptr)
@@ -366,7 +636,7 @@ PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QString& fileN
             QPdfWriter pdf(&file);
             pdf.setResolution(PrintResolution);
             pdf.setPageSize(paper);
-            PrintForm(form, pdf);
+            PrintForm(form, pdf, unprintable);
         }
         if (!file.finish())
             failWriting(file.error());
@@ -386,7 +656,25 @@ PrintFile::~PrintFile() {
     ::rmdir(QFile::encodeName(folder_).constData());
 }
 
+QRectF placeOnPaper(const QSizeF& sheet, const QSizeF& paper, const QMarginsF& unprintable) {
+    // The sheet stays centred on the paper, so the wider of each pair of margins bounds it; the
+    // print filters may also turn the page either way, which this leaves alike.
+    const double across = std::max(unprintable.left(), unprintable.right());
+    const double down = std::max(unprintable.top(), unprintable.bottom());
+    const QSizeF room(std::max(paper.width() - 2 * across, 0.0), std::max(paper.height() - 2 * down, 0.0));
+    double scale = 1.0;
+    if (sheet.width() > room.width() || sheet.height() > room.height())
+        scale = std::min(room.width() / sheet.width(), room.height() / sheet.height());
+    const QSizeF placed = sheet * scale;
+    return {QPointF((paper.width() - placed.width()) / 2.0, (paper.height() - placed.height()) / 2.0),
+            placed};
+}
+
 void PrintForm(QWidget& form, QPdfWriter& pdf) {
+    PrintForm(form, pdf, QMarginsF());
+}
+
+void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable) {
     // A PDF writer, unlike a QPrinter, gets the widgets drawn straight onto it: text and lines as
     // text and lines, pictures at their own resolution.
     const bool wide = form.width() >= form.height();
@@ -398,12 +686,19 @@ void PrintForm(QWidget& form, QPdfWriter& pdf) {
     QPainter painter;
     if (!painter.begin(&pdf))
         failPrinting(QStringLiteral("the page could not be started"));
-    // One pixel of the window is 1/96 inch on paper, whatever the page's resolution.
+    // One pixel of the window is 1/96 inch on paper, whatever the page's resolution, unless the
+    // paper's printable area is smaller than the window: then it is shrunk to fit.
+    const double dots = pdf.resolution() / 72.0;
+    const QMarginsF margins =
+        (wide ? QMarginsF(unprintable.top(), unprintable.left(), unprintable.bottom(), unprintable.right())
+              : unprintable) *
+        dots;
     const double scale = pdf.resolution() / 96.0;
     const QRectF paper = pdf.pageLayout().fullRectPixels(pdf.resolution());
-    const QSizeF sheet(form.width() * scale, form.height() * scale);
-    painter.translate((paper.width() - sheet.width()) / 2.0, (paper.height() - sheet.height()) / 2.0);
-    painter.scale(scale, scale);
+    const QRectF sheet =
+        placeOnPaper(QSizeF(form.width() * scale, form.height() * scale), paper.size(), margins);
+    painter.translate(sheet.topLeft());
+    painter.scale(sheet.width() / form.width(), sheet.height() / form.height());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     form.ensurePolished();
     form.render(&painter, QPoint(), QRegion(0, 0, form.width(), form.height()),
@@ -415,40 +710,53 @@ void PrintForm(QWidget& form, QPdfWriter& pdf) {
 namespace {
 
 void sendToPrinter(QWidget& form, const QString& fileName) {
-    const Destination destination = readyDestination();
+    const Cups& c = cups();
+    Waiting waiting;
+    Connection http;
+    ReadyDestination ready;
+    onPrintServer(waiting, [&] {
+        http = connectToServer(waiting);
+        ready = readyDestination(http.get(), waiting);
+    });
+    const Destination& destination = ready.destination;
     const QString name = destination.name();
 
     // The page goes to the print server as a PDF file of our own, so that its answer is ours to
     // check: a job it turns away is reported, never lost in silence. Only a page written whole
     // gets that far.
-    const PrintFile file(form, paperOf(destination), fileName);
+    const PrintFile file(form, ready.paper, ready.unprintable, fileName);
+    const QByteArray path = QFile::encodeName(file.path());
+    const QByteArray title = form.windowTitle().toUtf8();
 
-    // The destination's options go with the job, as `lp` sends them: the user's choice for the
-    // instance (its paper among them) and the printer's own defaults.
-    std::vector<cups_option_t> options;
-    options.reserve(destination.options.size());
-    for (const auto& [key, value] : destination.options)
-        options.push_back(
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): CUPS reads these through char*
-            cups_option_t{const_cast<char*>(key.constData()), const_cast<char*>(value.constData())});
-    const int job = cups().printFile2(
-        CUPS_HTTP_DEFAULT, destination.printer.constData(), QFile::encodeName(file.path()).constData(),
-        form.windowTitle().toUtf8().constData(), static_cast<int>(options.size()), options.data());
-    if (job == 0)
-        failPrinting(refusedJobReason(name, cups().lastError(), cupsError()));
-    // A job the server cancels or aborts as it takes it is no printed sheet either.
-    cups_job_t* list = nullptr;
-    const int jobs =
-        cups().getJobs2(CUPS_HTTP_DEFAULT, &list, destination.printer.constData(), 0, CUPS_WHICHJOBS_ALL);
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    for (int i = 0; i < jobs; ++i)
-        if (list[i].id == job)
-            state = list[i].state;
-    cups().freeJobs(jobs, list);
-    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-        failPrinting(QStringLiteral("the printer \"%1\" %2 the job")
-                         .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
-                                                                 : QStringLiteral("aborted")));
+    onPrintServer(waiting, [&] {
+        // The destination's options go with the job, as `lp` sends them: the user's choice for
+        // the instance (its paper among them) and the printer's own defaults.
+        std::vector<cups_option_t> options;
+        options.reserve(destination.options.size());
+        for (const auto& [key, value] : destination.options)
+            options.push_back(
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): CUPS reads these through char*
+                cups_option_t{const_cast<char*>(key.constData()), const_cast<char*>(value.constData())});
+        const int job = c.printFile2(http.get(), destination.printer.constData(), path.constData(),
+                                     title.constData(), static_cast<int>(options.size()), options.data());
+        checkAnswered(waiting);
+        if (job == 0)
+            failPrinting(refusedJobReason(name, c.lastError(), cupsError()));
+        // A job the server cancels or aborts as it takes it is no printed sheet either.
+        cups_job_t* list = nullptr;
+        const int jobs =
+            c.getJobs2(http.get(), &list, destination.printer.constData(), 0, CUPS_WHICHJOBS_ALL);
+        ipp_jstate_t state = IPP_JSTATE_PENDING;
+        for (int i = 0; i < jobs; ++i)
+            if (list[i].id == job)
+                state = list[i].state;
+        c.freeJobs(jobs, list);
+        checkAnswered(waiting);
+        if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+            failPrinting(QStringLiteral("the printer \"%1\" %2 the job")
+                             .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
+                                                                     : QStringLiteral("aborted")));
+    });
 }
 
 } // namespace

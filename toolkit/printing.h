@@ -1,8 +1,12 @@
 #pragma once
 // Printing a window's image: every control as it stands, drawn at the printer's own resolution
-// (text and lines stay sharp), at the window's real size, centred on one landscape page.
+// (text and lines stay sharp), at the window's real size, centred on one landscape page (shrunk
+// to fit paper whose printable area is smaller than the window). The print server is talked to
+// from a thread of its own, for a few seconds at most, while the windows go on repainting.
 
+#include <QMarginsF>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
 
 class QPdfWriter;
@@ -20,14 +24,28 @@ struct PrintedDocument {
 // use), with that destination's options, on its paper. Throws toolkit::Failure, worded as the
 // document's report of a page not printed, with a reason a person can act on when the print
 // server cannot be reached, there is no default printer, it is paused or not accepting jobs,
-// the page cannot be written to the temporary folder, or the server refuses the job.
+// the page cannot be written to the temporary folder, or the server refuses the job, or does
+// not answer within PrintServerWaitSeconds. Meanwhile the windows repaint but take no input;
+// told to end (a signal), it gives up at once.
 void PrintForm(QWidget& form, const PrintedDocument& document);
+
+// How long Print waits for each answer of the print server: finding the destination, and
+// taking the job.
+inline constexpr int PrintServerWaitSeconds = 5;
 
 // The page itself: the window drawn onto a PDF page that the caller has given its file, size
 // and resolution; PrintForm(form, document) hands such a page to the print server. Here, and in
 // the rest of this file, a failure's message is the bare reason, a clause such as "the page
 // could not be started".
 void PrintForm(QWidget& form, QPdfWriter& pdf);
+// The same on paper whose edges the printer cannot print on, by these margins of portrait paper,
+// in points.
+void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable);
+
+// Where a sheet goes on the paper: at its real size, centred, when it fits inside the printable
+// area (the paper less the margins the printer cannot print on, all in one unit); else shrunk,
+// proportions kept, to fit it, still centred.
+QRectF placeOnPaper(const QSizeF& sheet, const QSizeF& paper, const QMarginsF& unprintable);
 
 // The resolution of the page sent to the printer, in dots per inch.
 inline constexpr int PrintResolution = 1200;
@@ -40,6 +58,8 @@ inline constexpr int PrintResolution = 1200;
 class PrintFile {
 public:
     PrintFile(QWidget& form, const QPageSize& paper, const QString& fileName);
+    // On paper with margins the printer cannot print on (points, portrait).
+    PrintFile(QWidget& form, const QPageSize& paper, const QMarginsF& unprintable, const QString& fileName);
     ~PrintFile();
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;

@@ -5,6 +5,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
+#include "toolkit/paper_style.h"
 #include "toolkit/picture.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ void closeWindowsOnTermination(QApplication& app) {
 void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon) {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(opaqueOnPaper(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(windowIcon);
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);

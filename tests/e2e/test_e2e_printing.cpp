@@ -6,8 +6,13 @@
 #include "desktop.h"
 
 #include <QStorageInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,6 +93,53 @@ Reason reasonGiven(const QProcessEnvironment& extra) {
     return {QString::fromUtf8(process.readAllStandardOutput()), process.exitStatus(), process.exitCode()};
 }
 
+// A printer of the test's own, paused or turning jobs away with a reason, as `cupsdisable -r`
+// and `cupsreject -r` leave one; gone with the object.
+class HeldPrinter {
+public:
+    static inline const QString Name = QStringLiteral("ZeltropHeld");
+    HeldPrinter(const QString& command, const QString& reason) {
+        made_ = QProcess::execute(QStringLiteral("lpadmin"),
+                                  {QStringLiteral("-p"), Name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                   QStringLiteral("cups-pdf:/zeltrop"), QStringLiteral("-m"),
+                                   QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}) == 0 &&
+                QProcess::execute(command, {QStringLiteral("-r"), reason, Name}) == 0;
+    }
+    HeldPrinter(const HeldPrinter&) = delete;
+    HeldPrinter& operator=(const HeldPrinter&) = delete;
+    ~HeldPrinter() { QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), Name}); }
+    bool made() const { return made_; }
+
+private:
+    bool made_ = false;
+};
+
+// A print server on the loopback interface that takes every connection and never answers,
+// for the life of the object. The system takes the connections; the test keeps them.
+class SilentServer {
+public:
+    SilentServer() { server_.listen(QHostAddress::LocalHost); }
+    QString name() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+    bool listening() const { return server_.isListening(); }
+    // Whether a client has connected and sent its question.
+    bool asked(int timeoutMs) {
+        return e2e::waitFor(
+            [&] {
+                if (server_.waitForNewConnection(0))
+                    clients_.emplace_back(server_.nextPendingConnection());
+                for (const auto& client : clients_)
+                    if (client->bytesAvailable() > 0 || client->waitForReadyRead(0))
+                        return true;
+                return false;
+            },
+            timeoutMs);
+    }
+
+private:
+    QTcpServer server_;
+    std::vector<std::unique_ptr<QTcpSocket>> clients_;
+};
+
 } // namespace
 
 class TestEndToEndPrinting : public QObject {
@@ -122,16 +174,27 @@ private Q_SLOTS:
     void printsOnTheUsersDefaultDestinationAndItsPaper_data() {
         QTest::addColumn<QByteArray>("lpoptions");
         QTest::addColumn<QSizeF>("paper"); // points, portrait
+        QTest::addColumn<QSizeF>("sheet"); // pixels at 50 dpi, landscape
+        // The sheet at its real size, 8.25 x 5.9 inches.
+        const QSizeF real(412, 295);
         QTest::newRow("instance with Letter")
             << QByteArray("Dest ZeltropPDF/letter media=Letter\nDefault ZeltropPDF/letter\n")
-            << QSizeF(612, 792);
+            << QSizeF(612, 792) << real;
         QTest::newRow("instance with A4")
-            << QByteArray("Dest ZeltropPDF/a4 media=A4\nDefault ZeltropPDF/a4\n") << QSizeF(595, 842);
+            << QByteArray("Dest ZeltropPDF/a4 media=A4\nDefault ZeltropPDF/a4\n") << QSizeF(595, 842) << real;
         QTest::newRow("instance with Letter by its PWG name")
             << QByteArray("Dest ZeltropPDF/na media=na_letter_8.5x11in\nDefault ZeltropPDF/na\n")
-            << QSizeF(612, 792);
+            << QSizeF(612, 792) << real;
         QTest::newRow("the printer itself with Letter")
-            << QByteArray("Default ZeltropPDF media=Letter\n") << QSizeF(612, 792);
+            << QByteArray("Default ZeltropPDF media=Letter\n") << QSizeF(612, 792) << real;
+        // Paper smaller than the sheet (the printer prints to its edges): shrunk to the paper's
+        // height, 5.83 and 4 inches, proportions kept.
+        QTest::newRow("instance with A5")
+            << QByteArray("Dest ZeltropPDF/a5 media=A5\nDefault ZeltropPDF/a5\n") << QSizeF(420, 595)
+            << QSizeF(408, 292);
+        QTest::newRow("instance with 4 x 6 in")
+            << QByteArray("Dest ZeltropPDF/postcard media=Custom.4x6in\nDefault ZeltropPDF/postcard\n")
+            << QSizeF(288, 432) << QSizeF(280, 200);
         // The printer's own default paper, as its PPD marks it (A4 as tools/setup-printer.sh sets
         // it up; Letter where the machine's CUPS chose that).
         const QString sizes =
@@ -143,7 +206,7 @@ private Q_SLOTS:
         if (own == QStringLiteral("A4") || own == QStringLiteral("Letter"))
             QTest::newRow("the printer itself, its own paper")
                 << QByteArray("Default ZeltropPDF\n")
-                << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792));
+                << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792)) << real;
         else
             qWarning("the printer's own paper %s is neither A4 nor Letter: its row is left out",
                      qPrintable(own));
@@ -152,6 +215,7 @@ private Q_SLOTS:
     void printsOnTheUsersDefaultDestinationAndItsPaper() {
         QFETCH(QByteArray, lpoptions);
         QFETCH(QSizeF, paper);
+        QFETCH(QSizeF, sheet);
         const UserHome home(lpoptions);
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), home.path());
@@ -169,21 +233,23 @@ private Q_SLOTS:
                                 : facts.pagePoints.transposed();
         QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
                  qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
-        // The orange sheet at its real size, 8.25 x 5.9 inches, in the middle of the page.
+        // The orange sheet, at its size on this paper, in the middle of the page.
         const QImage picture = testing::pdfPage(pdf, 50);
         QVERIFY(!picture.isNull());
-        const QRect sheet = testing::boundsOf(picture, QColor(240, 122, 66), 16);
-        const QSize size = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
+        const QRect area = testing::boundsOf(picture, QColor(240, 122, 66), 16);
+        const QSize size = area.width() > area.height() ? area.size() : area.size().transposed();
         QVERIFY2(
-            qAbs(size.width() - 412) <= 3 && qAbs(size.height() - 295) <= 3,
+            qAbs(size.width() - sheet.width()) <= 3 && qAbs(size.height() - sheet.height()) <= 3,
             qPrintable(QStringLiteral("sheet %1 x %2 px at 50 dpi").arg(size.width()).arg(size.height())));
-        QVERIFY2(qAbs(sheet.center().x() - picture.width() / 2) <= 3 &&
-                     qAbs(sheet.center().y() - picture.height() / 2) <= 3,
+        QVERIFY2(qAbs(area.center().x() - picture.width() / 2) <= 3 &&
+                     qAbs(area.center().y() - picture.height() / 2) <= 3,
                  qPrintable(QStringLiteral("sheet centred at %1,%2 on a page of %3 x %4 px")
-                                .arg(sheet.center().x())
-                                .arg(sheet.center().y())
+                                .arg(area.center().x())
+                                .arg(area.center().y())
                                 .arg(picture.width())
                                 .arg(picture.height())));
+        // Every note on the paper, the comment line at the bottom included.
+        QVERIFY2(facts.text.contains(QStringLiteral("Comments please E-Mail")), qPrintable(facts.text));
         QVERIFY(program.running());
     }
 
@@ -267,7 +333,7 @@ private Q_SLOTS:
         QTest::newRow("the user's default is a printer that is gone")
             << ""
             << "" << QByteArray("Default GoneAway/letter\n")
-            << "no default printer is set up on this computer";
+            << "/.cups/lpoptions names, \"GoneAway/letter\", does not exist; choose one of this computer's";
         QTest::newRow("the user's options are refused")
             << ""
             << "" << QByteArray("Dest ZeltropPDF/broken copies=0\nDefault ZeltropPDF/broken\n")
@@ -297,6 +363,97 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(QStringLiteral("Bad file descriptor")), qPrintable(text));
         QVERIFY(program.running());
         QVERIFY(e2e::newPdf(before, 2000).isEmpty());
+    }
+
+    // A paused or rejecting printer's own reason reaches the box, and nothing is printed.
+    void aHeldPrintersOwnReasonIsGiven_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("paused")
+            << "cupsdisable"
+            << "the printer \"ZeltropHeld\" is paused (toner low, back at noon); resume it";
+        QTest::newRow("not accepting jobs")
+            << "cupsreject"
+            << "the printer \"ZeltropHeld\" is not accepting jobs (toner low, back at noon)";
+    }
+    void aHeldPrintersOwnReasonIsGiven() {
+        QFETCH(QString, command);
+        QFETCH(QString, reason);
+        const HeldPrinter held(command, QStringLiteral("toner low, back at noon"));
+        if (!held.made())
+            QSKIP("adding a printer needs the right to administer CUPS (root or lpadmin)");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PRINTER"), HeldPrinter::Name);
+        const Reason given = reasonGiven(env);
+        QCOMPARE(given.status, QProcess::NormalExit);
+        QCOMPARE(given.exitCode, 1);
+        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ") + reason),
+                 qPrintable(given.text));
+    }
+
+    // A print server that takes the connection and never answers: the box says so once the
+    // program's wait is over and the program goes on; told to end while it waits, it ends.
+    void aSilentPrintServerIsReported() {
+        SilentServer server;
+        QVERIFY(server.listening());
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("CUPS_SERVER"), server.name());
+        {
+            e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+            QVERIFY2(!pressPrint(program).isEmpty(), "the calculator window did not appear");
+            QVERIFY2(server.asked(15000), "the program did not ask the print server");
+            QVERIFY2(!program.window(QStringLiteral("Zeltrop"), 30000).isEmpty(), "no failure box");
+            QVERIFY2(failureBoxAnswered(program), "the failure box did not close");
+            QVERIFY(program.running());
+            QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
+        }
+        {
+            e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+            QVERIFY2(!pressPrint(program).isEmpty(), "the calculator window did not appear");
+            QVERIFY2(server.asked(15000), "the program did not ask the print server");
+            program.terminate();
+            QVERIFY2(program.waitForExit(10000), "SIGTERM did not end the program while Print waited");
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+        }
+    }
+
+    // Through a queue left at Debian's defaults, where the page becomes level-2 PostScript on its
+    // way (pdftops, Ghostscript's ps2write), the sheet stays text and lines with its fonts: no
+    // picture of the whole page.
+    void staysVectorThroughTheDefaultFilters() {
+        const QString queue = QStringLiteral("ZeltropPDFDefaults");
+        QVERIFY2(e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).contains(queue),
+                 "tools/setup-printer.sh sets up the printer ZeltropPDFDefaults");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PRINTER"), queue);
+        const auto before = e2e::pdfFiles();
+        const Reason given = reasonGiven(env);
+        QCOMPARE(given.status, QProcess::NormalExit);
+        QVERIFY2(given.exitCode == 0, qPrintable(given.text));
+        const QString pdf = e2e::newPdf(before);
+        QVERIFY2(!pdf.isEmpty(), "no PDF arrived from the printer");
+        // The pictures on the page are the sheet's own two, at their own sizes.
+        const QString images = testing::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+\\S+\\s+(\\d+)\\s+(\\d+)"),
+                                            QRegularExpression::MultilineOption);
+        int pictures = 0;
+        for (auto it = row.globalMatch(images); it.hasNext(); ++pictures) {
+            const auto match = it.next();
+            QVERIFY2(match.captured(1).toInt() < 1000 && match.captured(2).toInt() < 1000,
+                     qPrintable(images));
+        }
+        QVERIFY2(pictures <= 3, qPrintable(images));
+        // Its fonts are embedded, and its glyphs are text: Ghostscript names the glyphs of the
+        // fonts it rewrites by number, so their letters read as symbols, but every one is there.
+        const QString fonts = testing::runTool(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.split(u'\n', Qt::SkipEmptyParts).size() > 2, qPrintable(fonts));
+        const QString text = testing::pdfFacts(pdf).text;
+        qsizetype glyphs = 0;
+        for (const QChar c : text)
+            glyphs += c.isSpace() ? 0 : 1;
+        // The notes alone hold more than 250 letters.
+        QVERIFY2(glyphs > 250, qPrintable(QString::number(glyphs)));
     }
 };
 

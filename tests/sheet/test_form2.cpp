@@ -90,6 +90,9 @@ private Q_SLOTS:
         const testing::PdfFacts facts = testing::pdfFacts(file);
         QCOMPARE(facts.pages, 1);
         QVERIFY2(facts.pagePoints.width() > facts.pagePoints.height(), "landscape");
+        // Opaque paint only (the text box's faint inner shadow included), so that the print
+        // filters that make level-2 PostScript keep the page as text and lines.
+        QCOMPARE(testing::translucentPaint(file), QStringList());
         // Text is printed as text, not as a screen grab.
         for (const char* words : {"Frequency in Mhz", "146.52", "1.597", "1.677", "Lenth of Radial A in",
                                   "Please cut antenna slightly longer"})
@@ -120,6 +123,49 @@ private Q_SLOTS:
                  "the ruler exactly, all 257 x 96 pixels");
         QVERIFY(std::any_of(pictures.begin(), pictures.end(),
                             [](const QImage& p) { return p.size() == QSize(384, 376); }));
+    }
+
+    // Paper too small for the sheet at its real size: the whole sheet is shrunk onto it, centred,
+    // proportions kept (it fills the paper's height), not cut off at the paper's edges.
+    void isShrunkOntoSmallerPaper_data() {
+        QTest::addColumn<QSizeF>("paper"); // inches, portrait
+        QTest::newRow("A5") << QSizeF(148 / 25.4, 210 / 25.4);
+        QTest::newRow("4 x 6 in") << QSizeF(4, 6);
+    }
+    void isShrunkOntoSmallerPaper() {
+        QFETCH(QSizeF, paper);
+        testing::Calculator c({.shown = false});
+        const QString file = c.folder().filePath(QStringLiteral("sheet.pdf"));
+        {
+            QPdfWriter pdf(file);
+            pdf.setResolution(toolkit::PrintResolution);
+            pdf.setPageSize(QPageSize(paper, QPageSize::Inch));
+            sheet::printCuttingSheet(pdf);
+        }
+        const int dpi = 100;
+        const QImage page = testing::pdfPage(file, dpi);
+        QVERIFY(!page.isNull());
+        QVERIFY(qAbs(page.width() - paper.height() * dpi) <= 2 &&
+                qAbs(page.height() - paper.width() * dpi) <= 2);
+        // The sheet's orange reaches from the top of the page to its bottom, no further across
+        // than its proportions give, in the middle.
+        const QRect sheetArea = testing::boundsOf(page, QColor(240, 122, 66));
+        const double width = page.height() * 11880.0 / 8490.0;
+        QVERIFY2(sheetArea.top() <= 1 && sheetArea.bottom() >= page.height() - 2 &&
+                     qAbs(sheetArea.width() - width) <= 3 &&
+                     qAbs(sheetArea.center().x() - page.width() / 2) <= 2,
+                 qPrintable(QStringLiteral("sheet %1 x %2 at %3,%4 on %5 x %6")
+                                .arg(sheetArea.width())
+                                .arg(sheetArea.height())
+                                .arg(sheetArea.x())
+                                .arg(sheetArea.y())
+                                .arg(page.width())
+                                .arg(page.height())));
+        // Every note is on the paper, the last line included.
+        const QString text = testing::pdfFacts(file).text;
+        for (const char* words :
+             {"Frequency in Mhz", "Program By Quorvin", "Comments please E-Mail", "If not SWR will"})
+            QVERIFY2(text.contains(QString::fromLatin1(words)), words);
     }
 
     // A figure wider than its place is printed whole, set smaller, or cut at its end with an

@@ -17,10 +17,13 @@
 #include <QIcon>
 #include <QPdfWriter>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSysInfo>
 #include <QtTest>
 
 #include <array>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -271,6 +274,42 @@ private Q_SLOTS:
         QCOMPARE(toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
     }
 
+    // The toolkit's style draws the windows on screen exactly as Fusion does; only on paper does
+    // it paint the text box's frame opaquely (the inner shadow flattened over the box's white).
+    void textBoxOnScreenAsFusionDrawsItOpaqueOnPaper() {
+        FigureWindow w(toolkit::Kind::TextBox);
+        w.put(QStringLiteral("146.52"));
+        const QImage ours = rendered(w.window);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        w.control->setStyle(fusion.get());
+        const QImage plain = rendered(w.window);
+        w.control->setStyle(nullptr);
+        QCOMPARE(ours, plain);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("field.pdf"));
+        {
+            QPdfWriter pdf(file);
+            pdf.setResolution(toolkit::PrintResolution);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            toolkit::PrintForm(w.window, pdf);
+        }
+        QCOMPARE(testing::translucentPaint(file), QStringList());
+        // The shadow is still there, as the grey it shows over the box's white.
+        const QImage page = testing::pdfPage(file, 96);
+        const QImage screen = rendered(w.window);
+        QVERIFY(!page.isNull());
+        const QRect field = w.control->geometry();
+        const QPoint shadow(field.center().x(), field.top() + 1);
+        const QColor onScreen = screen.pixelColor(shadow);
+        QVERIFY2(onScreen.red() < 250 && onScreen.red() > 200, qPrintable(onScreen.name()));
+        const QRect sheet(QPoint((page.width() - screen.width()) / 2, (page.height() - screen.height()) / 2),
+                          screen.size());
+        const QColor onPaper = page.pixelColor(sheet.topLeft() + shadow);
+        QVERIFY2(qAbs(onPaper.red() - onScreen.red()) <= 8,
+                 qPrintable(onPaper.name() + u' ' + onScreen.name()));
+    }
+
     // The unit tests run with CUPS_SERVER naming a socket that is not there: the reason says
     // what is wrong and what to do, not libcups' bare error.
     void printWithoutAPrintServerSaysWhatToDo() {
@@ -362,6 +401,40 @@ private Q_SLOTS:
         QCOMPARE(size.sizePoints(), QPageSize(QPageSize::PageSizeId(paper)).sizePoints());
     }
 
+    // The sheet (8.25 x 5.9 inches, 594 x 424.5 points) at its real size, centred, on paper
+    // whose printable area holds it; shrunk to fit that area, centred, proportions kept, on
+    // paper whose area does not. All in points, landscape.
+    void sheetIsPlacedOnThePrintableArea_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QMarginsF>("unprintable");
+        QTest::addColumn<QRectF>("placed");
+        QTest::newRow("Letter") << QSizeF(792, 612) << QMarginsF() << QRectF(99, 93.75, 594, 424.5);
+        QTest::newRow("A4, a quarter inch it cannot print")
+            << QSizeF(841.89, 595.28) << QMarginsF(18, 18, 18, 18) << QRectF(123.94, 85.39, 594, 424.5);
+        QTest::newRow("just the sheet's size")
+            << QSizeF(594, 424.5) << QMarginsF() << QRectF(0, 0, 594, 424.5);
+        QTest::newRow("A5, a little short")
+            << QSizeF(595.28, 419.53) << QMarginsF() << QRectF(4.12, 0, 587.05, 419.53);
+        QTest::newRow("4 x 6 in") << QSizeF(432, 288) << QMarginsF() << QRectF(14.5, 0, 403, 288);
+        // Centred on the paper, the wider margin of each pair bounds it.
+        QTest::newRow("Letter, wide margins on two sides")
+            << QSizeF(792, 612) << QMarginsF(100, 0, 0, 100) << QRectF(107.75, 100, 576.51, 412);
+    }
+    void sheetIsPlacedOnThePrintableArea() {
+        QFETCH(QSizeF, paper);
+        QFETCH(QMarginsF, unprintable);
+        QFETCH(QRectF, placed);
+        const QRectF got = toolkit::placeOnPaper(QSizeF(594, 424.5), paper, unprintable);
+        const auto near = [](double a, double b) { return qAbs(a - b) < 0.01; };
+        QVERIFY2(near(got.x(), placed.x()) && near(got.y(), placed.y()) &&
+                     near(got.width(), placed.width()) && near(got.height(), placed.height()),
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                .arg(got.x())
+                                .arg(got.y())
+                                .arg(got.width())
+                                .arg(got.height())));
+    }
+
     // A page written whole: a complete PDF of one page on the paper asked for, gone with the object.
     void printFileIsACompletePage_data() {
         QTest::addColumn<int>("paper");
@@ -406,11 +479,21 @@ private Q_SLOTS:
     // end-to-end tests; these need no rights.)
     void printFileThatCannotBeWrittenSaysWhy_data() {
         QTest::addColumn<QString>("folder"); // under a fresh temporary folder
-        QTest::addColumn<QString>("reason"); // %1 is the folder
+        QTest::addColumn<QString>("reason"); // %1 is the folder, %2 the fresh one
         QTest::newRow("missing") << "not-there"
                                  << "the temporary folder %1 does not exist";
-        QTest::newRow("a file, not a folder") << "a-file"
-                                              << "the temporary folder %1 does not exist";
+        QTest::newRow("a file, not a folder")
+            << "a-file"
+            << "the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and "
+               "start Zeltrop again";
+        QTest::newRow("inside a file") << "a-file/print"
+                                       << "the temporary folder %1 cannot be there, since %2/a-file is a "
+                                          "file, not a folder; set TMPDIR to a folder";
+        // A name longer than the system takes (255 bytes a name on Linux' file systems).
+        QTest::newRow("a path too long for the system")
+            << QString(300, u'x')
+            << "the temporary folder that TMPDIR names has a path too long for this system (File name too "
+               "long); set TMPDIR to a shorter path, such as /tmp, and start Zeltrop again";
     }
     void printFileThatCannotBeWrittenSaysWhy() {
         QFETCH(QString, folder);
@@ -428,7 +511,8 @@ private Q_SLOTS:
             const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
             QFAIL("the page was written");
         } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().startsWith(reason.arg(tmp)), qPrintable(failure.message()));
+            QVERIFY2(failure.message().startsWith(reason.arg(tmp).replace(QStringLiteral("%2"), base.path())),
+                     qPrintable(failure.message()));
         }
         qputenv("TMPDIR", before);
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
