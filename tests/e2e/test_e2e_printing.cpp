@@ -63,12 +63,16 @@ private:
     QTemporaryDir home_;
 };
 
-// The jobs the print server has ever had for the test's printer.
+// The jobs the print server has ever had from this user for the test's printer: another user
+// printing on the same machine is none of the test's business. (lpstat answers each of its
+// options on its own, so the printer is picked out here.)
 qsizetype jobsOnRecord() {
-    return e2e::run(QStringLiteral("lpstat"),
-                    {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), Printer})
-        .split(u'\n', Qt::SkipEmptyParts)
-        .size();
+    const QString user = e2e::run(QStringLiteral("id"), {QStringLiteral("-un")});
+    const QStringList jobs = e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
+                                                                 QStringLiteral("-u"), user})
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    return std::count_if(jobs.begin(), jobs.end(),
+                         [](const QString& job) { return job.startsWith(Printer + u'-'); });
 }
 
 // What the failure box says when the program's printing code runs in the given environment
