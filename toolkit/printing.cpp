@@ -414,7 +414,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf) {
 
 namespace {
 
-void sendToPrinter(QWidget& form, const QString& fileName) {
+QString sendToPrinter(QWidget& form, const QString& fileName) {
     const Destination destination = readyDestination();
     const QString name = destination.name();
 
@@ -449,13 +449,14 @@ void sendToPrinter(QWidget& form, const QString& fileName) {
         failPrinting(QStringLiteral("the printer \"%1\" %2 the job")
                          .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
                                                                  : QStringLiteral("aborted")));
+    return name;
 }
 
 } // namespace
 
-void PrintForm(QWidget& form, const PrintedDocument& document) {
+QString PrintForm(QWidget& form, const PrintedDocument& document) {
     try {
-        sendToPrinter(form, document.fileName);
+        return sendToPrinter(form, document.fileName);
     } catch (const Failure& failure) {
         throw Failure(document.notPrinted.arg(failure.message()));
     }

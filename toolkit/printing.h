@@ -20,8 +20,9 @@ struct PrintedDocument {
 // use), with that destination's options, on its paper. Throws toolkit::Failure, worded as the
 // document's report of a page not printed, with a reason a person can act on when the print
 // server cannot be reached, there is no default printer, it is paused or not accepting jobs,
-// the page cannot be written to the temporary folder, or the server refuses the job.
-void PrintForm(QWidget& form, const PrintedDocument& document);
+// the page cannot be written to the temporary folder, or the server refuses the job. Gives the
+// name of the destination the page went to.
+QString PrintForm(QWidget& form, const PrintedDocument& document);
 
 // The page itself: the window drawn onto a PDF page that the caller has given its file, size
 // and resolution; PrintForm(form, document) hands such a page to the print server. Here, and in

@@ -410,8 +410,20 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().textBox(QStringLiteral("Text1")))
                      ->text(QAccessible::Name),
                  QStringLiteral("Frequency in megahertz"));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(),
-                 QStringLiteral("chosen"));
+        // The antenna type buttons are the two choices they are, the green one checked.
+        auto choice = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(&c.form().button(QString::fromLatin1(name)));
+        };
+        QCOMPARE(choice("Quarter")->role(), QAccessible::RadioButton);
+        QCOMPARE(choice("Dipole")->role(), QAccessible::RadioButton);
+        QVERIFY(choice("Quarter")->state().checkable && choice("Quarter")->state().checked);
+        QVERIFY(choice("Dipole")->state().checkable && !choice("Dipole")->state().checked);
+        QCOMPARE(choice("Dipole")->text(QAccessible::Name), QStringLiteral("Dipole antenna"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().button(QStringLiteral("Command1")))->role(),
+                 QAccessible::Button);
+        QVERIFY(!QAccessible::queryAccessibleInterface(&c.form().button(QStringLiteral("Command1")))
+                     ->state()
+                     .checkable);
         for (const char* name : {"Label6", "Label9", "Label4"})
             QVERIFY(!heard(name)->state().invisible);
 
@@ -419,9 +431,9 @@ private Q_SLOTS:
         for (const char* name : {"Label6", "Label9", "Label4"})
             QVERIFY2(heard(name)->state().invisible, name); // hidden from the ear as from the eye
         QVERIFY(!heard("Label3")->state().invisible);
-        QCOMPARE(c.form().button(QStringLiteral("Dipole")).accessibleDescription(), QStringLiteral("chosen"));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(),
-                 QStringLiteral("not chosen"));
+        QVERIFY(choice("Dipole")->state().checked);
+        QVERIFY(!choice("Quarter")->state().checked);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).accessibleDescription(), QString());
         c.press("Option2");
         QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in inches"));
     }

@@ -774,7 +774,15 @@ private Q_SLOTS:
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(int(heard->role()), role);
         QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Title..."));
-        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("The prompt"));
+        // The prompt is read once, from the box's label: given again as the description, a screen
+        // reader says it twice.
+        QCOMPARE(heard->text(QAccessible::Description), QString());
+        int prompts = 0;
+        for (int i = 0; i < heard->childCount(); ++i)
+            if (heard->child(i)->role() == QAccessible::StaticText &&
+                heard->child(i)->text(QAccessible::Name) == QStringLiteral("The prompt"))
+                ++prompts;
+        QCOMPARE(prompts, 1);
     }
 
     void resumeNextSkipsOnlyTheFailingStep() {
