@@ -1,7 +1,5 @@
 #include "toolkit/announcement.h"
 
-#include <QAccessible>
-
 namespace toolkit {
 
 Announcement::Announcement(QWidget* window) : QWidget(window) {
@@ -20,7 +18,7 @@ void Announcement::tell(const QString& news) {
 }
 
 void announce(QWidget& window, const QString& news) {
-    if (!QAccessible::isActive() || !window.isVisible())
+    if (!window.isVisible())
         return;
     auto* announcement = window.findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcement)

@@ -21,8 +21,8 @@ private:
     QString news_;
 };
 
-// Has a screen reader say `news` at once, as a notification of `window`. Nothing is told while no
-// screen reader listens or the window is not on show (the cutting sheet, a test's window).
+// Has a screen reader say `news` at once, as a notification of `window`. A window that is not on
+// show (the cutting sheet, a window a test never shows) tells nothing.
 void announce(QWidget& window, const QString& news);
 
 } // namespace toolkit

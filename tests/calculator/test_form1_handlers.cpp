@@ -1,6 +1,7 @@
 // The calculator's handlers through its real widgets: Calculate's three paths, the antenna type
 // and unit buttons, the markers they leave, and Exit.
 
+#include "../heard_news.h"
 #include "../text_rows.h"
 #include "calculator_fixture.h"
 
@@ -393,6 +394,58 @@ private Q_SLOTS:
         // The same-input press empties the figures and their readings.
         c.calculate();
         QVERIFY(c.form().tapeReading(false).isEmpty());
+    }
+
+    // The news a screen reader is told after each press, wherever the focus is: the lengths on
+    // show in window order with their unit, that they were cleared (only when there were any),
+    // nothing for a rejected frequency (its box speaks).
+    void screenReadersAreToldTheNews_data() {
+        QTest::addColumn<QStringList>("presses"); // "=TEXT" types TEXT; a control's name presses it
+        QTest::addColumn<QStringList>("news");
+        const QString quarterFeet = QStringLiteral("Length A 1.597 feet, each radial 1.677 feet");
+        QTest::newRow("quarter wave in feet") << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1")}
+                                              << QStringList{quarterFeet};
+        QTest::newRow("quarter wave in inches")
+            << QStringList{QStringLiteral("Option2"), QStringLiteral("=146.52"), QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 19.165 inches, each radial 20.123 inches")};
+        QTest::newRow("dipole in feet: length A only")
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("=146.52"), QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 3.194 feet")};
+        QTest::newRow("dipole in inches")
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Option2"), QStringLiteral("=146.52"),
+                           QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 38.329 inches")};
+        QTest::newRow("the same-input press clears")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Command1")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("a type change clears")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Dipole")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("a unit change clears")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Option2")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("nothing to clear, nothing said")
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Option2"), QStringLiteral("Quarter"),
+                           QStringLiteral("Option1"), QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Command1"),
+                           QStringLiteral("Command1")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("a rejected frequency") << QStringList{QStringLiteral("=abc"), QStringLiteral("Command1")}
+                                              << QStringList{};
+    }
+    void screenReadersAreToldTheNews() {
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, news);
+        Calculator c;
+        testing::HeardNews heard;
+        for (const QString& press : presses) {
+            if (press.startsWith(u'='))
+                c.type(press.mid(1));
+            else if (press == QStringLiteral("Command1"))
+                c.calculate();
+            else
+                c.press(press.toLatin1().constData());
+        }
+        QCOMPARE(heard.take(), news);
     }
 
     void screenReadersHearWhatTheEyeSees() {

@@ -1,8 +1,10 @@
 // The toolkit layer: colour values, twips, message boxes, picture loading, the open windows.
 
+#include "../heard_news.h"
 #include "../pdf_check.h"
 #include "../support.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
 #include "toolkit/failure.h"
@@ -783,6 +785,38 @@ private Q_SLOTS:
                 heard->child(i)->text(QAccessible::Name) == QStringLiteral("The prompt"))
                 ++prompts;
         QCOMPARE(prompts, 1);
+    }
+
+    // News reaches a screen reader as a notification of the window, shown anew for each piece of
+    // news, however often the same words come; the eye sees nothing of it and it takes no focus.
+    void newsIsANotificationShownAnewEachTime() {
+        testing::HeardNews news;
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage before = window.grab().toImage();
+        toolkit::announce(window, QStringLiteral("Length A 1.597 feet"));
+        toolkit::announce(window, QStringLiteral("Lengths cleared"));
+        toolkit::announce(window, QStringLiteral("Lengths cleared"));
+        QCOMPARE(news.take(), QStringList({QStringLiteral("Length A 1.597 feet"), QStringLiteral("Lengths cleared"),
+                                           QStringLiteral("Lengths cleared")}));
+        const QList<toolkit::Announcement*> told = window.findChildren<toolkit::Announcement*>();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.front()->size().isEmpty());
+        QCOMPARE(told.front()->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(told.front());
+        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Lengths cleared"));
+        QCOMPARE(window.grab().toImage(), before);
+    }
+    // A window that is not on show tells nothing, and gains nothing.
+    void aHiddenWindowTellsNoNews() {
+        testing::HeardNews news;
+        QWidget window;
+        toolkit::announce(window, QStringLiteral("Length A 1.597 feet"));
+        QVERIFY(news.take().isEmpty());
+        QVERIFY(!window.findChild<toolkit::Announcement*>());
     }
 
     void resumeNextSkipsOnlyTheFailingStep() {
