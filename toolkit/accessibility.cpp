@@ -133,8 +133,8 @@ public:
     }
 };
 
-// A command button is pressed through its click. One that stands for a choice of several is read
-// as the choice it is, a radio button, checked while its choice is the one made.
+// A command button is pressed through its click, as Qt presses one. One that stands for a choice
+// of several is read as the choice it is, a radio button, checked while its choice is the one made.
 class AccessibleCommandButton : public QAccessibleWidget {
 public:
     explicit AccessibleCommandButton(CommandButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -161,9 +161,11 @@ public:
         return names;
     }
     void doAction(const QString& action) override {
+        // Pressed as Qt presses a button for a screen reader, after the call returns: a click that
+        // opens a modal box would hold the screen reader's call until the box is closed.
         if (action == pressAction() || action == toggleAction()) {
             if (button().isEnabled())
-                button().click();
+                button().animateClick();
             return;
         }
         QAccessibleWidget::doAction(action);
