@@ -151,7 +151,8 @@ QString Form1::tapeReading(bool radials) const {
 }
 
 bool Form1::figuresShown() const {
-    return !label(CalculatorRows.valueA).caption().isEmpty() || !label(CalculatorRows.valueBD).caption().isEmpty();
+    return !label(CalculatorRows.valueA).caption().isEmpty() ||
+           !label(CalculatorRows.valueBD).caption().isEmpty();
 }
 
 // The lengths on show, in the order the window shows them, each with its unit: "Length A 1.597

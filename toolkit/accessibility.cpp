@@ -137,7 +137,8 @@ public:
 // of several is read as the choice it is, a radio button, checked while its choice is the one made.
 class AccessibleCommandButton : public QAccessibleWidget {
 public:
-    explicit AccessibleCommandButton(CommandButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit AccessibleCommandButton(CommandButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
     QAccessible::Role role() const override {
         return button().isChoice() ? QAccessible::RadioButton : QAccessible::Button;
     }

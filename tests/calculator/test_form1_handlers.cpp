@@ -5,10 +5,10 @@
 #include "../text_rows.h"
 #include "calculator_fixture.h"
 
+#include "calculator/settings.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
-#include "calculator/settings.h"
 
 #include <QAccessible>
 #include <QToolTip>
@@ -403,8 +403,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("presses"); // "=TEXT" types TEXT; a control's name presses it
         QTest::addColumn<QStringList>("news");
         const QString quarterFeet = QStringLiteral("Length A 1.597 feet, each radial 1.677 feet");
-        QTest::newRow("quarter wave in feet") << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1")}
-                                              << QStringList{quarterFeet};
+        QTest::newRow("quarter wave in feet")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1")} << QStringList{quarterFeet};
         QTest::newRow("quarter wave in inches")
             << QStringList{QStringLiteral("Option2"), QStringLiteral("=146.52"), QStringLiteral("Command1")}
             << QStringList{QStringLiteral("Length A 19.165 inches, each radial 20.123 inches")};
@@ -425,12 +425,12 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Option2")}
             << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
         QTest::newRow("nothing to clear, nothing said")
-            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Option2"), QStringLiteral("Quarter"),
-                           QStringLiteral("Option1"), QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Command1"),
-                           QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Dipole"),   QStringLiteral("Option2"), QStringLiteral("Quarter"),
+                           QStringLiteral("Option1"),  QStringLiteral("=146.52"), QStringLiteral("Command1"),
+                           QStringLiteral("Command1"), QStringLiteral("Command1")}
             << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
-        QTest::newRow("a rejected frequency") << QStringList{QStringLiteral("=abc"), QStringLiteral("Command1")}
-                                              << QStringList{};
+        QTest::newRow("a rejected frequency")
+            << QStringList{QStringLiteral("=abc"), QStringLiteral("Command1")} << QStringList{};
     }
     void screenReadersAreToldTheNews() {
         QFETCH(QStringList, presses);

@@ -799,8 +799,9 @@ private Q_SLOTS:
         toolkit::announce(window, QStringLiteral("Length A 1.597 feet"));
         toolkit::announce(window, QStringLiteral("Lengths cleared"));
         toolkit::announce(window, QStringLiteral("Lengths cleared"));
-        QCOMPARE(news.take(), QStringList({QStringLiteral("Length A 1.597 feet"), QStringLiteral("Lengths cleared"),
-                                           QStringLiteral("Lengths cleared")}));
+        QCOMPARE(news.take(),
+                 QStringList({QStringLiteral("Length A 1.597 feet"), QStringLiteral("Lengths cleared"),
+                              QStringLiteral("Lengths cleared")}));
         const QList<toolkit::Announcement*> told = window.findChildren<toolkit::Announcement*>();
         QCOMPARE(told.size(), 1);
         QVERIFY(told.front()->size().isEmpty());
