@@ -212,15 +212,15 @@ class OrcaTest(unittest.TestCase):
     def test_flat_review_reads_every_figure_once(self):
         z = self.started()
         z.enter("146.52", QUARTER_FEET)
-        since = self.orca.mark()
-        key("Insert+KP_Home")  # to the top of the window
-        self.orca.wait(lambda heard: len(heard) >= 1, "the first line", since)
-        for line in range(1, 16):  # the next line, down to the bottom
-            if any("Exit" in words for words in self.orca.said[since:]):
+        lines = []
+        # To the top of the window (Orca's key and Home on the keypad), then a line down at a time
+        # (Page Up on the keypad) to the bottom row, where Exit is.
+        for keys in [("Insert+KP_Home",)] + [("KP_Prior",)] * 15:
+            since = self.orca.mark()
+            key(*keys)
+            lines += self.orca.wait(lambda heard: heard, "a line of the window", since)
+            if any("Exit" in words for words in lines):
                 break
-            key("KP_Prior")
-            self.orca.wait(lambda heard, n=line: len(heard) > n, "line %d" % line, since)
-        lines = self.orca.said[since:]
         self.report("flat review", lines)
         # Orca takes a window that comes up just after one of its own commands for a side effect of
         # that command, and leaves it unsaid: a key of the program's own comes last.
@@ -230,6 +230,11 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(review.count("1.677 feet"), 1, review)
         self.assertNotIn("notification", review)
         self.assertNotIn("Length A 1.597", review)
+        for words in ("Input Xmt Frequency", "Enter Frequency in Mhz", "146.52", "Antenna diagram", "Calculate",
+                      "selected Quarter-wave antenna with radials", "not selected Dipole antenna",
+                      "selected Lengths in decimal feet", "not selected Lengths in decimal inches",
+                      "Lenth of Radial A in Feet", "Exit", "Print the cutting sheet"):
+            self.assertEqual(review.count(words), 1, words)
 
     def test_rejection_box_said_once(self):
         z = self.started()
