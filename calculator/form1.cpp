@@ -1,6 +1,7 @@
 #include "calculator/form1.h"
 
 #include "numbers/numbers.h"
+#include "toolkit/announcement.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/process.h"
@@ -32,6 +33,9 @@ const QString QuitPrompt = QStringLiteral("Are you sure you would like to quit? 
                            QStringLiteral(ZELTROP_PICTURE_CREDIT_URL);
 const QString QuitTitle = QStringLiteral("Question...");
 const QString SameInputMarker = QStringLiteral("-1");
+// What a screen reader says when the figures go, and after a page went to a printer.
+const QString FiguresClearedNews = QStringLiteral("Lengths cleared");
+const QString PrintedNews = QStringLiteral("The cutting sheet went to the printer %1");
 // What each diagram shows, for those who cannot see it.
 const QString QuarterWaveDiagram = QStringLiteral(
     "Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 "
@@ -130,10 +134,10 @@ void Form1::describeForScreenReaders() {
         value.setReading(shown ? value.caption() + u' ' + unit : QStringLiteral(""));
         describe(value, tapeReading(radials));
     }
+    // The antenna type buttons are the two choices of one setting: the green one is pressed.
     for (const char* type : {"Quarter", "Dipole"}) {
         toolkit::CommandButton& button = this->button(QString::fromLatin1(type));
-        describe(button, button.backColor() == toolkit::SelectedGreen ? QStringLiteral("chosen")
-                                                                      : QStringLiteral("not chosen"));
+        button.setChosen(button.backColor() == toolkit::SelectedGreen);
     }
 }
 
@@ -144,6 +148,22 @@ QString Form1::tapeReading(bool radials) const {
     // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
     const std::optional<double> feet = numbers::lengthFor(LastInput, 1, WaveFactor, radials, locale_);
     return feet ? numbers::tapeMeasure(*feet, locale_) : QString();
+}
+
+bool Form1::figuresShown() const {
+    return !label(CalculatorRows.valueA).caption().isEmpty() ||
+           !label(CalculatorRows.valueBD).caption().isEmpty();
+}
+
+// The lengths on show, in the order the window shows them, each with its unit: "Length A 1.597
+// feet, each radial 1.677 feet"; the radials only while their row is on show.
+QString Form1::figuresNews() const {
+    const QString unit = label(CalculatorRows.unitA).caption().toLower();
+    const toolkit::Label& valueBD = label(CalculatorRows.valueBD);
+    QString news = QStringLiteral("Length A %1 %2").arg(label(CalculatorRows.valueA).caption(), unit);
+    if (!valueBD.isPaintedOut())
+        news += QStringLiteral(", each radial %1 %2").arg(valueBD.caption(), unit);
+    return news;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -192,10 +212,13 @@ void Form1::Command1_Click() {
     bool sameInput = true;
     resumeNext([&] { sameInput = numbers::compareCodeUnits(frequency, LastInput) == 0; });
     if (sameInput) {
+        const bool hadFigures = figuresShown();
         resumeNext([&] { valueA.setCaption(QString()); });
         resumeNext([&] { valueBD.setCaption(QString()); });
         resumeNext([&] { frequencyBox.setText(QString()); });
         resumeNext([&] { LastInput = SameInputMarker; });
+        if (hadFigures)
+            resumeNext([&] { toolkit::announce(*this, FiguresClearedNews); });
         return;
     }
 
@@ -235,10 +258,12 @@ void Form1::Command1_Click() {
             .label(SheetRows.valueBD)
             .setCaption(numbers::formatLength(valueBD.caption(), locale_));
     });
+    resumeNext([&] { toolkit::announce(*this, figuresNews()); });
 }
 
 void Form1::Command2_Click() {
-    sheet::printCuttingSheet();
+    const QString printer = sheet::printCuttingSheet();
+    toolkit::announce(*this, PrintedNews.arg(printer));
 }
 
 void Form1::Command3_Click() {
@@ -285,6 +310,7 @@ const Unit Inches{12, "Inches", "an inch Not 1/32 of an inch.", "-4"};
 // that empties this window's: a sheet must never show a length beside the other type's diagram.
 void Form1::selectAntennaType(const AntennaType& type) {
     Form2& sheet = Form2::instance();
+    const bool hadFigures = figuresShown();
     button(QString::fromLatin1(type.pressed)).setBackColor(toolkit::SelectedGreen);
     button(QString::fromLatin1(type.other)).setBackColor(toolkit::UnselectedGrey);
     WaveFactor = type.waveFactor;
@@ -298,6 +324,8 @@ void Form1::selectAntennaType(const AntennaType& type) {
     pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(type.picture));
     pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(type.diagram);
     sheet.pictureBox(Fields.diagram).setPicture(toolkit::LoadPicture(type.picture));
+    if (hadFigures)
+        toolkit::announce(*this, FiguresClearedNews);
 }
 
 void Form1::Dipole_Click() {
@@ -312,6 +340,7 @@ void Form1::Quarter_Click() {
 // window's, so a printed length never stands beside the other unit's word.
 void Form1::selectUnit(const Unit& unit) {
     Form2& sheet = Form2::instance();
+    const bool hadFigures = figuresShown();
     UnitFactor = unit.unitFactor;
     setUnitWords(*this, CalculatorRows, QString::fromLatin1(unit.word));
     setUnitWords(sheet, SheetRows, QString::fromLatin1(unit.word));
@@ -321,6 +350,8 @@ void Form1::selectUnit(const Unit& unit) {
     label(CalculatorRows.valueBD).setCaption(QString());
     sheet.label(SheetRows.valueBD).setCaption(QString());
     LastInput = QString::fromLatin1(unit.marker);
+    if (hadFigures)
+        toolkit::announce(*this, FiguresClearedNews);
 }
 
 void Form1::Option1_Click() {

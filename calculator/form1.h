@@ -62,6 +62,9 @@ private:
     void selectUnit(const Unit& unit);
     // Names and states for screen readers, brought up to date after every handler.
     void describeForScreenReaders();
+    // Whether a length is on show, and what a screen reader says of the lengths on show.
+    bool figuresShown() const;
+    QString figuresNews() const;
 
     QLocale locale_;
 };

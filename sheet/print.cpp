@@ -12,8 +12,8 @@ const toolkit::PrintedDocument CuttingSheet{QStringLiteral("cutting-sheet.pdf"),
 
 } // namespace
 
-void printCuttingSheet() {
-    toolkit::PrintForm(Form2::instance(), CuttingSheet);
+QString printCuttingSheet() {
+    return toolkit::PrintForm(Form2::instance(), CuttingSheet);
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {

@@ -3,6 +3,7 @@
 
 #include "toolkit/accessibility.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/controls.h"
 
 #include <QAccessibleWidget>
@@ -97,7 +98,8 @@ private:
 };
 
 // A message box that only tells is an alert; one that asks (Yes and No) is a dialog. Both are
-// named by their title and described by their prompt.
+// named by their title; their prompt is the text of the label they hold, and is read from there
+// alone: given again as the description, a screen reader says it twice.
 class AccessibleMessageBox : public QAccessibleWidget {
 public:
     explicit AccessibleMessageBox(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
@@ -108,9 +110,6 @@ public:
         switch (t) {
         case QAccessible::Name:
             return box().windowTitle();
-        case QAccessible::Description:
-            return box().informativeText().isEmpty() ? box().text()
-                                                     : box().text() + u'\n' + box().informativeText();
         case QAccessible::Value:
             return box().text();
         default:
@@ -122,11 +121,70 @@ private:
     const QMessageBox& box() const { return *static_cast<const QMessageBox*>(widget()); }
 };
 
+// The news of the window, a notification that no eye sees: its name is the news it holds.
+class AccessibleAnnouncement : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncement(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcement*>(widget())->news();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A command button is pressed through its click, as Qt presses one. One that stands for a choice
+// of several is read as the choice it is, a radio button, checked while its choice is the one made.
+class AccessibleCommandButton : public QAccessibleWidget {
+public:
+    explicit AccessibleCommandButton(CommandButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+    QAccessible::Role role() const override {
+        return button().isChoice() ? QAccessible::RadioButton : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && button().accessibleName().isEmpty())
+            return button().text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (button().isChoice()) {
+            state.checkable = true;
+            state.checked = button().isChosen();
+        }
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button().isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        // Pressed as Qt presses a button for a screen reader, after the call returns: a click that
+        // opens a modal box would hold the screen reader's call until the box is closed.
+        if (action == pressAction() || action == toggleAction()) {
+            if (button().isEnabled())
+                button().animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CommandButton& button() const { return *static_cast<CommandButton*>(widget()); }
+};
+
 QAccessibleInterface* accessibleControls(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     if (className == QLatin1String("toolkit::Label"))
         return new AccessibleLabel(static_cast<Label*>(object));
+    if (className == QLatin1String("toolkit::Announcement"))
+        return new AccessibleAnnouncement(static_cast<Announcement*>(object));
+    if (className == QLatin1String("toolkit::CommandButton"))
+        return new AccessibleCommandButton(static_cast<CommandButton*>(object));
     if (className == QLatin1String("toolkit::OptionButton"))
         return new AccessibleOption(static_cast<OptionButton*>(object));
     // The diagram box is an image, described by what it shows.

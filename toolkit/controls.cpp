@@ -175,6 +175,19 @@ void CommandButton::setBackColor(ColourValue value) {
         storeColours(value, ButtonText);
 }
 
+void CommandButton::setChosen(bool chosen) {
+    choice_ = true;
+    if (chosen == chosen_)
+        return;
+    chosen_ = chosen;
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void CommandButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
     ShapedLine line = fittedLine(font, text(), width() - 8);

@@ -99,12 +99,20 @@ public:
     void setBackColor(ColourValue value);
     void setLayoutFont(const QFont& font);
     const QFont& layoutFont() const { return layoutFont_; }
+    // A button that stands for one choice of several (as its colour marks it) is read by screen
+    // readers as the choice it is, checked while it is the choice made; it looks and clicks as
+    // before.
+    void setChosen(bool chosen);
+    bool isChoice() const { return choice_; }
+    bool isChosen() const { return chosen_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool graphical_;
+    bool choice_ = false;
+    bool chosen_ = false;
     QFont layoutFont_;
     std::optional<ShapedLine> shaped_; // the caption as fitted, drawn from there on a graphical button
 };

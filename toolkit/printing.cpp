@@ -709,7 +709,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable) {
 
 namespace {
 
-void sendToPrinter(QWidget& form, const QString& fileName) {
+QString sendToPrinter(QWidget& form, const QString& fileName) {
     const Cups& c = cups();
     Waiting waiting;
     Connection http;
@@ -757,13 +757,14 @@ void sendToPrinter(QWidget& form, const QString& fileName) {
                              .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
                                                                      : QStringLiteral("aborted")));
     });
+    return name;
 }
 
 } // namespace
 
-void PrintForm(QWidget& form, const PrintedDocument& document) {
+QString PrintForm(QWidget& form, const PrintedDocument& document) {
     try {
-        sendToPrinter(form, document.fileName);
+        return sendToPrinter(form, document.fileName);
     } catch (const Failure& failure) {
         throw Failure(document.notPrinted.arg(failure.message()));
     }

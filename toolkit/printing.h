@@ -26,8 +26,9 @@ struct PrintedDocument {
 // server cannot be reached, there is no default printer, it is paused or not accepting jobs,
 // the page cannot be written to the temporary folder, or the server refuses the job, or does
 // not answer within PrintServerWaitSeconds. Meanwhile the windows repaint but take no input;
-// told to end (a signal), it gives up at once.
-void PrintForm(QWidget& form, const PrintedDocument& document);
+// told to end (a signal), it gives up at once. Gives the name of the destination the page
+// went to.
+QString PrintForm(QWidget& form, const PrintedDocument& document);
 
 // How long Print waits for each answer of the print server: finding the destination, and
 // taking the job.

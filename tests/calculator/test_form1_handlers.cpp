@@ -1,13 +1,14 @@
 // The calculator's handlers through its real widgets: Calculate's three paths, the antenna type
 // and unit buttons, the markers they leave, and Exit.
 
+#include "../heard_news.h"
 #include "../text_rows.h"
 #include "calculator_fixture.h"
 
+#include "calculator/settings.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
-#include "calculator/settings.h"
 
 #include <QAccessible>
 #include <QToolTip>
@@ -395,6 +396,58 @@ private Q_SLOTS:
         QVERIFY(c.form().tapeReading(false).isEmpty());
     }
 
+    // The news a screen reader is told after each press, wherever the focus is: the lengths on
+    // show in window order with their unit, that they were cleared (only when there were any),
+    // nothing for a rejected frequency (its box speaks).
+    void screenReadersAreToldTheNews_data() {
+        QTest::addColumn<QStringList>("presses"); // "=TEXT" types TEXT; a control's name presses it
+        QTest::addColumn<QStringList>("news");
+        const QString quarterFeet = QStringLiteral("Length A 1.597 feet, each radial 1.677 feet");
+        QTest::newRow("quarter wave in feet")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1")} << QStringList{quarterFeet};
+        QTest::newRow("quarter wave in inches")
+            << QStringList{QStringLiteral("Option2"), QStringLiteral("=146.52"), QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 19.165 inches, each radial 20.123 inches")};
+        QTest::newRow("dipole in feet: length A only")
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("=146.52"), QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 3.194 feet")};
+        QTest::newRow("dipole in inches")
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Option2"), QStringLiteral("=146.52"),
+                           QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 38.329 inches")};
+        QTest::newRow("the same-input press clears")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Command1")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("a type change clears")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Dipole")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("a unit change clears")
+            << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1"), QStringLiteral("Option2")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("nothing to clear, nothing said")
+            << QStringList{QStringLiteral("Dipole"),   QStringLiteral("Option2"), QStringLiteral("Quarter"),
+                           QStringLiteral("Option1"),  QStringLiteral("=146.52"), QStringLiteral("Command1"),
+                           QStringLiteral("Command1"), QStringLiteral("Command1")}
+            << QStringList{quarterFeet, QStringLiteral("Lengths cleared")};
+        QTest::newRow("a rejected frequency")
+            << QStringList{QStringLiteral("=abc"), QStringLiteral("Command1")} << QStringList{};
+    }
+    void screenReadersAreToldTheNews() {
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, news);
+        Calculator c;
+        testing::HeardNews heard;
+        for (const QString& press : presses) {
+            if (press.startsWith(u'='))
+                c.type(press.mid(1));
+            else if (press == QStringLiteral("Command1"))
+                c.calculate();
+            else
+                c.press(press.toLatin1().constData());
+        }
+        QCOMPARE(heard.take(), news);
+    }
+
     void screenReadersHearWhatTheEyeSees() {
         Calculator c;
         c.type(QStringLiteral("146.52"));
@@ -410,8 +463,20 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().textBox(QStringLiteral("Text1")))
                      ->text(QAccessible::Name),
                  QStringLiteral("Frequency in megahertz"));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(),
-                 QStringLiteral("chosen"));
+        // The antenna type buttons are the two choices they are, the green one checked.
+        auto choice = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(&c.form().button(QString::fromLatin1(name)));
+        };
+        QCOMPARE(choice("Quarter")->role(), QAccessible::RadioButton);
+        QCOMPARE(choice("Dipole")->role(), QAccessible::RadioButton);
+        QVERIFY(choice("Quarter")->state().checkable && choice("Quarter")->state().checked);
+        QVERIFY(choice("Dipole")->state().checkable && !choice("Dipole")->state().checked);
+        QCOMPARE(choice("Dipole")->text(QAccessible::Name), QStringLiteral("Dipole antenna"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&c.form().button(QStringLiteral("Command1")))->role(),
+                 QAccessible::Button);
+        QVERIFY(!QAccessible::queryAccessibleInterface(&c.form().button(QStringLiteral("Command1")))
+                     ->state()
+                     .checkable);
         for (const char* name : {"Label6", "Label9", "Label4"})
             QVERIFY(!heard(name)->state().invisible);
 
@@ -419,9 +484,9 @@ private Q_SLOTS:
         for (const char* name : {"Label6", "Label9", "Label4"})
             QVERIFY2(heard(name)->state().invisible, name); // hidden from the ear as from the eye
         QVERIFY(!heard("Label3")->state().invisible);
-        QCOMPARE(c.form().button(QStringLiteral("Dipole")).accessibleDescription(), QStringLiteral("chosen"));
-        QCOMPARE(c.form().button(QStringLiteral("Quarter")).accessibleDescription(),
-                 QStringLiteral("not chosen"));
+        QVERIFY(choice("Dipole")->state().checked);
+        QVERIFY(!choice("Quarter")->state().checked);
+        QCOMPARE(c.form().button(QStringLiteral("Dipole")).accessibleDescription(), QString());
         c.press("Option2");
         QCOMPARE(heard("Label3")->text(QAccessible::Name), QStringLiteral("Length A in inches"));
     }

@@ -2,9 +2,11 @@
 # Runs atspi_test.py in a desktop session of its own, as a screen reader user has it: a private
 # D-Bus session bus, the accessibility bus on it with the screen reader's status set (the way
 # Orca turns accessibility on; Qt's environment switch stays off), and either an X server (Xvfb)
-# or a Wayland compositor (Weston, headless) with Qt's Wayland plugin.
+# or a Wayland compositor (Weston, headless) with Qt's Wayland plugin. With `orca` it runs
+# orca_test.py instead, on an X server with a window manager (openbox) and Orca itself, speech
+# forced on, no sound device, what it says written to its debug file.
 #
-#   atspi_session.sh x11|wayland ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
+#   atspi_session.sh x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
 #
 # Every wait is bounded, and every process started here is ended on the way out, failed or not.
 set -euo pipefail
@@ -63,10 +65,30 @@ wait_until 10 launched
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 
+test=atspi_test.py
 case $platform in
 x11)
     start_xvfb "$work/xvfb.log"
     pids+=("$xvfb_pid")
+    ;;
+orca)
+    start_xvfb "$work/xvfb.log"
+    pids+=("$xvfb_pid")
+    # A window manager activates each new window, as a desktop does; Orca follows the active one.
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_until 10 xprop -root _NET_SUPPORTING_WM_CHECK
+    # Orca's settings, and anything else it keeps, stay in the session's folder.
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+        XDG_CACHE_HOME=$work/home/.cache
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    export ORCA_LOG=$work/orca-debug.log
+    : >"$ORCA_LOG"
+    "$here/orca_logged.py" --enable speech --user-prefs "$work/orca-prefs" --debug-file "$ORCA_LOG" \
+        >"$work/orca.log" 2>&1 &
+    pids+=($!)
+    export ORCA_PID=$!
+    test=orca_test.py
     ;;
 wayland)
     # A desktop shell (its panel is a client of the compositor and ends with it), no input method.
@@ -81,13 +103,13 @@ wayland)
     [[ -n ${LSAN_OPTIONS:-} ]] && export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0
     ;;
 *)
-    echo "usage: $0 x11|wayland ZELTROP_BINARY PICTURES_FOLDER" >&2
+    echo "usage: $0 x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER" >&2
     exit 2
     ;;
 esac
 
 export ZELTROP_BINARY=$binary ZELTROP_PICTURES=$pictures ZELTROP_PLATFORM=$platform
 # Debian's python3, which has the AT-SPI bindings (python3-pyatspi).
-timeout --kill-after=10 300 /usr/bin/python3 "$here/atspi_test.py" "$@" &
+timeout --kill-after=10 300 /usr/bin/python3 "$here/$test" "$@" &
 pids+=($!)
 wait "${pids[-1]}"

@@ -262,8 +262,8 @@ class ScreenReaderTest(unittest.TestCase):
             ("push button", "Exit"),
             ("radio button", "Lengths in decimal feet"),
             ("radio button", "Lengths in decimal inches"),
-            ("push button", "Quarter-wave antenna with radials"),
-            ("push button", "Dipole antenna"),
+            ("radio button", "Quarter-wave antenna with radials"),
+            ("radio button", "Dipole antenna"),
             ("image", "Antenna diagram"),
             ("label", "Length A in feet"),
             ("label", "Length B-D, each radial, in feet"),
@@ -282,6 +282,9 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertTrue(accessible.name.strip(), "a %s without a name" % role(accessible))
         self.assertEqual(len([a for a in descendants(window) if role(a) == "label" and a.name == "Feet"]), 2)
         self.assertTrue(states(z.find("radio button", "Lengths in decimal feet")).contains(pyatspi.STATE_CHECKED))
+        # The antenna type buttons are the choice they are: quarter wave checked, dipole not.
+        self.assertTrue(states(z.find("radio button", "Quarter-wave antenna with radials")).contains(pyatspi.STATE_CHECKED))
+        self.assertFalse(states(z.find("radio button", "Dipole antenna")).contains(pyatspi.STATE_CHECKED))
 
     def test_diagram_is_an_image_described_by_what_it_shows(self):
         z = self.start()
@@ -295,7 +298,7 @@ class ScreenReaderTest(unittest.TestCase):
             with self.subTest(pressed=pressed):
                 self.events.clear()
                 if pressed:
-                    z.press_button(pressed)
+                    z.press(z.control("radio button", pressed))
                     wait_for(lambda: holds in diagram.description, "the description to name " + holds)
                     self.assertTrue(
                         wait_for(
@@ -308,8 +311,10 @@ class ScreenReaderTest(unittest.TestCase):
                     )
                 self.assertIn(holds, diagram.description)
                 self.assertNotIn(lacks, diagram.description)
-                chosen = z.find("push button", pressed or "Quarter-wave antenna with radials")
-                self.assertEqual(chosen.description, "chosen")
+                chosen = pressed or "Quarter-wave antenna with radials"
+                for button in ("Quarter-wave antenna with radials", "Dipole antenna"):
+                    checked = states(z.find("radio button", button)).contains(pyatspi.STATE_CHECKED)
+                    self.assertEqual(checked, button == chosen, button)
 
     def test_figures_are_read_with_their_unit_and_announced(self):
         cases = [  # name, options pressed first, frequency, length A name, its reading, B-D name, its reading
@@ -317,7 +322,7 @@ class ScreenReaderTest(unittest.TestCase):
              "Length B-D, each radial, in feet", "1.677 feet"),
             ("quarter wave in inches", [("radio button", "Lengths in decimal inches")], "146.52",
              "Length A in inches", "19.165 inches", "Length B-D, each radial, in inches", "20.123 inches"),
-            ("dipole in feet", [("push button", "Dipole antenna")], "146.52", "Length A in feet", "3.194 feet",
+            ("dipole in feet", [("radio button", "Dipole antenna")], "146.52", "Length A in feet", "3.194 feet",
              "Length B-D, each radial, in feet", None),
             ("below one foot", [], "440", "Length A in feet", ".532 feet",
              "Length B-D, each radial, in feet", ".558 feet"),
@@ -340,6 +345,18 @@ class ScreenReaderTest(unittest.TestCase):
                             "object:text-changed:insert", lambda e: e.name == a_name and a_reading in (e.text or "")
                         ),
                         "an event announcing " + a_reading,
+                    )
+                )
+                # And told as news, the lengths in window order, wherever the focus is: a notification
+                # shown with them.
+                news = "Length A " + a_reading + (", each radial " + bd_reading if bd_reading else "")
+                self.assertTrue(
+                    wait_for(
+                        lambda: self.events.find(
+                            "object:state-changed:showing",
+                            lambda e: e.role == "notification" and e.detail == 1 and e.name == news,
+                        ),
+                        "a notification saying " + news,
                     )
                 )
                 self.assertTrue(showing(length_a))
@@ -416,7 +433,8 @@ class ScreenReaderTest(unittest.TestCase):
                 alert = z.dialog("alert", "Zeltrop")
                 print("rejection box for %r:\n%s" % (typed, "\n".join([role(alert) + " " + repr(alert.name)] + dump(alert))))
                 self.assertTrue(z.find("label", "Input must be a number in Mhz", alert))
-                self.assertIn("Input must be a number in Mhz", alert.description)
+                # The prompt is read from its label alone: as the description too, it is said twice.
+                self.assertNotIn("Input must be a number in Mhz", alert.description)
                 self.assertEqual([b.name for b in descendants(alert) if role(b) == "push button"], ["OK"])
                 z.press_button("OK", alert)
                 z.gone(alert)
@@ -432,7 +450,7 @@ class ScreenReaderTest(unittest.TestCase):
                 z.press_button("Exit")
                 question = z.dialog("dialog", "Question...")
                 print("the Exit question:\n" + "\n".join([role(question) + " " + repr(question.name)] + dump(question)))
-                self.assertTrue(question.description.startswith(QUIT_PROMPT_START))
+                self.assertFalse(question.description.startswith(QUIT_PROMPT_START))
                 self.assertTrue(
                     [a for a in descendants(question) if role(a) == "label" and a.name.startswith(QUIT_PROMPT_START)]
                 )

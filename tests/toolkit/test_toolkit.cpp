@@ -1,8 +1,10 @@
 // The toolkit layer: colour values, twips, message boxes, picture loading, the open windows.
 
+#include "../heard_news.h"
 #include "../pdf_check.h"
 #include "../support.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
 #include "toolkit/failure.h"
@@ -858,7 +860,48 @@ private Q_SLOTS:
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(int(heard->role()), role);
         QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Title..."));
-        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("The prompt"));
+        // The prompt is read once, from the box's label: given again as the description, a screen
+        // reader says it twice.
+        QCOMPARE(heard->text(QAccessible::Description), QString());
+        int prompts = 0;
+        for (int i = 0; i < heard->childCount(); ++i)
+            if (heard->child(i)->role() == QAccessible::StaticText &&
+                heard->child(i)->text(QAccessible::Name) == QStringLiteral("The prompt"))
+                ++prompts;
+        QCOMPARE(prompts, 1);
+    }
+
+    // News reaches a screen reader as a notification of the window, shown anew for each piece of
+    // news, however often the same words come; the eye sees nothing of it and it takes no focus.
+    void newsIsANotificationShownAnewEachTime() {
+        testing::HeardNews news;
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage before = window.grab().toImage();
+        toolkit::announce(window, QStringLiteral("Length A 1.597 feet"));
+        toolkit::announce(window, QStringLiteral("Lengths cleared"));
+        toolkit::announce(window, QStringLiteral("Lengths cleared"));
+        QCOMPARE(news.take(),
+                 QStringList({QStringLiteral("Length A 1.597 feet"), QStringLiteral("Lengths cleared"),
+                              QStringLiteral("Lengths cleared")}));
+        const QList<toolkit::Announcement*> told = window.findChildren<toolkit::Announcement*>();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.front()->size().isEmpty());
+        QCOMPARE(told.front()->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(told.front());
+        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Lengths cleared"));
+        QCOMPARE(window.grab().toImage(), before);
+    }
+    // A window that is not on show tells nothing, and gains nothing.
+    void aHiddenWindowTellsNoNews() {
+        testing::HeardNews news;
+        QWidget window;
+        toolkit::announce(window, QStringLiteral("Length A 1.597 feet"));
+        QVERIFY(news.take().isEmpty());
+        QVERIFY(!window.findChild<toolkit::Announcement*>());
     }
 
     void resumeNextSkipsOnlyTheFailingStep() {
