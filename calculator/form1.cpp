@@ -72,6 +72,9 @@ void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QSt
 
 void installProgram(QApplication& app) {
     toolkit::installToolkit(app, QStringLiteral("Zeltrop"), QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+    // The menu entry's id, which a Wayland desktop matches the window's application id against
+    // to find its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrop.Zeltrop"));
 }
 
 Form1::Form1(const QLocale& locale)
