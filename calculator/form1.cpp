@@ -43,6 +43,7 @@ const QString QuarterWaveDiagram = QStringLiteral(
 const QString DipoleDiagram = QStringLiteral(
     "Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; "
     "feed point with coax down the mast");
+const QString NoDiagram = QStringLiteral("No diagram: its picture file could not be read");
 
 // The labels of the two length rows, which are named differently on the two windows; the
 // sheet's are the names it gives its fields.
@@ -75,6 +76,9 @@ void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QSt
 
 void installProgram(QApplication& app) {
     toolkit::installToolkit(app, QStringLiteral("Zeltrop"), QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+    // The menu entry's id, which a Wayland desktop matches the window's application id against
+    // to find its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrop.Zeltrop"));
 }
 
 Form1::Form1(const QLocale& locale)
@@ -110,6 +114,7 @@ Form1::Form1(const QLocale& locale)
     };
     for (const auto& [control, name] : names)
         this->control<QWidget>(QString::fromLatin1(control)).setAccessibleName(QString::fromLatin1(name));
+    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(NoDiagram); // until one loads
     describeForScreenReaders();
 }
 
@@ -321,9 +326,25 @@ void Form1::selectAntennaType(const AntennaType& type) {
     LastInput = QString::fromLatin1(type.marker);
     paintRadialRow(*this, CalculatorRows, type.radialFore, type.radialBack);
     paintRadialRow(sheet, SheetRows, type.radialFore, type.radialBack);
-    pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(type.picture));
-    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(type.diagram);
-    sheet.pictureBox(Fields.diagram).setPicture(toolkit::LoadPicture(type.picture));
+    toolkit::PictureBox& shownDiagram = pictureBox(QStringLiteral("Picture1"));
+    toolkit::PictureBox& printedDiagram = sheet.pictureBox(Fields.diagram);
+    // A diagram that fails to load leaves the boxes it was meant for empty, so that neither window
+    // pairs this type with the other type's drawing; the failure then goes on to be reported.
+    try {
+        shownDiagram.setPicture(toolkit::LoadPicture(type.picture));
+    } catch (...) {
+        shownDiagram.setPicture(QPixmap());
+        shownDiagram.setAccessibleDescription(NoDiagram);
+        printedDiagram.setPicture(QPixmap());
+        throw;
+    }
+    shownDiagram.setAccessibleDescription(type.diagram);
+    try {
+        printedDiagram.setPicture(toolkit::LoadPicture(type.picture));
+    } catch (...) {
+        printedDiagram.setPicture(QPixmap());
+        throw;
+    }
     if (hadFigures)
         toolkit::announce(*this, FiguresClearedNews);
 }

@@ -128,6 +128,22 @@ QString localeDigits(const QString& text, const QLocale& locale) {
     return out;
 }
 
+// Only ASCII digits, with at most one ASCII point among them: "146.52" as most keyboards type
+// it in a locale whose own digits are not ASCII.
+bool isAsciiDecimal(QStringView text) {
+    qsizetype digits = 0;
+    qsizetype points = 0;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.')
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
 } // namespace
 
 int compareCodeUnits(QStringView a, QStringView b) {
@@ -148,8 +164,13 @@ std::optional<double> textToNumber(QStringView text, const QLocale& locale) {
     // reading it would only make a paste of megabytes slow.
     if (text.size() > LongestNumberText)
         return std::nullopt;
+    // Where the locale's own digits are not ASCII, a text of ASCII digits and an ASCII point
+    // reads as the C locale reads it; every other text (a sign, a grouping mark, the two kinds
+    // of digit mixed) by the locale's rules alone.
+    const bool ownDigits = localeDigit(locale, 0) != QStringLiteral("0");
+    const QLocale& rules = ownDigits && isAsciiDecimal(text) ? QLocale::c() : locale;
     bool ok = false;
-    const double value = strictLocale(locale).toDouble(text, &ok);
+    const double value = strictLocale(rules).toDouble(text, &ok);
     // "inf" and "nan" are no numbers to a user.
     if (!ok || !std::isfinite(value))
         return std::nullopt;
@@ -256,20 +277,21 @@ QString tapeMeasure(double feet, const QLocale& locale) {
     while (numerator != 0 && numerator % 2 == 0)
         numerator /= 2, denominator /= 2;
 
-    QStringList parts;
-    if (wholeFeet > 0)
-        parts << QStringLiteral("%1 ft").arg(localeDigits(locale.toString(wholeFeet), locale));
-    QString inchPart;
-    if (inches > 0 || (wholeFeet == 0 && numerator == 0))
-        inchPart = localeDigits(locale.toString(inches), locale);
-    if (numerator != 0)
-        inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" ")) +
-                    QStringLiteral("%1/%2").arg(localeDigits(locale.toString(numerator), locale),
-                                                localeDigits(locale.toString(denominator), locale));
-    if (!inchPart.isEmpty())
-        parts << inchPart + QStringLiteral(" in");
+    // Feet and centimetres alike without grouping, as every figure of the program is written.
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList parts;
+    if (wholeFeet > 0)
+        parts << QStringLiteral("%1 ft").arg(localeDigits(plain.toString(wholeFeet), locale));
+    QString inchPart;
+    if (inches > 0 || (wholeFeet == 0 && numerator == 0))
+        inchPart = localeDigits(plain.toString(inches), locale);
+    if (numerator != 0)
+        inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" ")) +
+                    QStringLiteral("%1/%2").arg(localeDigits(plain.toString(numerator), locale),
+                                                localeDigits(plain.toString(denominator), locale));
+    if (!inchPart.isEmpty())
+        parts << inchPart + QStringLiteral(" in");
     return parts.join(u' ') + QStringLiteral(" \u00B7 ") +
            localeDigits(plain.toString(feet * 30.48, 'f', 1), locale) + QStringLiteral(" cm");
 }

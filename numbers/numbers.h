@@ -16,7 +16,8 @@ int compareCodeUnits(QStringView a, QStringView b);
 
 // Whether the text reads as a finite number in the locale, and its value. Digit grouping is not
 // accepted, so "146,52" is no number to an English locale rather than 14652; nor are "inf",
-// "nan" or texts longer than LongestNumberText.
+// "nan" or texts longer than LongestNumberText. Where the locale's own digits are not ASCII
+// (Arabic, Persian), ASCII digits with at most one ASCII point ("146.52") are read too.
 inline constexpr qsizetype LongestNumberText = 1000;
 std::optional<double> textToNumber(QStringView text, const QLocale& locale);
 bool IsNumeric(QStringView text, const QLocale& locale);

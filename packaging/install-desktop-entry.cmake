@@ -4,6 +4,14 @@
 # Set by the install rule: ZELTROP_ENTRY_TEMPLATE, ZELTROP_ENTRY_STAGING, ZELTROP_BINDIR and
 # ZELTROP_DATADIR (GNUInstallDirs' values, relative to the prefix unless given as full paths).
 
+# A relative prefix (`cmake --install build --prefix inst`) installs the files under the folder
+# cmake was started in; the entry names them by their full paths there, never as `inst/bin/...`,
+# which a menu would look up from wherever it runs.
+if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}")
+  # An install script's current source folder is the folder cmake runs in.
+  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+endif()
+
 function(zeltrop_full_path out dir)
   if(IS_ABSOLUTE "${dir}")
     set(${out} "${dir}" PARENT_SCOPE)

@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -66,6 +68,18 @@ inline QByteArray shippedPicture(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The shipped quarter-wave diagram written again as a progressive JPEG: several scans, each
+// bringing the picture closer to its last detail.
+inline QByteArray progressiveJpeg() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(QImage::fromData(shippedPicture(QStringLiteral("2m.jpg"))));
+    return bytes;
+}
+
 // Puts a spoiled copy of the shipped diagram `name` at `path` (which must not exist yet), one of
 // the kinds below that no decoder alone sees: files that are not regular files, and the shipped
 // diagram cut or damaged.
@@ -95,6 +109,8 @@ inline bool spoilPicture(const QString& path, const QString& name, const QString
         bytes.truncate(size / 20);
     else if (kind == QStringLiteral("cut to half"))
         bytes.truncate(size / 2);
+    else if (kind == QStringLiteral("last byte missing") && bytes.endsWith(';'))
+        bytes.remove(size - 2, 1); // a GIF needs no trailer, but the last byte before it
     else if (kind == QStringLiteral("last byte missing"))
         bytes.chop(1);
     else if (kind == QStringLiteral("last bytes missing"))
@@ -140,6 +156,7 @@ inline const QList<BadPicture>& badPictures() {
             {"last byte missing", damaged},
             {"last bytes missing", damaged},
             {"damaged in the middle", damaged},
+            {"progressive, cut after its first scan", damaged},
             {"GIF bomb", tooLarge},
             {"JPEG bomb", tooLarge},
         };
@@ -199,6 +216,16 @@ inline bool makeBadPicture(const QString& path, const QString& shipped, const QS
     if (kind == QStringLiteral("GIF bomb")) // a few bytes that claim 60000 x 60000 pixels
         return write(QByteArray::fromHex(
             "474946383961 60ea 60ea 800000 000000 ffffff 2c 00000000 60ea 60ea 00 02 02 4401 00 3b"));
+    if (kind == QStringLiteral("progressive, cut after its first scan")) {
+        // Its first scan, a blurred picture the decoder shows as it is, then the end marker.
+        QByteArray bytes = progressiveJpeg();
+        const QByteArray startOfScan = QByteArray::fromHex("ffda");
+        const qsizetype second = bytes.indexOf(startOfScan, bytes.indexOf(startOfScan) + 2);
+        if (second <= 0)
+            return false;
+        bytes.truncate(second);
+        return write(bytes + QByteArray::fromHex("ffd9"));
+    }
     if (kind == QStringLiteral("JPEG bomb")) {
         // The real quarter-wave JPEG with its frame header claiming 65000 x 65000 pixels.
         QByteArray bytes = shippedPicture(QStringLiteral("2m.jpg"));

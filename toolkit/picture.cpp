@@ -5,9 +5,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -117,15 +119,88 @@ private:
     qsizetype at_ = 0;
 };
 
+// What the scans of a progressive JPEG have brought so far: for each component of the frame and
+// each of its 64 coefficients, the lowest bit position coded (Al), 0 once it is whole. A
+// progressive picture is whole only when every coefficient of every component is.
+class Progression {
+public:
+    static constexpr int NotCoded = 16;
+
+    // The frame header's segment after its length: precision, height, width, the components.
+    bool readFrame(ByteStream& in, int segmentLength, bool progressive) {
+        progressive_ = progressive;
+        if (!in.skip(5))
+            return false;
+        const int count = in.next();
+        if (count < 1 || segmentLength != 8 + 3 * count)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            const int id = in.next();
+            if (id < 0 || !in.skip(2))
+                return false;
+            lowest_[id].fill(NotCoded);
+        }
+        return true;
+    }
+    // A scan header's segment after its length: its components, then Ss, Se and Ah/Al.
+    bool readScan(ByteStream& in, int segmentLength) {
+        const int count = in.next();
+        if (count < 1 || count > 4 || segmentLength != 6 + 2 * count)
+            return false;
+        std::array<int, 4> ids{};
+        for (int i = 0; i < count; ++i) {
+            ids[static_cast<std::size_t>(i)] = in.next();
+            if (ids[static_cast<std::size_t>(i)] < 0 || in.next() < 0)
+                return false;
+        }
+        const int first = in.next();
+        const int last = in.next();
+        const int approximation = in.next();
+        if (first < 0 || last < 0 || approximation < 0)
+            return false;
+        if (!progressive_)
+            return true;
+        if (first > last || last > 63)
+            return false;
+        const int low = approximation & 0x0F;
+        for (int i = 0; i < count; ++i) {
+            const auto component = lowest_.find(ids[static_cast<std::size_t>(i)]);
+            if (component == lowest_.end())
+                return false;
+            for (int k = first; k <= last; ++k) {
+                int& bit = (*component)[static_cast<std::size_t>(k)];
+                bit = std::min(bit, low);
+            }
+        }
+        return true;
+    }
+    // Whether the scans so far make the whole picture: always for a sequential one.
+    bool complete() const {
+        if (!progressive_)
+            return true;
+        for (const std::array<int, 64>& bits : lowest_)
+            for (const int bit : bits)
+                if (bit != 0)
+                    return false;
+        return true;
+    }
+
+private:
+    bool progressive_ = false;
+    QHash<int, std::array<int, 64>> lowest_;
+};
+
 // Whether a JPEG stream is whole: from its start marker through its segments and the entropy-coded
-// data of every scan to the end-of-image marker. A file cut anywhere before that marker is not,
-// whatever the decoder makes of it (it pads a cut picture with grey). Bytes after the marker are
-// allowed, as some cameras and editors leave them.
+// data of every scan to the end-of-image marker, and for a progressive picture scans that bring
+// every coefficient to its last bit. A file cut anywhere before that marker is not, whatever the
+// decoder makes of it (it pads a cut picture with grey, and shows a progressive one cut after a
+// scan blurred). Bytes after the marker are allowed, as some cameras and editors leave them.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
 bool jpegIsWhole(QIODevice& device) {
     ByteStream in(device);
     if (in.next() != 0xFF || in.next() != 0xD8)
         return false;
+    Progression progression;
     bool frame = false;
     bool scan = false;
     int marker = -1; // a marker already read by the scan that it ended
@@ -142,17 +217,27 @@ bool jpegIsWhole(QIODevice& device) {
         if (code < 0 || code == 0x00)
             return false;
         if (code == 0xD9)
-            return frame && scan;
+            return frame && scan && progression.complete();
         if (code == 0x01 || (code >= 0xD0 && code <= 0xD7))
             continue; // markers without a length
         const int length = in.word();
-        if (length < 2 || !in.skip(length - 2))
+        if (length < 2)
             return false;
-        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC)
+        const bool startOfFrame =
+            code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+        if (startOfFrame && !frame) {
+            // Progressive frames: 0xC2, 0xC6, 0xCA, 0xCE.
+            if (!progression.readFrame(in, length, (code & 0x03) == 0x02))
+                return false;
             frame = true;
-        if (code != 0xDA)
             continue;
-        if (!frame)
+        }
+        if (code != 0xDA) {
+            if (!in.skip(length - 2))
+                return false;
+            continue;
+        }
+        if (!frame || !progression.readScan(in, length))
             return false;
         scan = true;
         // Entropy-coded data runs to the next marker other than a restart; 0xFF 0x00 is a data byte.
@@ -245,7 +330,8 @@ bool countLzwPixels(ByteStream& in, int minimumCodeSize, qint64 wanted, qint64& 
 }
 
 // Whether a GIF stream is whole: every block complete, every frame's data giving all of the
-// frame's pixels, and the trailer reached. The decoder shows a cut frame as far as it goes.
+// frame's pixels, and the trailer reached or only the trailer missing (the data ends right after
+// a whole frame). The decoder shows a cut frame as far as it goes.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
 bool gifIsWhole(QIODevice& device) {
     ByteStream in(device);
@@ -259,7 +345,8 @@ bool gifIsWhole(QIODevice& device) {
     bool frame = false;
     for (;;) {
         switch (in.next()) {
-        case 0x3B: // the trailer
+        case 0x3B: // the trailer,
+        case -1:   // or the data ends where only the trailer is missing: every pixel is there
             return frame;
         case 0x21: // an extension: its label, then sub-blocks up to an empty one
             if (in.next() < 0)

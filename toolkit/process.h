@@ -12,6 +12,12 @@ namespace toolkit {
 
 class Form;
 
+// First thing in main, before anything opens a file: standard input, output and error that are
+// closed are opened on /dev/null (else the display connection could become descriptor 2 and take
+// Qt's warnings), and SIGPIPE is ignored, so that a warning written to a reader that has gone
+// fails instead of ending the program.
+void guardStandardStreams();
+
 // One look on every desktop (the Fusion style and its palette), the layout face, the program's
 // name and icon, and a bound on the memory one picture may take. The name (the application's
 // name from then on) titles the message boxes and is the one the reports of failures give; the
@@ -31,7 +37,8 @@ int runEventLoop();
 // closed, nothing shown after it. Works from a nested event loop and during start-up.
 void endAtOnce();
 
-// Whether the program was told to end by a signal; no new message box opens after that.
+// Whether the program was told to end by a signal, from the moment the signal came; no window or
+// new message box opens after that.
 bool terminationRequested();
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 #   1. cmake --install BUILD --prefix P            entry under P, Exec=P/bin/zeltrop, Path=P/share/...
 #   2. DESTDIR=D cmake --install BUILD --prefix Q  files staged under D, the entry naming Q's paths,
 #                                                  nothing written to Q itself
+#   3. cmake --install BUILD --prefix R, R relative: the entry names the full paths under the folder
+#                                                  cmake ran in, where the files went
 # The AppStream file and the manual page installed with it must validate. Then it starts the
 # program from the first install's menu entry under Xvfb (the end-to-end test
 # startsFromItsMenuEntry, given as the second argument), as a desktop's menu would.
@@ -71,7 +73,13 @@ DESTDIR=$stage cmake --install "$build" --prefix "$staged_prefix" >"$work/instal
 check_entry "$stage" "$staged_prefix"
 [[ ! -e $work/not-there ]] || fail "installing with DESTDIR wrote outside it: $(find "$work/not-there" | head -n 3)"
 
-# 3. Start the installed program as the menu does.
+# 3. A relative prefix, taken from the folder cmake runs in: a menu starts the entry from anywhere.
+here=$(cd "$work" && pwd -P)
+build_path=$(realpath "$build")
+(cd "$here" && cmake --install "$build_path" --prefix relative >"$work/install-relative.log")
+check_entry "" "$here/relative"
+
+# 4. Start the installed program as the menu does.
 if [[ -n $e2e ]] && ((failures == 0)); then
   ZELTROP_MENU_ENTRY=$prefix/share/applications/$entry_name QT_QPA_PLATFORM=offscreen \
     "$e2e" startsFromItsMenuEntry || fail "the program did not start from the installed menu entry"

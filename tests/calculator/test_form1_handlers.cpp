@@ -37,6 +37,12 @@ QImage shown(const toolkit::Form& window) {
     return window.pictureBox(QStringLiteral("Picture1")).picture().toImage();
 }
 
+const QString NoDiagram = QStringLiteral("No diagram: its picture file could not be read");
+
+QString diagramDescription(const toolkit::Form& window) {
+    return window.pictureBox(QStringLiteral("Picture1")).accessibleDescription();
+}
+
 } // namespace
 
 class TestForm1Handlers : public QObject {
@@ -260,14 +266,23 @@ private Q_SLOTS:
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
         QVERIFY2(answerer.seen().text.contains(QStringLiteral("\"veedipl2.gif\"")),
                  qPrintable(answerer.seen().text));
-        // Everything up to the diagrams is done; both windows keep their old diagram.
+        // Everything up to the diagrams is done; neither window keeps the quarter-wave diagram
+        // beside the dipole's mode, and the description says there is none.
         QCOMPARE(c.form().WaveFactor, qint16(2));
         QCOMPARE(c.form().LastInput, QStringLiteral("-5"));
         QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), toolkit::SelectedGreen);
         checkRadialRow(c.sheet(), "Label12", toolkit::WindowOrange, toolkit::WindowOrange);
+        QVERIFY(!quarter.isNull());
+        QVERIFY(shown(c.form()).isNull());
+        QVERIFY(shown(c.sheet()).isNull());
+        QCOMPARE(diagramDescription(c.form()), NoDiagram);
+        QVERIFY(c.form().isVisible());
+
+        // Quarter Wave, whose diagram is there, shows it on both windows again.
+        c.press("Quarter");
         QCOMPARE(shown(c.form()), quarter);
         QCOMPARE(shown(c.sheet()).size(), quarter.size());
-        QVERIFY(c.form().isVisible());
+        QVERIFY(diagramDescription(c.form()).startsWith(QStringLiteral("Quarter-wave antenna")));
     }
 
     // Every kind of bad picture, under the name of the diagram a type button loads: the failure is
@@ -306,8 +321,10 @@ private Q_SLOTS:
         QVERIFY2(answerer.seen().text.contains(bad.reason), qPrintable(answerer.seen().text));
         QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
         QCOMPARE(c.form().LastInput, dipoleFile ? QStringLiteral("-5") : QStringLiteral("-4"));
-        QCOMPARE(shown(c.form()), before);
-        QCOMPARE(shown(c.sheet()).size(), before.size());
+        QVERIFY(!before.isNull());
+        QVERIFY(shown(c.form()).isNull());
+        QVERIFY(shown(c.sheet()).isNull());
+        QCOMPARE(diagramDescription(c.form()), NoDiagram);
         QVERIFY(c.form().isVisible());
 
         // Once the file is good again, the same button works.
@@ -317,7 +334,9 @@ private Q_SLOTS:
         testing::MessageBoxAnswerer none;
         c.press(dipoleFile ? "Dipole" : "Quarter");
         QVERIFY(!none.seen().seen);
-        QVERIFY(shown(c.form()) != before);
+        QVERIFY(!shown(c.form()).isNull() && shown(c.form()) != before);
+        QCOMPARE(shown(c.sheet()).size(), shown(c.form()).size());
+        QVERIFY(diagramDescription(c.form()) != NoDiagram);
     }
 
     void aGifUnderTheJpegNameStillShows() {

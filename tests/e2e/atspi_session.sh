@@ -92,12 +92,13 @@ orca)
     ;;
 wayland)
     # A desktop shell (its panel is a client of the compositor and ends with it), no input method.
+    # Its log holds the protocol requests it receives, so a test reads what the compositor got.
     printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$work/weston.ini"
     weston --backend=headless-backend.so --shell=desktop-shell.so --config="$work/weston.ini" \
-        --socket=zeltrop-test >"$work/weston.log" 2>&1 &
+        --socket=zeltrop-test --logger-scopes=log,proto --log="$work/compositor.log" >"$work/weston.log" 2>&1 &
     pids+=($!)
     wait_until 10 test -S "$XDG_RUNTIME_DIR/zeltrop-test"
-    export WAYLAND_DISPLAY=zeltrop-test QT_QPA_PLATFORM=wayland
+    export WAYLAND_DISPLAY=zeltrop-test QT_QPA_PLATFORM=wayland ZELTROP_COMPOSITOR_LOG=$work/compositor.log
     # Under the sanitizers, full stacks: what Mesa's EGL driver keeps is told apart from ours
     # only through the EGL library that loaded it (tests/sanitizers/lsan.supp).
     [[ -n ${LSAN_OPTIONS:-} ]] && export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0

@@ -10,6 +10,7 @@ do, and listens to the events a screen reader speaks from.
 
 import collections
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -249,6 +250,22 @@ class ScreenReaderTest(unittest.TestCase):
 
     def figure(self, z, length_name):
         return z.control("label", length_name)
+
+    @unittest.skipUnless(PLATFORM == "wayland", "an application id is what a Wayland compositor is told")
+    def test_the_compositor_knows_the_window_by_its_menu_entry(self):
+        # What the compositor received (its protocol log), from this program's start on: the
+        # window's application id is the menu entry's, so a desktop finds its entry and icon.
+        log = os.environ["ZELTROP_COMPOSITOR_LOG"]
+        start = os.path.getsize(log)
+
+        def app_ids():
+            with open(log, encoding="utf-8", errors="replace") as f:
+                f.seek(start)
+                return re.findall(r'rq xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', f.read())
+
+        self.start()
+        ids = wait_for(app_ids, "the window's application id in the compositor's log")
+        self.assertEqual(ids, ["io.github.zeltrop.Zeltrop"])
 
     def test_window_is_a_frame_and_every_control_is_named(self):
         z = self.start()

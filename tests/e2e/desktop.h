@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <csignal>
@@ -122,11 +123,13 @@ private:
     QString display_;
 };
 
-// The real program on the test's X server.
+// The real program on the test's X server. `inChild`, if given, runs in the new process just
+// before the program replaces it (to leave it the signals or descriptors a launcher would).
 class Program {
 public:
     Program(const QString& display, const QString& binary, const QString& folder,
-            const QProcessEnvironment& extra = QProcessEnvironment())
+            const QProcessEnvironment& extra = QProcessEnvironment(),
+            const std::function<void()>& inChild = nullptr)
         : display_(display) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -137,6 +140,8 @@ public:
         process_.setWorkingDirectory(folder);
         process_.setProgram(binary);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (inChild)
+            process_.setChildProcessModifier(inChild);
         process_.start();
         process_.waitForStarted();
     }

@@ -1,6 +1,7 @@
 // The real zeltrop binary on its own Xvfb, told to end by a signal at each moment a user can
 // meet it (start-up's failure box, a question, a message, nothing open), started with signals
-// ignored as nohup and background jobs start it, and given a named pipe for a diagram.
+// ignored as nohup and background jobs start it or blocked, with its standard streams closed or
+// broken, and given a named pipe for a diagram.
 
 #include "desktop.h"
 
@@ -10,7 +11,9 @@
 
 #include <csignal>
 
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +60,9 @@ private:
     bool ok_ = false;
     int mapped_ = 0;
 };
+
+// How a test leaves the program its standard streams.
+enum class Streams { ErrorClosed, AllClosed, ReaderGone };
 
 QString signalName(int number) {
     return QString::fromLatin1(sigabbrev_np(number));
@@ -177,6 +183,90 @@ private Q_SLOTS:
         QVERIFY(!program.windows(Calculator).isEmpty());
 
         endWith(program, ending);
+    }
+
+    // A signal the parent blocked is still taken: one already waiting when the program starts
+    // ends it before any window shows (none is mapped, not even for a moment), and one sent later
+    // ends it as at any other moment.
+    void aBlockedSignalStillEndsIt_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("waiting"); // sent before the program started
+        for (int number : {SIGTERM, SIGHUP, SIGINT})
+            QTest::newRow(
+                qPrintable(QStringLiteral("SIG%1 blocked and waiting at start").arg(signalName(number))))
+                << number << true;
+        QTest::newRow("SIGTERM blocked, sent once the window is up") << int(SIGTERM) << false;
+    }
+    void aBlockedSignalStillEndsIt() {
+        QFETCH(int, signal);
+        QFETCH(bool, waiting);
+        MapWatcher watcher(xvfb_.display());
+        QVERIFY(watcher.ok());
+        // As a launcher that blocked the signal (and got it, for a waiting one) and then became
+        // the program: a blocked signal stays blocked, and waiting, across exec.
+        e2e::Program program(xvfb_.display(), Binary, pictures_.path(), {}, [signal, waiting] {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, signal);
+            ::pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+            if (waiting)
+                ::kill(::getpid(), signal);
+        });
+        if (!waiting) {
+            QVERIFY2(!program.window(Calculator).isEmpty(), "the calculator window did not appear");
+            endWith(program, signal);
+            return;
+        }
+        QVERIFY2(program.waitForExit(10000), "the signal waiting at start did not end it");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(watcher.mapped(), 0);
+    }
+
+    // Started with standard error closed (`zeltrop 2>&-`, as some launchers and cron do), with
+    // all three standard streams closed, or with output and error on a pipe whose reader has gone
+    // (`zeltrop 2>&1 | true`), the program starts as ever although Qt writes to standard error
+    // (its X debug lines, asked for here, come right after the display connection opens): the
+    // window appears, answers a click, and a signal ends it.
+    void closedOrBrokenStandardStreams_data() {
+        QTest::addColumn<int>("streams");
+        QTest::newRow("standard error closed (2>&-)") << int(Streams::ErrorClosed);
+        QTest::newRow("standard input, output and error closed") << int(Streams::AllClosed);
+        QTest::newRow("output and error to a reader that has gone (2>&1 | true)") << int(Streams::ReaderGone);
+    }
+    void closedOrBrokenStandardStreams() {
+        QFETCH(int, streams);
+        QProcessEnvironment chatty;
+        chatty.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.xcb=true"));
+        e2e::Program program(xvfb_.display(), Binary, pictures_.path(), chatty, [streams] {
+            switch (static_cast<Streams>(streams)) {
+            case Streams::AllClosed:
+                ::close(STDIN_FILENO);
+                ::close(STDOUT_FILENO);
+                ::close(STDERR_FILENO);
+                break;
+            case Streams::ErrorClosed:
+                ::close(STDERR_FILENO);
+                break;
+            case Streams::ReaderGone: {
+                int ends[2];
+                if (::pipe(ends) == 0) {
+                    ::dup2(ends[1], STDOUT_FILENO);
+                    ::dup2(ends[1], STDERR_FILENO);
+                    ::close(ends[0]);
+                    ::close(ends[1]);
+                }
+                break;
+            }
+            }
+        });
+        const QString window = program.window(Calculator);
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+        program.press(window, Calculate); // nothing typed: its message
+        QVERIFY2(!program.window(MessageTitle).isEmpty(), "no message: the program does not answer");
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        QVERIFY(program.running());
+        endWith(program, SIGTERM);
     }
 
     // A named pipe in place of a diagram is refused at once, at start and at a type switch: the

@@ -321,7 +321,7 @@ private Q_SLOTS:
     }
 
     // The tape measure speaks the locale's digits, those outside the Basic Multilingual Plane
-    // included.
+    // included, and groups neither the feet nor the centimetres.
     void tapeMeasureInTheLocalesDigits_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("feet");
@@ -335,6 +335,14 @@ private Q_SLOTS:
             << QString::fromUtf8("\U0001E952 ft \u00B7 \U0001E956\U0001E951.\U0001E950 cm");
         QTest::newRow("Arabic, a half inch")
             << "ar_EG" << 0.5 / 12.0 << QString::fromUtf8("\u0661/\u0662 in \u00B7 \u0661\u066B\u0663 cm");
+        QTest::newRow("English, thousands of feet")
+            << "en_US" << 234000.0 << QString::fromUtf8("234000 ft \u00B7 7132320.0 cm");
+        QTest::newRow("German, thousands of feet")
+            << "de_DE" << 234000.0 << QString::fromUtf8("234000 ft \u00B7 7132320,0 cm");
+        QTest::newRow("Arabic, thousands of feet")
+            << "ar_EG" << 2340.0
+            << QString::fromUtf8(
+                   "\u0662\u0663\u0664\u0660 ft \u00B7 \u0667\u0661\u0663\u0662\u0663\u066B\u0662 cm");
     }
 
     void tapeMeasureInTheLocalesDigits() {
@@ -342,6 +350,59 @@ private Q_SLOTS:
         QFETCH(double, feet);
         QFETCH(QString, reading);
         QCOMPARE(tapeMeasure(feet, QLocale(locale)), reading);
+    }
+
+    // In a locale whose own digits are not ASCII, a frequency typed as most keyboards there type
+    // it, ASCII digits and an ASCII point, is read beside the locale's own; nothing else is
+    // loosened, and where the locale's digits are ASCII nothing changes.
+    void asciiDigitsBesideTheLocalesOwn_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");    // NaN: refused
+        QTest::addColumn<QString>("lengthA"); // as the window shows it, feet, quarter wave
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        auto row = [](const char* name, const char* locale, const char* text, double value, const char* a) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << value
+                                << QString::fromUtf8(a);
+        };
+        row("Arabic, ASCII 146.52", "ar_EG", "146.52", 146.52, "\u0661\u066B\u0665\u0669\u0667");
+        row("Arabic, ASCII without a point", "ar_EG", "440", 440.0, "\u066B\u0665\u0663\u0662");
+        row("Arabic, its own digits", "ar_EG", "\u0661\u0664\u0666\u066B\u0665\u0662", 146.52,
+            "\u0661\u066B\u0665\u0669\u0667");
+        row("Persian, ASCII 146.52", "fa_IR", "146.52", 146.52, "\u06F1\u066B\u06F5\u06F9\u06F7");
+        row("Chakma, ASCII 146.52", "ccp", "146.52", 146.52, "\U00011137.\U0001113B\U0001113F\U0001113D");
+        row("Arabic, digits of both kinds", "ar_EG",
+            "\u0661\u0664"
+            "6.52",
+            refused, "");
+        row("Arabic, its own digits with an ASCII point", "ar_EG", "\u0661\u0664\u0666.\u0665\u0662", refused,
+            "");
+        row("Arabic, ASCII grouping mark", "ar_EG", "1,146.52", refused, "");
+        row("Arabic, its own grouping mark", "ar_EG", "\u0661\u066C\u0661\u0664\u0666", refused, "");
+        row("Arabic, two ASCII points", "ar_EG", "146.52.1", refused, "");
+        row("Arabic, ASCII exponent", "ar_EG", "1.4652e2", refused, "");
+        row("Arabic, ASCII space inside", "ar_EG", "146 .52", refused, "");
+        row("German, a point is its grouping mark", "de_DE", "146.52", refused, "");
+        row("English unchanged", "en_US", "146.52", 146.52, "1.597");
+    }
+
+    void asciiDigitsBesideTheLocalesOwn() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, lengthA);
+        const QLocale loc(locale);
+        const std::optional<double> read = textToNumber(text, loc);
+        QCOMPARE(isRejectedFrequency(text, u"0", loc), std::isnan(value));
+        if (std::isnan(value)) {
+            QVERIFY2(!read.has_value(), qPrintable(QString::number(read.value_or(0), 'g', 17)));
+            return;
+        }
+        QVERIFY(read.has_value());
+        QCOMPARE(*read, value);
+        const std::optional<QString> caption = lengthText(text, 1, 1, false, loc);
+        QVERIFY(caption.has_value());
+        QCOMPARE(formatLength(*caption, loc), lengthA);
     }
 
     // The doubles themselves, worked out apart from the program: each row is one where computing

@@ -256,14 +256,25 @@ private Q_SLOTS:
             for (const char* kind : {"as shipped", "with bytes after its end", "through a link"})
                 QTest::newRow(qPrintable(name + u' ' + QString::fromLatin1(kind)))
                     << name << QString::fromLatin1(kind);
+        QTest::newRow("2m.jpg progressive, every scan")
+            << QStringLiteral("2m.jpg") << QStringLiteral("progressive");
+        QTest::newRow("veedipl2.gif without its trailer, every pixel there")
+            << QStringLiteral("veedipl2.gif") << QStringLiteral("without its trailer");
     }
     void wholePicturesLoad() {
         QFETCH(QString, name);
         QFETCH(QString, kind);
         testing::WorkingFolder folder(false);
-        QByteArray bytes = testing::shippedPicture(name);
+        QByteArray bytes = kind == QStringLiteral("progressive") ? testing::progressiveJpeg()
+                                                                 : testing::shippedPicture(name);
         const QImage expected = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!expected.isNull());
+        if (kind == QStringLiteral("progressive"))
+            QVERIFY(bytes.contains(QByteArray::fromHex("ffc2"))); // its frame header says so
+        if (kind == QStringLiteral("without its trailer")) {
+            QVERIFY(bytes.endsWith(QByteArray::fromHex("003b")));
+            bytes.chop(1);
+        }
         if (kind == QStringLiteral("with bytes after its end"))
             bytes += QByteArray("written by an editor after the picture\n").repeated(20);
         QFile file(
