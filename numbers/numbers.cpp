@@ -1,5 +1,6 @@
 #include "numbers/numbers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -258,7 +259,7 @@ QString tapeMeasure(double feet, const QLocale& locale) {
 
     QStringList parts;
     if (wholeFeet > 0)
-        parts << QStringLiteral("%1 ft").arg(localeDigits(locale.toString(wholeFeet), locale));
+        parts << QCoreApplication::translate("numbers", "%1 ft").arg(localeDigits(locale.toString(wholeFeet), locale));
     QString inchPart;
     if (inches > 0 || (wholeFeet == 0 && numerator == 0))
         inchPart = localeDigits(locale.toString(inches), locale);
@@ -267,11 +268,11 @@ QString tapeMeasure(double feet, const QLocale& locale) {
                     QStringLiteral("%1/%2").arg(localeDigits(locale.toString(numerator), locale),
                                                 localeDigits(locale.toString(denominator), locale));
     if (!inchPart.isEmpty())
-        parts << inchPart + QStringLiteral(" in");
+        parts << QCoreApplication::translate("numbers", "%1 in").arg(inchPart);
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return parts.join(u' ') + QStringLiteral(" \u00B7 ") +
-           localeDigits(plain.toString(feet * 30.48, 'f', 1), locale) + QStringLiteral(" cm");
+           QCoreApplication::translate("numbers", "%1 cm").arg(localeDigits(plain.toString(feet * 30.48, 'f', 1), locale));
 }
 
 } // namespace numbers

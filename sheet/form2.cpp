@@ -1,5 +1,7 @@
 #include "sheet/form2.h"
 
+#include "sheet/settings.h"
+
 #include <QPointer>
 
 namespace sheet {
@@ -14,8 +16,11 @@ QPointer<Form2>& theSheet() {
 } // namespace
 
 Form2::Form2()
-    : toolkit::Form(WindowCaption, toolkit::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout()) {
+    : toolkit::Form(WindowCaption, toolkit::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout(),
+                    "sheet::Form2") {
     setObjectName(QStringLiteral("Form2"));
+    // The comment line ends in the address, which the table puts after the words.
+    label(QStringLiteral("Label10")).setCaption(tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL)));
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -177,7 +177,7 @@ void CommandButton::setBackColor(ColourValue value) {
 
 void CommandButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    ShapedLine line = fittedLine(font, text(), width() - 8);
+    ShapedLine line = fittedLine(font, text(), width() - 8, SmallestPixelSize);
     setFont(line.font());
     shaped_.emplace(std::move(line).in(this->font()));
 }
@@ -238,7 +238,7 @@ int OptionButton::captionWidth() const {
 
 void OptionButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    setFont(fittedFont(font, text(), captionWidth()));
+    setFont(fittedFont(font, text(), captionWidth(), SmallestPixelSize));
 }
 
 namespace {
@@ -424,8 +424,10 @@ Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... argumen
     return control;
 }
 
-QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
-    const QString caption = toQString(spec.caption);
+QWidget* makeControl(QWidget& window, const ControlSpec& spec, const char* context) {
+    const QString caption = context == nullptr || spec.kind == Kind::Image || spec.caption.empty()
+                                ? toQString(spec.caption)
+                                : QCoreApplication::translate(context, toQString(spec.caption).toUtf8().constData());
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
     case Kind::PictureBox:
@@ -470,10 +472,10 @@ QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
 
 } // namespace
 
-void buildControls(QWidget& window, std::span<const ControlSpec> table) {
+void buildControls(QWidget& window, std::span<const ControlSpec> table, const char* context) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlSpec& spec : table) {
-        QWidget* control = makeControl(window, spec);
+        QWidget* control = makeControl(window, spec, context);
         control->setObjectName(toQString(spec.name));
         if (spec.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(spec.tabIndex, control);

@@ -15,7 +15,8 @@ set -euo pipefail
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic)
 test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base
