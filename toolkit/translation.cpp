@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -59,24 +60,50 @@ QStringList shippedLanguages(const QString& catalogue) {
     return languages;
 }
 
+namespace {
+
+QList<QTranslator*>& installed() {
+    static QList<QTranslator*> translators;
+    return translators;
+}
+
+} // namespace
+
+bool installLanguage(QCoreApplication& app, const QString& catalogue, const QString& language) {
+    // Only the catalogue of that very language: "de_AT" is asked for as "de" next.
+    const QString file = QStringLiteral("%1/%2_%3.qm").arg(Catalogues, catalogue, language);
+    auto* own = new QTranslator(&app);
+    if (!QFile::exists(file) || !own->load(file)) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    installed().append(own);
+    // Qt's own catalogue ("Yes", "No"); the program's words stand without it.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed().append(qt);
+    } else {
+        delete qt;
+    }
+    return true;
+}
+
+void removeTranslations() {
+    for (QTranslator* translator : installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed().clear();
+}
+
 QString installTranslations(QCoreApplication& app, const QString& catalogue) {
     for (const QString& language : requestedLanguages()) {
         if (language.section(u'_', 0, 0) == SourceLanguage)
             return QString();
-        auto* own = new QTranslator(&app);
-        if (!own->load(catalogue + u'_' + language, Catalogues)) {
-            delete own;
-            continue;
-        }
-        QCoreApplication::installTranslator(own);
-        // Qt's own catalogue ("Yes", "No"), from Debian's qt6-translations-l10n; the program's
-        // words stand without it.
-        auto* qt = new QTranslator(&app);
-        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
-        return language;
+        if (installLanguage(app, catalogue, language))
+            return language;
     }
     return QString();
 }

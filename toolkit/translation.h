@@ -29,4 +29,11 @@ QString installTranslations(QCoreApplication& app, const QString& catalogue);
 // The languages the program has a catalogue of, as built in.
 QStringList shippedLanguages(const QString& catalogue);
 
+// Puts in the program's catalogue of one language and Qt's beside it (where Debian's
+// qt6-translations-l10n has one); false, and nothing put in, where the program has none.
+bool installLanguage(QCoreApplication& app, const QString& catalogue, const QString& language);
+
+// Takes out every catalogue put in, so the texts read as they are written again.
+void removeTranslations();
+
 } // namespace toolkit
