@@ -14,7 +14,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 catalogues=(translations/zeltrop_*.ts)
 # Where the marked texts stand; the layout tables mark theirs with LAYOUT_TEXT (toolkit/controls.h).
 sources=(app calculator sheet toolkit numbers)
-options=(-silent -I . -locations none -no-ui-lines -extensions cpp,h -tr-function-alias QT_TRANSLATE_NOOP+=LAYOUT_TEXT)
+options=(-silent -I . -locations none -no-ui-lines -extensions 'cpp,h' -tr-function-alias 'QT_TRANSLATE_NOOP+=LAYOUT_TEXT')
 
 case ${1:-} in
 update)

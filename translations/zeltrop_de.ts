@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Länge Strahler A in</translation>
+        <translation>Länge Strahler A in </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>Bitte beachten: Die Werte sind in 1/10 (Zehnteln) </translation>
+        <translation>Bitte denken Sie daran: Die Werte sind in 1/10 (Zehnteln) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Longitud radiante A en</translation>
+        <translation>Longitud radiante A en </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>Recuerde que los cálculos están en 1/10 (décimas) </translation>
+        <translation>Recuerde que todos los cálculos están en 1/10 (décimas) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Longueur brin A en</translation>
+        <translation>Longueur brin A en </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>N’oubliez pas : les calculs sont en 1/10 (dixièmes) </translation>
+        <translation>N’oubliez pas que les calculs sont en 1/10 (dixièmes) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

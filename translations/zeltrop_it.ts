@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Lunghezza stilo A in</translation>
+        <translation>Lunghezza stilo A in </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>Ricorda: i calcoli sono in 1/10 (decimi) </translation>
+        <translation>Ricordate che i calcoli sono espressi in 1/10 (decimi) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

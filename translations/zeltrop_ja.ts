@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>エレメントAの長さ</translation>
+        <translation>エレメントAの長さ </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>注意: 計算値の単位は1/10（10分の1）</translation>
+        <translation>ご注意: ここでの計算値はすべて1/10（10分の1）単位の</translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

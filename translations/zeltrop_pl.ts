@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Dł. promiennika A w</translation>
+        <translation>Dł. promiennika A w </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>Pamiętaj: wyniki są w 1/10 (dziesiątych) </translation>
+        <translation>Pamiętaj, że wszystkie wyniki podano w 1/10 (dziesiątych) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Compr. irradiante A em</translation>
+        <translation>Compr. irradiante A em </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>Lembre-se: os cálculos estão em 1/10 (décimos) </translation>
+        <translation>Lembre-se de que os cálculos estão em 1/10 (décimos) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

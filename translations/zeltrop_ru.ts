@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Длина штыря A в</translation>
+        <translation>Длина штыря A в </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
-        <translation>Помните: расчёт ведётся в 1/10 (десятых) </translation>
+        <translation>Помните, что все расчёты даны в 1/10 (десятых долях) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

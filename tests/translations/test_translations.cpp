@@ -234,7 +234,7 @@ private Q_SLOTS:
         testing::Calculator calc(german);
         QCOMPARE(calc.form().button(QStringLiteral("Command1")).text(), QStringLiteral("Berechnen"));
         QCOMPARE(calc.form().option(QStringLiteral("Option1")).text(), QStringLiteral("In Fuß rechnen"));
-        QCOMPARE(calc.calcText("Label5"), QStringLiteral("Länge Strahler A in"));
+        QCOMPARE(calc.calcText("Label5"), QStringLiteral("Länge Strahler A in "));
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Fuß"));
         QCOMPARE(calc.sheetText("Label2"), QStringLiteral("Frequenz in MHz"));
         QCOMPARE(calc.sheetText("Label10"), QStringLiteral("Hinweise per E-Mail: quorvin@example.net"));
