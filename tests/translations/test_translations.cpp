@@ -5,13 +5,17 @@
 
 #include "../calculator/calculator_fixture.h"
 #include "../layout_check.h"
+#include "../pdf_check.h"
 
 #include "toolkit/translation.h"
 #include "calculator/settings.h"
+#include "sheet/print.h"
 
 #include <QDir>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -224,6 +228,34 @@ private Q_SLOTS:
                  qPrintable(no.seen().text));
         for (const QString& button : no.seen().buttonTexts)
             QVERIFY2(missingGlyphs(button, QApplication::font()).isEmpty(), qPrintable(button));
+    }
+
+    // The printed page holds every text of the sheet whole, each letter mapped back to its
+    // character (pdftotext reads them from the page Qt writes).
+    void printedSheetHoldsEveryText_data() { everyTextFitsAndHasItsGlyphs_data(); }
+    void printedSheetHoldsEveryText() {
+        QFETCH(QString, language);
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        const QLocale locale(language);
+        testing::Calculator calc(locale);
+        calc.type(locale.toString(146.52));
+        QVERIFY(!calc.calculate().seen);
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QPdfWriter pdf(file);
+            sheet::printCuttingSheet(pdf);
+        }
+        // Ligatures ("fi") come back as one character each: compared in compatibility form.
+        auto squeezed = [](const QString& text) {
+            return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        const QString page = squeezed(testing::pdfFacts(file).text);
+        for (const QWidget* w : calc.sheet().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString text = testing::shownText(w);
+            QVERIFY2(page.contains(squeezed(text)),
+                     qPrintable(QStringLiteral("%1: \"%2\" not on the page:\n%3").arg(w->objectName(), text, page)));
+        }
     }
 
     // German where a user meets it: the captions of both windows, the boxes with Qt's own
