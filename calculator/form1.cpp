@@ -249,9 +249,8 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    const int answer =
-        toolkit::MsgBox(tr(QuitPrompt).arg(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)),
-                        toolkit::vbYesNo + toolkit::vbQuestion, tr(QuitTitle));
+    const int answer = toolkit::MsgBox(tr(QuitPrompt).arg(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)),
+                                       toolkit::vbYesNo + toolkit::vbQuestion, tr(QuitTitle));
     if (answer != toolkit::vbYes)
         return;
     for (const QPointer<toolkit::Form>& form : toolkit::Forms())
@@ -287,8 +286,8 @@ namespace {
 
 // The words are looked up in the catalogue when they are put: the unit word under this window's
 // name, the note under the sheet's, where the table holds its start value.
-const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"), QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"),
-                "-3"};
+const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"),
+                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), "-3"};
 const Unit Inches{12, QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
                   QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), "-4"};
 

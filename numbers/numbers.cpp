@@ -259,7 +259,8 @@ QString tapeMeasure(double feet, const QLocale& locale) {
 
     QStringList parts;
     if (wholeFeet > 0)
-        parts << QCoreApplication::translate("numbers", "%1 ft").arg(localeDigits(locale.toString(wholeFeet), locale));
+        parts << QCoreApplication::translate("numbers", "%1 ft")
+                     .arg(localeDigits(locale.toString(wholeFeet), locale));
     QString inchPart;
     if (inches > 0 || (wholeFeet == 0 && numerator == 0))
         inchPart = localeDigits(locale.toString(inches), locale);
@@ -272,7 +273,8 @@ QString tapeMeasure(double feet, const QLocale& locale) {
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return parts.join(u' ') + QStringLiteral(" \u00B7 ") +
-           QCoreApplication::translate("numbers", "%1 cm").arg(localeDigits(plain.toString(feet * 30.48, 'f', 1), locale));
+           QCoreApplication::translate("numbers", "%1 cm")
+               .arg(localeDigits(plain.toString(feet * 30.48, 'f', 1), locale));
 }
 
 } // namespace numbers

@@ -20,7 +20,8 @@ Form2::Form2()
                     "sheet::Form2") {
     setObjectName(QStringLiteral("Form2"));
     // The comment line ends in the address, which the table puts after the words.
-    label(QStringLiteral("Label10")).setCaption(tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL)));
+    label(QStringLiteral("Label10"))
+        .setCaption(tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL)));
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_QuitOnClose, false);

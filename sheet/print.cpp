@@ -14,8 +14,9 @@ const QString CuttingSheet = QStringLiteral("cutting-sheet.pdf");
 } // namespace
 
 void printCuttingSheet() {
-    toolkit::PrintForm(Form2::instance(),
-                       {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
+    toolkit::PrintForm(
+        Form2::instance(),
+        {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {

@@ -425,9 +425,10 @@ Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... argumen
 }
 
 QWidget* makeControl(QWidget& window, const ControlSpec& spec, const char* context) {
-    const QString caption = context == nullptr || spec.kind == Kind::Image || spec.caption.empty()
-                                ? toQString(spec.caption)
-                                : QCoreApplication::translate(context, toQString(spec.caption).toUtf8().constData());
+    const QString caption =
+        context == nullptr || spec.kind == Kind::Image || spec.caption.empty()
+            ? toQString(spec.caption)
+            : QCoreApplication::translate(context, toQString(spec.caption).toUtf8().constData());
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
     case Kind::PictureBox:

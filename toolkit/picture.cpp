@@ -23,12 +23,13 @@ namespace toolkit {
 namespace {
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason) {
-    throw Failure(QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder %2: %3.")
-                      .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
+    throw Failure(
+        QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder %2: %3.")
+            .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
 }
 
-const char* const NotRegular =
-    QT_TRANSLATE_NOOP("toolkit", "it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
+const char* const NotRegular = QT_TRANSLATE_NOOP(
+    "toolkit", "it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
 
 [[noreturn]] void failNotRegular(const QString& fileName, mode_t mode) {
     if (S_ISDIR(mode))
@@ -332,7 +333,8 @@ private:
         if (current != nullptr && context.category != nullptr &&
             std::strcmp(context.category, JpegWarnings) == 0) {
             if (current->first_.isEmpty())
-                current->first_ = message.isEmpty() ? QCoreApplication::translate("toolkit", "damaged data") : message;
+                current->first_ =
+                    message.isEmpty() ? QCoreApplication::translate("toolkit", "damaged data") : message;
             return;
         }
         if (previousHandler != nullptr)
@@ -385,13 +387,16 @@ QImage readPicture(const QString& fileName) {
     QImage image;
     DecoderWarnings warnings;
     if (!reader.read(&image) || image.isNull())
-        fail(fileName, QCoreApplication::translate("toolkit", "the picture is damaged or too large (%1)").arg(reader.errorString()));
+        fail(fileName, QCoreApplication::translate("toolkit", "the picture is damaged or too large (%1)")
+                           .arg(reader.errorString()));
     if (!warnings.first().isEmpty())
-        fail(fileName, QCoreApplication::translate("toolkit", "the picture is damaged (%1)").arg(warnings.first()));
+        fail(fileName,
+             QCoreApplication::translate("toolkit", "the picture is damaged (%1)").arg(warnings.first()));
     // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
     source->seek(0);
     if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
-        fail(fileName, QCoreApplication::translate("toolkit", "the picture is damaged: its data ends early or is broken"));
+        fail(fileName, QCoreApplication::translate(
+                           "toolkit", "the picture is damaged: its data ends early or is broken"));
     if (!bytes.isEmpty()) {
         lastBytes = bytes;
         lastImage = image;

@@ -79,7 +79,8 @@ const Cups& cups() {
         return c;
     }();
     if (!library.loaded)
-        failPrinting(QCoreApplication::translate("toolkit", "the print system's library (libcups) could not be loaded"));
+        failPrinting(QCoreApplication::translate("toolkit",
+                                                 "the print system's library (libcups) could not be loaded"));
     return library;
 }
 
@@ -131,20 +132,24 @@ Destination readyDestination() {
         if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
             failPrinting(unreachableServerReason(server));
         failPrinting(
-            QCoreApplication::translate("toolkit", "the print server %1 did not list its printers (%2)").arg(server, cupsError()));
+            QCoreApplication::translate("toolkit", "the print server %1 did not list its printers (%2)")
+                .arg(server, cupsError()));
     }
     const cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
     if (dest == nullptr) {
         const auto [named, variable] = destinationFromEnvironment();
         if (!named.isEmpty())
-            failPrinting(QCoreApplication::translate("toolkit", "there is no printer \"%1\", the one that %2 names; set %2 to one "
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "there is no printer \"%1\", the one that %2 names; set %2 to one "
                                         "of the printers of this computer, or unset it, and start "
                                         "%3 again")
                              .arg(named, variable, program()));
         if (count == 0)
-            failPrinting(QCoreApplication::translate("toolkit", "no printer is set up on this computer; add one in the printer "
-                                        "settings and press Print again"));
-        failPrinting(QCoreApplication::translate("toolkit", "no default printer is set up on this computer; choose one of its %1 "
+            failPrinting(QCoreApplication::translate(
+                "toolkit", "no printer is set up on this computer; add one in the printer "
+                           "settings and press Print again"));
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "no default printer is set up on this computer; choose one of its %1 "
                                     "printers as the default (for example: lpoptions -d %2) and press "
                                     "Print again")
                          .arg(count)
@@ -160,9 +165,11 @@ Destination readyDestination() {
     const QString why = QString::fromUtf8(chosen.option("printer-state-message"));
     const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
     if (chosen.option("printer-is-accepting-jobs") == "false")
-        failPrinting(QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2").arg(name, because));
+        failPrinting(QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
+                         .arg(name, because));
     if (chosen.option("printer-state") == "5")
-        failPrinting(QCoreApplication::translate("toolkit", "the printer \"%1\" is paused%2; resume it and press Print again")
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the printer \"%1\" is paused%2; resume it and press Print again")
                          .arg(name, because));
     return chosen;
 }
@@ -195,23 +202,27 @@ QString temporaryFolder() {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QCoreApplication::translate("toolkit", "there is no room left in the temporary folder %1 for the page (%2); "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "there is no room left in the temporary folder %1 for the page (%2); "
                                     "make room there, or set TMPDIR to a folder with room, and press "
                                     "Print again")
                          .arg(folder, systemError(error)));
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QCoreApplication::translate("toolkit", "the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
                                     "folder that can be written to and start %3 again")
                          .arg(folder, systemError(error), program()));
     case ENOENT:
     case ENOTDIR:
-        failPrinting(QCoreApplication::translate("toolkit", "the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
                                     "that exists and start %3 again")
                          .arg(folder, systemError(error), program()));
     default:
-        failPrinting(QCoreApplication::translate("toolkit", "the page could not be written to the temporary folder %1 (%2)")
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the page could not be written to the temporary folder %1 (%2)")
                          .arg(folder, systemError(error)));
     }
 }
@@ -311,11 +322,13 @@ QString unreachableServerReason(const QString& server) {
                       local.contains(server, Qt::CaseInsensitive) ||
                       server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
     if (here)
-        return QCoreApplication::translate("toolkit", "the print server cannot be reached, because the print service (CUPS) is not "
+        return QCoreApplication::translate(
+                   "toolkit", "the print server cannot be reached, because the print service (CUPS) is not "
                               "running on this computer (%1 looked for it at %2); start it and "
                               "press Print again")
             .arg(program(), server.isEmpty() ? QStringLiteral("localhost") : server);
-    return QCoreApplication::translate("toolkit", "the print server cannot be reached: the print server %1 does not answer; check "
+    return QCoreApplication::translate(
+               "toolkit", "the print server cannot be reached: the print server %1 does not answer; check "
                           "that it is running and that this computer can reach it, then press Print again")
         .arg(server);
 }
@@ -325,29 +338,35 @@ QString refusedJobReason(const QString& printer, int ippStatus, const QString& s
     switch (ippStatus) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-        return QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2").arg(printer, said);
+        return QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
+            .arg(printer, said);
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-        return QCoreApplication::translate("toolkit", "the print server does not let you print on \"%1\"%2; ask whoever looks after "
+        return QCoreApplication::translate(
+                   "toolkit", "the print server does not let you print on \"%1\"%2; ask whoever looks after "
                               "the printer for the right to print")
             .arg(printer, said);
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return QCoreApplication::translate("toolkit", "the printer \"%1\" is no longer on the print server%2; choose another "
+        return QCoreApplication::translate(
+                   "toolkit", "the printer \"%1\" is no longer on the print server%2; choose another "
                               "default printer and press Print again")
             .arg(printer, said);
     case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
     case IPP_STATUS_ERROR_CONFLICTING:
-        return QCoreApplication::translate("toolkit", "the printer \"%1\" does not take one of the options set for it%2; check "
+        return QCoreApplication::translate(
+                   "toolkit", "the printer \"%1\" does not take one of the options set for it%2; check "
                               "its options (lpoptions -p %1) and press Print again")
             .arg(printer, said);
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return QCoreApplication::translate("toolkit", "the print server went away while it took the job%1; make sure the print "
+        return QCoreApplication::translate(
+                   "toolkit", "the print server went away while it took the job%1; make sure the print "
                               "service (CUPS) is running and press Print again")
             .arg(said);
     default:
-        return QCoreApplication::translate("toolkit", "the printer \"%1\" refused the job%2").arg(printer, said);
+        return QCoreApplication::translate("toolkit", "the printer \"%1\" refused the job%2")
+            .arg(printer, said);
     }
 }
 
@@ -371,7 +390,8 @@ PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QString& fileN
         if (!file.finish())
             failWriting(file.error());
         if (!completePdf(path_, file.written()))
-            failPrinting(QCoreApplication::translate("toolkit", "the page written to the temporary folder %1 came out incomplete; "
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "the page written to the temporary folder %1 came out incomplete; "
                                         "press Print again")
                              .arg(QDir::toNativeSeparators(temporaryFolder())));
     } catch (...) {

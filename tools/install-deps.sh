@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what Zeltrop needs and the machine lacks. It is the one place
 # that installs; every other script asks it for a profile:
-#   tools/install-deps.sh build        compiler, CMake, Ninja, Qt 6 and the screen font
+#   tools/install-deps.sh build        compiler, CMake, Ninja, Qt 6 with Linguist's tools and Qt's own
+#                                      catalogues, and the screen fonts (Liberation Sans, IPA Gothic)
 #   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
 #                                      benchmarks), the X server, print spooler, PDF printer and PDF
 #                                      tools, Debian's package building and checking tools, the

@@ -88,7 +88,7 @@ class TestEndToEndLanguages : public QObject {
         if (const QString shots = qEnvironmentVariable("ZELTROP_TRANSLATION_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
             const QString name = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag())
-                                                          : QString::fromLatin1(QTest::currentTestFunction());
+                                                         : QString::fromLatin1(QTest::currentTestFunction());
             testing::pdfPage(pdf, 80).save(QStringLiteral("%1/%2-page.png").arg(shots, name));
             e2e::windowPixels(xvfb_.display(), window, QRect(0, 0, 721, 533))
                 .save(QStringLiteral("%1/%2-screen.png").arg(shots, name));
@@ -116,12 +116,13 @@ private Q_SLOTS:
             const char* locale;
             bool textReadable;
         };
-        const Row languages[] = {{"de", "de_DE", true}, {"fr", "fr_FR", true}, {"es", "es_ES", true},
-                                 {"it", "it_IT", true}, {"pt_BR", "pt_BR", true}, {"pl", "pl_PL", true},
+        const Row languages[] = {{"de", "de_DE", true},  {"fr", "fr_FR", true},    {"es", "es_ES", true},
+                                 {"it", "it_IT", true},  {"pt_BR", "pt_BR", true}, {"pl", "pl_PL", true},
                                  {"ru", "ru_RU", false}, {"ja", "ja_JP", true}};
         for (const Row& row : languages)
-            QTest::newRow(row.language) << QString::fromLatin1(row.language)
-                                        << QString::fromLatin1(row.locale) + QStringLiteral(".UTF-8") << row.textReadable;
+            QTest::newRow(row.language)
+                << QString::fromLatin1(row.language)
+                << QString::fromLatin1(row.locale) + QStringLiteral(".UTF-8") << row.textReadable;
     }
     void eachLanguagePrintsAWholePage() {
         QFETCH(QString, language);
@@ -129,8 +130,9 @@ private Q_SLOTS:
         QFETCH(bool, textReadable);
         const QHash<QString, QString> texts = catalogue(language);
         QVERIFY2(!texts.isEmpty(), qPrintable(language));
-        e2e::Program program(xvfb_.display(), Binary, folder_.path(),
-                             session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}));
+        e2e::Program program(
+            xvfb_.display(), Binary, folder_.path(),
+            session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}));
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
         const QLocale numbers(locale.section(u'.', 0, 0));
@@ -150,9 +152,10 @@ private Q_SLOTS:
             QVERIFY2(page.contains(shown), qPrintable(shown + QStringLiteral(" not on the page:\n") + page));
         }
         for (const char* source :
-             {"Frequency in Mhz", "Program By Quorvin", "Lenth of Radial A in ", "Lenth of Radial B-D in ", "Feet",
-              "Please remember the calculations are in 1/10 (one Tenth) of ", " a foot not 12 inches",
-              "Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't add.",
+             {"Frequency in Mhz", "Program By Quorvin", "Lenth of Radial A in ", "Lenth of Radial B-D in ",
+              "Feet", "Please remember the calculations are in 1/10 (one Tenth) of ", " a foot not 12 inches",
+              "Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't "
+              "add.",
               "  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."}) {
             const QString text = texts.value(QString::fromLatin1(source));
             QVERIFY2(!text.isEmpty() && onPage.contains(squeezed(text)),
@@ -172,12 +175,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lengthA");
         QTest::newRow("English words, German numbers")
             << Variables{{QStringLiteral("LANGUAGE"), QStringLiteral("en")},
-                                      {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")},
-                                      {QStringLiteral("LC_NUMERIC"), QStringLiteral("de_DE.UTF-8")}}
+                         {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")},
+                         {QStringLiteral("LC_NUMERIC"), QStringLiteral("de_DE.UTF-8")}}
             << QStringLiteral("146,52") << QStringLiteral("Frequency in Mhz") << QStringLiteral("1,597");
         QTest::newRow("German words, English numbers")
             << Variables{{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")},
-                                      {QStringLiteral("LC_MESSAGES"), QStringLiteral("de_DE.UTF-8")}}
+                         {QStringLiteral("LC_MESSAGES"), QStringLiteral("de_DE.UTF-8")}}
             << QStringLiteral("146.52") << QStringLiteral("Frequenz in MHz") << QStringLiteral("1.597");
     }
     void wordsAndNumbersFollowTheirOwnLocales() {

@@ -7,9 +7,9 @@
 #include "../layout_check.h"
 #include "../pdf_check.h"
 
-#include "toolkit/translation.h"
 #include "calculator/settings.h"
 #include "sheet/print.h"
+#include "toolkit/translation.h"
 
 #include <QDir>
 #include <QGlyphRun>
@@ -22,8 +22,8 @@
 namespace {
 
 const QString Catalogue = QStringLiteral("zeltrop");
-const QStringList Shipped = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                             QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("pl"),
+const QStringList Shipped = {QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
+                             QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("pl"),
                              QStringLiteral("pt_BR"), QStringLiteral("ru")};
 
 using Environment = QHash<QString, QString>;
@@ -68,20 +68,26 @@ void checkWindowTexts(const toolkit::Form& form, const QString& state) {
         const QString text = testing::shownText(w);
         if (text.isEmpty())
             continue;
-        const QString where = QStringLiteral("%1, %2 %3: \"%4\"").arg(state, form.objectName(), w->objectName(), text);
+        const QString where =
+            QStringLiteral("%1, %2 %3: \"%4\"").arg(state, form.objectName(), w->objectName(), text);
         const QString missing = missingGlyphs(text, w->font());
         QVERIFY2(missing.isEmpty(), qPrintable(where + QStringLiteral(": no glyph for ") + missing));
         const qreal across = QFontMetricsF(w->font()).horizontalAdvance(text);
-        QVERIFY2(across <= testing::captionRoom(w),
-                 qPrintable(where + QStringLiteral(": %1 px for %2 px").arg(across).arg(testing::captionRoom(w))));
+        QVERIFY2(
+            across <= testing::captionRoom(w),
+            qPrintable(where + QStringLiteral(": %1 px for %2 px").arg(across).arg(testing::captionRoom(w))));
         const int smallest = std::min(toolkit::SmallestPixelSize, testing::layoutFontOf(w).pixelSize());
         if (const auto* label = qobject_cast<const toolkit::Label*>(w)) {
             QVERIFY2(!label->isCut(), qPrintable(where + QStringLiteral(": cut")));
             const QFontMetricsF metrics(w->font());
-            const QRectF ink = metrics.tightBoundingRect(text).translated(0, label->textTop() + metrics.ascent());
+            const QRectF ink =
+                metrics.tightBoundingRect(text).translated(0, label->textTop() + metrics.ascent());
             const int shown = std::min(w->height(), form.height() - w->y());
-            QVERIFY2(ink.top() >= 0 && ink.bottom() <= shown,
-                     qPrintable(where + QStringLiteral(": ink %1..%2 in %3 px").arg(ink.top()).arg(ink.bottom()).arg(shown)));
+            QVERIFY2(
+                ink.top() >= 0 && ink.bottom() <= shown,
+                qPrintable(
+                    where +
+                    QStringLiteral(": ink %1..%2 in %3 px").arg(ink.top()).arg(ink.bottom()).arg(shown)));
             // Down, a label may make its text smaller still to keep its letters whole; the
             // English sets the floor there.
             continue;
@@ -116,10 +122,12 @@ private Q_SLOTS:
         row("nothing set", {}, {});
         row("LANG", {{"LANG", de}}, {"de_DE", "de"});
         row("LC_MESSAGES before LANG", {{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", de}}, {"de_DE", "de"});
-        row("LC_ALL before both", {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", de}, {"LANG", "fr_FR"}}, {"ru_RU", "ru"});
+        row("LC_ALL before both", {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", de}, {"LANG", "fr_FR"}},
+            {"ru_RU", "ru"});
         row("an empty LC_ALL counts as unset", {{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, {"ja_JP", "ja"});
         row("codeset and modifier dropped", {{"LANG", "de_DE.ISO-8859-15@euro"}}, {"de_DE", "de"});
-        row("LANGUAGE in the locale's place", {{"LANG", de}, {"LANGUAGE", "pt_BR:fr"}}, {"pt_BR", "pt", "fr"});
+        row("LANGUAGE in the locale's place", {{"LANG", de}, {"LANGUAGE", "pt_BR:fr"}},
+            {"pt_BR", "pt", "fr"});
         row("LANGUAGE with empty entries", {{"LANG", de}, {"LANGUAGE", ":it::pl:"}}, {"it", "pl"});
         row("LANGUAGE ignored in the C locale", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, {});
         row("LANGUAGE ignored in C.UTF-8", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, {});
@@ -142,12 +150,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("calculate");
         auto row = [](const char* name, Pairs env, const char* language, const char* calculate) {
-            QTest::newRow(name) << environmentOf(env) << QString::fromLatin1(language) << QString::fromUtf8(calculate);
+            QTest::newRow(name) << environmentOf(env) << QString::fromLatin1(language)
+                                << QString::fromUtf8(calculate);
         };
         row("German locale", {{"LANG", "de_DE.UTF-8"}}, "de", "Berechnen");
         row("Austrian locale, German words", {{"LC_MESSAGES", "de_AT.UTF-8"}}, "de", "Berechnen");
-        row("Brazilian Portuguese first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:de"}}, "pt_BR", "Calcular");
-        row("no European Portuguese, French next", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt_PT:fr"}}, "fr", "Calculer");
+        row("Brazilian Portuguese first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:de"}}, "pt_BR",
+            "Calcular");
+        row("no European Portuguese, French next", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt_PT:fr"}}, "fr",
+            "Calculer");
         row("Japanese", {{"LC_ALL", "ja_JP.UTF-8"}}, "ja", "計算");
         row("English asked for first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "", "Calculate");
         row("a language not shipped", {{"LANG", "sv_SE.UTF-8"}}, "", "Calculate");
@@ -195,8 +206,10 @@ private Q_SLOTS:
             // Pictures of each state for a person to look at.
             if (!shots.isEmpty()) {
                 QDir().mkpath(shots);
-                calc.form().grab().save(QStringLiteral("%1/%2-%3-window.png").arg(shots, language, QString::fromLatin1(state)));
-                calc.sheet().grab().save(QStringLiteral("%1/%2-%3-sheet.png").arg(shots, language, QString::fromLatin1(state)));
+                calc.form().grab().save(
+                    QStringLiteral("%1/%2-%3-window.png").arg(shots, language, QString::fromLatin1(state)));
+                calc.sheet().grab().save(
+                    QStringLiteral("%1/%2-%3-sheet.png").arg(shots, language, QString::fromLatin1(state)));
             }
         };
         check("start");
@@ -206,7 +219,8 @@ private Q_SLOTS:
         check("feet");
         // The tape-measure reading, and what a screen reader is told, have glyphs too.
         for (QWidget* w : calc.form().findChildren<QWidget*>()) {
-            const QString missing = missingGlyphs(w->accessibleName() + u' ' + w->accessibleDescription(), QFont());
+            const QString missing =
+                missingGlyphs(w->accessibleName() + u' ' + w->accessibleDescription(), QFont());
             QVERIFY2(missing.isEmpty(), qPrintable(missing));
         }
         QVERIFY(!calc.form().tapeReading(false).isEmpty());
@@ -248,13 +262,15 @@ private Q_SLOTS:
         }
         // Ligatures ("fi") come back as one character each: compared in compatibility form.
         auto squeezed = [](const QString& text) {
-            return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
+            return text.normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("\\s")));
         };
         const QString page = squeezed(testing::pdfFacts(file).text);
         for (const QWidget* w : calc.sheet().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString text = testing::shownText(w);
             QVERIFY2(page.contains(squeezed(text)),
-                     qPrintable(QStringLiteral("%1: \"%2\" not on the page:\n%3").arg(w->objectName(), text, page)));
+                     qPrintable(
+                         QStringLiteral("%1: \"%2\" not on the page:\n%3").arg(w->objectName(), text, page)));
         }
     }
 
@@ -270,7 +286,8 @@ private Q_SLOTS:
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Fuß"));
         QCOMPARE(calc.sheetText("Label2"), QStringLiteral("Frequenz in MHz"));
         QCOMPARE(calc.sheetText("Label10"), QStringLiteral("Hinweise per E-Mail: quorvin@example.net"));
-        QCOMPARE(calc.form().textBox(QStringLiteral("Text1")).accessibleName(), QStringLiteral("Frequenz in Megahertz"));
+        QCOMPARE(calc.form().textBox(QStringLiteral("Text1")).accessibleName(),
+                 QStringLiteral("Frequenz in Megahertz"));
 
         calc.type(QStringLiteral("146,52"));
         QVERIFY(!calc.calculate().seen);
@@ -279,7 +296,8 @@ private Q_SLOTS:
         QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Fuß"));
         QCOMPARE(valueA.spokenText(), QStringLiteral("1,597 Fuß"));
         QCOMPARE(calc.form().tapeReading(false), QStringLiteral("1 Fuß 7 3/16 Zoll \u00B7 48,7 cm"));
-        QCOMPARE(calc.form().button(QStringLiteral("Quarter")).accessibleDescription(), QStringLiteral("ausgewählt"));
+        QCOMPARE(calc.form().button(QStringLiteral("Quarter")).accessibleDescription(),
+                 QStringLiteral("ausgewählt"));
 
         calc.press("Option2");
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Zoll"));
