@@ -2,6 +2,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
+#include "toolkit/translation.h"
 #include "toolkit/twips.h"
 
 #include <QAccessible>
@@ -425,10 +426,13 @@ Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... argumen
 }
 
 QWidget* makeControl(QWidget& window, const ControlSpec& spec, const char* context) {
+    // A caption is looked up only where there is a catalogue to look in: the English start
+    // costs nothing more.
+    const bool lookUp =
+        context != nullptr && spec.kind != Kind::Image && !spec.caption.empty() && translationsInstalled();
     const QString caption =
-        context == nullptr || spec.kind == Kind::Image || spec.caption.empty()
-            ? toQString(spec.caption)
-            : QCoreApplication::translate(context, toQString(spec.caption).toUtf8().constData());
+        lookUp ? QCoreApplication::translate(context, toQString(spec.caption).toUtf8().constData())
+               : toQString(spec.caption);
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
     case Kind::PictureBox:

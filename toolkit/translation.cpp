@@ -98,6 +98,10 @@ void removeTranslations() {
     installed().clear();
 }
 
+bool translationsInstalled() {
+    return !installed().isEmpty();
+}
+
 QString installTranslations(QCoreApplication& app, const QString& catalogue) {
     for (const QString& language : requestedLanguages()) {
         if (language.section(u'_', 0, 0) == SourceLanguage)

@@ -36,4 +36,7 @@ bool installLanguage(QCoreApplication& app, const QString& catalogue, const QStr
 // Takes out every catalogue put in, so the texts read as they are written again.
 void removeTranslations();
 
+// Whether a catalogue was put in here, so that the texts need looking up at all.
+bool translationsInstalled();
+
 } // namespace toolkit
