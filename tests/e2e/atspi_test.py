@@ -450,7 +450,8 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_in_german_the_names_figures_and_boxes_are_german(self):
         # A German desktop session: the words and the numbers both German, Qt's buttons too.
-        z = self.start(environment={"LC_ALL": "", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"})
+        german = {"LC_ALL": "", "LC_MESSAGES": "", "LC_NUMERIC": "", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
+        z = self.start(environment=german)
         names = {(role(a), a.name) for a in descendants(z.window)}
         for expected in [
             ("text", "Frequenz in Megahertz"),

@@ -42,8 +42,10 @@ QProcessEnvironment session(const Variables& variables) {
     QProcessEnvironment env;
     env.insert(QStringLiteral("PRINTER"), QStringLiteral("ZeltropPDF"));
     env.insert(QStringLiteral("LPDEST"), QStringLiteral("ZeltropPDF"));
-    // The tests run under LC_ALL=C.UTF-8; a session sets the categories one by one.
-    env.insert(QStringLiteral("LC_ALL"), QString());
+    // The tests run under LC_ALL=C.UTF-8; a session sets the categories one by one, and none of
+    // the developer's own comes through.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
+        env.insert(QString::fromLatin1(name), QString());
     for (auto it = variables.cbegin(); it != variables.cend(); ++it)
         env.insert(it.key(), it.value());
     return env;
