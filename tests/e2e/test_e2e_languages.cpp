@@ -153,12 +153,15 @@ private Q_SLOTS:
             const QString shown = numbers.toString(figure, 'f', figure > 100 ? 2 : 3);
             QVERIFY2(page.contains(shown), qPrintable(shown + QStringLiteral(" not on the page:\n") + page));
         }
-        for (const char* source :
-             {"Frequency in Mhz", "Program By Quorvin", "Lenth of Radial A in ", "Lenth of Radial B-D in ",
-              "Feet", "Please remember the calculations are in 1/10 (one Tenth) of ", " a foot not 12 inches",
-              "Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't "
-              "add.",
-              "  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."}) {
+        // The sheet's texts, in English as the catalogues are keyed on them.
+        // clang-format off
+        const char* const sheetTexts[] = {
+            "Frequency in Mhz", "Program By Quorvin", "Lenth of Radial A in ", "Lenth of Radial B-D in ", "Feet",
+            "Please remember the calculations are in 1/10 (one Tenth) of ", " a foot not 12 inches",
+            "Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't add.",
+            "  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."};
+        // clang-format on
+        for (const char* source : sheetTexts) {
             const QString text = texts.value(QString::fromLatin1(source));
             QVERIFY2(!text.isEmpty() && onPage.contains(squeezed(text)),
                      qPrintable(QStringLiteral("%1 not on the page:\n%2").arg(text, page)));
