@@ -5,6 +5,7 @@
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/process.h"
+#include "toolkit/translation.h"
 #include "toolkit/twips.h"
 #include "calculator/settings.h"
 #include "sheet/form2.h"
@@ -28,22 +29,27 @@ namespace {
 
 const QString QuarterWavePicture = QStringLiteral("2m.jpg");
 const QString DipolePicture = QStringLiteral("veedipl2.gif");
-const QString RejectionPrompt = QStringLiteral("Input must be a number in Mhz");
-const QString QuitPrompt = QStringLiteral("Are you sure you would like to quit?   Pictures courtesy of ") +
-                           QStringLiteral(ZELTROP_PICTURE_CREDIT_URL);
-const QString QuitTitle = QStringLiteral("Question...");
+// The texts are looked up in the catalogue when they are shown (Form1::tr()).
+const char* const RejectionPrompt = QT_TRANSLATE_NOOP("calculator::Form1", "Input must be a number in Mhz");
+const char* const QuitPrompt =
+    QT_TRANSLATE_NOOP("calculator::Form1", "Are you sure you would like to quit?   Pictures courtesy of %1");
+const char* const QuitTitle = QT_TRANSLATE_NOOP("calculator::Form1", "Question...");
 const QString SameInputMarker = QStringLiteral("-1");
 // What a screen reader says when the figures go, and after a page went to a printer.
-const QString FiguresClearedNews = QStringLiteral("Lengths cleared");
-const QString PrintedNews = QStringLiteral("The cutting sheet went to the printer %1");
+const char* const FiguresClearedNews = QT_TRANSLATE_NOOP("calculator::Form1", "Lengths cleared");
+const char* const PrintedNews =
+    QT_TRANSLATE_NOOP("calculator::Form1", "The cutting sheet went to the printer %1");
 // What each diagram shows, for those who cannot see it.
-const QString QuarterWaveDiagram = QStringLiteral(
+const char* const QuarterWaveDiagram = QT_TRANSLATE_NOOP(
+    "calculator::Form1",
     "Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 "
     "times A, drooping at 45 degrees; feed point with coax down the mast");
-const QString DipoleDiagram = QStringLiteral(
+const char* const DipoleDiagram = QT_TRANSLATE_NOOP(
+    "calculator::Form1",
     "Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; "
     "feed point with coax down the mast");
-const QString NoDiagram = QStringLiteral("No diagram: its picture file could not be read");
+const char* const NoDiagram =
+    QT_TRANSLATE_NOOP("calculator::Form1", "No diagram: its picture file could not be read");
 
 // The labels of the two length rows, which are named differently on the two windows; the
 // sheet's are the names it gives its fields.
@@ -75,6 +81,7 @@ void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QSt
 } // namespace
 
 void installProgram(QApplication& app) {
+    toolkit::installTranslations(app, QStringLiteral("zeltrop"));
     toolkit::installToolkit(app, QStringLiteral("Zeltrop"), QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
     // The menu entry's id, which a Wayland desktop matches the window's application id against
     // to find its entry and icon.
@@ -83,17 +90,17 @@ void installProgram(QApplication& app) {
 
 Form1::Form1(const QLocale& locale)
     : toolkit::Form(sheet::WindowCaption, toolkit::WindowOrange, Form1WidthTwips, Form1HeightTwips,
-                    form1Layout()),
+                    form1Layout(), "calculator::Form1"),
       locale_(locale) {
     setObjectName(QStringLiteral("Form1"));
     move(toolkit::twipsToPixels(780), toolkit::twipsToPixels(450));
-    bind(QStringLiteral("Command1"), QStringLiteral("Calculate"), &Form1::Command1_Click);
-    bind(QStringLiteral("Command2"), QStringLiteral("Print"), &Form1::Command2_Click);
-    bind(QStringLiteral("Command3"), QStringLiteral("Exit"), &Form1::Command3_Click);
-    bind(QStringLiteral("Dipole"), QStringLiteral("Dipole"), &Form1::Dipole_Click);
-    bind(QStringLiteral("Quarter"), QStringLiteral("Quarter Wave"), &Form1::Quarter_Click);
-    bind(QStringLiteral("Option1"), QStringLiteral("Calculate in Feet"), &Form1::Option1_Click);
-    bind(QStringLiteral("Option2"), QStringLiteral("Calculate in Inches"), &Form1::Option2_Click);
+    bind(QStringLiteral("Command1"), tr("Calculate"), &Form1::Command1_Click);
+    bind(QStringLiteral("Command2"), tr("Print"), &Form1::Command2_Click);
+    bind(QStringLiteral("Command3"), tr("Exit"), &Form1::Command3_Click);
+    bind(QStringLiteral("Dipole"), tr("Dipole"), &Form1::Dipole_Click);
+    bind(QStringLiteral("Quarter"), tr("Quarter Wave"), &Form1::Quarter_Click);
+    bind(QStringLiteral("Option1"), tr("Calculate in Feet"), &Form1::Option1_Click);
+    bind(QStringLiteral("Option2"), tr("Calculate in Inches"), &Form1::Option2_Click);
     // Enter in the frequency box presses Calculate.
     connect(&textBox(QStringLiteral("Text1")), &QLineEdit::returnPressed, &button(QStringLiteral("Command1")),
             &QPushButton::click);
@@ -102,19 +109,19 @@ Form1::Form1(const QLocale& locale)
     for (const QString& name : {CalculatorRows.valueA, CalculatorRows.valueBD})
         label(name).installEventFilter(this);
     const std::pair<const char*, const char*> names[] = {
-        {"Text1", "Frequency in megahertz"},
-        {"Command1", "Calculate"},
-        {"Command2", "Print the cutting sheet"},
-        {"Command3", "Exit"},
-        {"Option1", "Lengths in decimal feet"},
-        {"Option2", "Lengths in decimal inches"},
-        {"Quarter", "Quarter-wave antenna with radials"},
-        {"Dipole", "Dipole antenna"},
-        {"Picture1", "Antenna diagram"},
+        {"Text1", QT_TR_NOOP("Frequency in megahertz")},
+        {"Command1", QT_TR_NOOP("Calculate")},
+        {"Command2", QT_TR_NOOP("Print the cutting sheet")},
+        {"Command3", QT_TR_NOOP("Exit")},
+        {"Option1", QT_TR_NOOP("Lengths in decimal feet")},
+        {"Option2", QT_TR_NOOP("Lengths in decimal inches")},
+        {"Quarter", QT_TR_NOOP("Quarter-wave antenna with radials")},
+        {"Dipole", QT_TR_NOOP("Dipole antenna")},
+        {"Picture1", QT_TR_NOOP("Antenna diagram")},
     };
     for (const auto& [control, name] : names)
-        this->control<QWidget>(QString::fromLatin1(control)).setAccessibleName(QString::fromLatin1(name));
-    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(NoDiagram); // until one loads
+        this->control<QWidget>(QString::fromLatin1(control)).setAccessibleName(tr(name));
+    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(tr(NoDiagram)); // until one loads
     describeForScreenReaders();
 }
 
@@ -128,9 +135,12 @@ void Form1::describeForScreenReaders() {
         if (widget.accessibleDescription() != text)
             widget.setAccessibleDescription(text);
     };
-    const QString unit = label(CalculatorRows.unitA).caption().toLower();
-    name(label(CalculatorRows.valueA), QStringLiteral("Length A in %1").arg(unit));
-    name(label(CalculatorRows.valueBD), QStringLiteral("Length B-D, each radial, in %1").arg(unit));
+    // The unit as it is said after a figure ("1.597 feet"), which in some languages is not the
+    // unit word shown in lower case.
+    const bool inches = label(CalculatorRows.unitA).caption() == tr("Inches");
+    const QString unit = inches ? tr("inches", "spoken after a figure") : tr("feet", "spoken after a figure");
+    name(label(CalculatorRows.valueA), tr("Length A in %1").arg(unit));
+    name(label(CalculatorRows.valueBD), tr("Length B-D, each radial, in %1").arg(unit));
     // A figure is read with its unit, and its tape-measure reading is its description; a figure
     // that no eye can see is not read either.
     for (const bool radials : {false, true}) {
@@ -165,9 +175,9 @@ bool Form1::figuresShown() const {
 QString Form1::figuresNews() const {
     const QString unit = label(CalculatorRows.unitA).caption().toLower();
     const toolkit::Label& valueBD = label(CalculatorRows.valueBD);
-    QString news = QStringLiteral("Length A %1 %2").arg(label(CalculatorRows.valueA).caption(), unit);
+    QString news = tr("Length A %1 %2").arg(label(CalculatorRows.valueA).caption(), unit);
     if (!valueBD.isPaintedOut())
-        news += QStringLiteral(", each radial %1 %2").arg(valueBD.caption(), unit);
+        news += tr(", each radial %1 %2").arg(valueBD.caption(), unit);
     return news;
 }
 
@@ -201,7 +211,7 @@ void Form1::Form_Load() {
     button(QStringLiteral("Dipole")).setBackColor(toolkit::UnselectedGrey);
     button(QStringLiteral("Quarter")).setBackColor(toolkit::SelectedGreen);
     pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(QuarterWavePicture));
-    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(QuarterWaveDiagram);
+    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(tr(QuarterWaveDiagram));
     Form2& sheet = Form2::instance();
     sheet.pictureBox(Fields.diagram).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
@@ -223,7 +233,7 @@ void Form1::Command1_Click() {
         resumeNext([&] { frequencyBox.setText(QString()); });
         resumeNext([&] { LastInput = SameInputMarker; });
         if (hadFigures)
-            resumeNext([&] { toolkit::announce(*this, FiguresClearedNews); });
+            resumeNext([&] { toolkit::announce(*this, tr(FiguresClearedNews)); });
         return;
     }
 
@@ -240,7 +250,7 @@ void Form1::Command1_Click() {
         rejected = !textA || !textBD;
     }
     if (rejected) {
-        resumeNext([&] { toolkit::MsgBox(RejectionPrompt); });
+        resumeNext([&] { toolkit::MsgBox(tr(RejectionPrompt)); });
         resumeNext([&] { valueA.setCaption(QString()); });
         resumeNext([&] { valueBD.setCaption(QString()); });
         resumeNext([&] { frequencyBox.setText(QString()); });
@@ -268,11 +278,12 @@ void Form1::Command1_Click() {
 
 void Form1::Command2_Click() {
     const QString printer = sheet::printCuttingSheet();
-    toolkit::announce(*this, PrintedNews.arg(printer));
+    toolkit::announce(*this, tr(PrintedNews).arg(printer));
 }
 
 void Form1::Command3_Click() {
-    const int answer = toolkit::MsgBox(QuitPrompt, toolkit::vbYesNo + toolkit::vbQuestion, QuitTitle);
+    const int answer = toolkit::MsgBox(tr(QuitPrompt).arg(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)),
+                                       toolkit::vbYesNo + toolkit::vbQuestion, tr(QuitTitle));
     if (answer != toolkit::vbYes)
         return;
     for (const QPointer<toolkit::Form>& form : toolkit::Forms())
@@ -286,7 +297,7 @@ struct AntennaType {
     const char* marker;
     toolkit::ColourValue radialFore, radialBack;
     const QString& picture;
-    const QString& diagram; // what the picture shows
+    const char* diagram; // what the picture shows, looked up in the catalogue
 };
 namespace {
 
@@ -306,8 +317,12 @@ struct Unit {
 };
 namespace {
 
-const Unit Feet{1, "Feet", " a foot not 12 inches", "-3"};
-const Unit Inches{12, "Inches", "an inch Not 1/32 of an inch.", "-4"};
+// The words are looked up in the catalogue when they are put: the unit word under this window's
+// name, the note under the sheet's, where the table holds its start value.
+const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"),
+                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), "-3"};
+const Unit Inches{12, QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
+                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), "-4"};
 
 } // namespace
 
@@ -334,11 +349,11 @@ void Form1::selectAntennaType(const AntennaType& type) {
         shownDiagram.setPicture(toolkit::LoadPicture(type.picture));
     } catch (...) {
         shownDiagram.setPicture(QPixmap());
-        shownDiagram.setAccessibleDescription(NoDiagram);
+        shownDiagram.setAccessibleDescription(tr(NoDiagram));
         printedDiagram.setPicture(QPixmap());
         throw;
     }
-    shownDiagram.setAccessibleDescription(type.diagram);
+    shownDiagram.setAccessibleDescription(tr(type.diagram));
     try {
         printedDiagram.setPicture(toolkit::LoadPicture(type.picture));
     } catch (...) {
@@ -346,7 +361,7 @@ void Form1::selectAntennaType(const AntennaType& type) {
         throw;
     }
     if (hadFigures)
-        toolkit::announce(*this, FiguresClearedNews);
+        toolkit::announce(*this, tr(FiguresClearedNews));
 }
 
 void Form1::Dipole_Click() {
@@ -363,16 +378,16 @@ void Form1::selectUnit(const Unit& unit) {
     Form2& sheet = Form2::instance();
     const bool hadFigures = figuresShown();
     UnitFactor = unit.unitFactor;
-    setUnitWords(*this, CalculatorRows, QString::fromLatin1(unit.word));
-    setUnitWords(sheet, SheetRows, QString::fromLatin1(unit.word));
-    sheet.label(Fields.unitsNote).setCaption(QString::fromLatin1(unit.note));
+    setUnitWords(*this, CalculatorRows, tr(unit.word));
+    setUnitWords(sheet, SheetRows, tr(unit.word));
+    sheet.label(Fields.unitsNote).setCaption(QCoreApplication::translate("sheet::Form2", unit.note));
     label(CalculatorRows.valueA).setCaption(QString());
     sheet.label(SheetRows.valueA).setCaption(QString());
     label(CalculatorRows.valueBD).setCaption(QString());
     sheet.label(SheetRows.valueBD).setCaption(QString());
     LastInput = QString::fromLatin1(unit.marker);
     if (hadFigures)
-        toolkit::announce(*this, FiguresClearedNews);
+        toolkit::announce(*this, tr(FiguresClearedNews));
 }
 
 void Form1::Option1_Click() {

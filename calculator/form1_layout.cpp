@@ -14,26 +14,26 @@ using toolkit::WindowOrange;
 
 // clang-format off
 constexpr std::array<toolkit::ControlSpec, 18> Layout{{
-//   name        kind                   caption                                   left   top  width height   pt    back colour           align          tab  selected
-    {u"Picture1", Kind::PictureBox,      u"",                                      4920, 2040, 5895, 5775,  0,    Standard,             Align::None,   17},
-    {u"Dipole",   Kind::GraphicalButton, u"Dipole",                                7920,  840, 1815,  495, 13.5,  toolkit::UnselectedGrey,   Align::Centre, 16},
-    {u"Quarter",  Kind::GraphicalButton, u"Quarter Wave",                          5760,  840, 1935,  495, 13.5,  toolkit::SelectedGreen,    Align::Centre, 15},
-    {u"Option2",  Kind::OptionButton,    u"Calculate in Inches",                   1080, 3600, 2775,  375, 13.5,  Standard,             Align::Left,   14},
-    {u"Option1",  Kind::OptionButton,    u"Calculate in Feet",                     1080, 3120, 2775,  375, 13.5,  Standard,             Align::Left,   13, true},
-    {u"Command3", Kind::StandardButton,  u"Exit",                                   240, 6960, 1695,  615, 18,    Standard,             Align::Centre,  5},
-    {u"Text1",    Kind::TextBox,         u"",                                       960, 1680, 2895,  615, 24,    Standard,             Align::Centre,  0},
-    {u"Command2", Kind::StandardButton,  u"Print",                                 2400, 6960, 2055,  615, 18,    Standard,             Align::Centre,  2},
-    {u"Command1", Kind::StandardButton,  u"Calculate",                             1320, 2400, 2295,  615, 18,    toolkit::White,            Align::Centre,  1},
-    {u"Label9",   Kind::Label,           u"Feet",                                  3720, 5520, 1095,  375, 18,    ButtonFace,           Align::Left,   12},
-    {u"Label8",   Kind::Label,           u"Feet",                                  3600, 4080, 1095,  375, 18,    ButtonFace,           Align::Left,   11},
-    {u"Label7",   Kind::Label,           u"Program By Quorvin",                    5880, 1440, 3495,  495, 18,    WindowOrange,         Align::Centre, 10},
-    {u"Label6",   Kind::Label,           u"Lenth of Radial B-D in ",                120, 5520, 3615,  375, 18,    ButtonFace,           Align::Centre,  9},
-    {u"Label5",   Kind::Label,           u"Lenth of Radial A in",                   360, 4080, 3255,  375, 18,    ButtonFace,           Align::Centre,  8},
-    {u"Label4",   Kind::Label,           u"",                                      1440, 6000, 2175,  615, 24,    ButtonFace,           Align::Centre,  7},
-    {u"Label3",   Kind::Label,           u"",                                      1440, 4560, 2175,  615, 24,    ButtonFace,           Align::Centre,  6},
-    {u"Label2",   Kind::Label,           u"Enter Frequency in Mhz",                 480, 1080, 4215,  495, 18,    ButtonFace,           Align::Centre,  4},
-    {u"Label1",   Kind::Label,           u"Input Xmt Frequency you want then follow guide to cut antenna to your frequency",
-                                                                                    120,  360,10455,  495, 13.5,  WindowOrange,         Align::Left,    3},
+//   name        kind                   caption                                                        left   top  width height   pt    back colour           align          tab  selected
+    {u"Picture1", Kind::PictureBox,      u"",                                                          4920, 2040, 5895, 5775,  0,    Standard,             Align::None,   17},
+    {u"Dipole",   Kind::GraphicalButton, LAYOUT_TEXT("calculator::Form1", "Dipole"),                   7920,  840, 1815,  495, 13.5,  toolkit::UnselectedGrey,   Align::Centre, 16},
+    {u"Quarter",  Kind::GraphicalButton, LAYOUT_TEXT("calculator::Form1", "Quarter Wave"),             5760,  840, 1935,  495, 13.5,  toolkit::SelectedGreen,    Align::Centre, 15},
+    {u"Option2",  Kind::OptionButton,    LAYOUT_TEXT("calculator::Form1", "Calculate in Inches"),      1080, 3600, 2775,  375, 13.5,  Standard,             Align::Left,   14},
+    {u"Option1",  Kind::OptionButton,    LAYOUT_TEXT("calculator::Form1", "Calculate in Feet"),        1080, 3120, 2775,  375, 13.5,  Standard,             Align::Left,   13, true},
+    {u"Command3", Kind::StandardButton,  LAYOUT_TEXT("calculator::Form1", "Exit"),                      240, 6960, 1695,  615, 18,    Standard,             Align::Centre,  5},
+    {u"Text1",    Kind::TextBox,         u"",                                                           960, 1680, 2895,  615, 24,    Standard,             Align::Centre,  0},
+    {u"Command2", Kind::StandardButton,  LAYOUT_TEXT("calculator::Form1", "Print"),                    2400, 6960, 2055,  615, 18,    Standard,             Align::Centre,  2},
+    {u"Command1", Kind::StandardButton,  LAYOUT_TEXT("calculator::Form1", "Calculate"),                1320, 2400, 2295,  615, 18,    toolkit::White,            Align::Centre,  1},
+    {u"Label9",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Feet"),                     3720, 5520, 1095,  375, 18,    ButtonFace,           Align::Left,   12},
+    {u"Label8",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Feet"),                     3600, 4080, 1095,  375, 18,    ButtonFace,           Align::Left,   11},
+    {u"Label7",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Program By Quorvin"),       5880, 1440, 3495,  495, 18,    WindowOrange,         Align::Centre, 10},
+    {u"Label6",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Lenth of Radial B-D in "),   120, 5520, 3615,  375, 18,    ButtonFace,           Align::Centre,  9},
+    {u"Label5",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Lenth of Radial A in"),      360, 4080, 3255,  375, 18,    ButtonFace,           Align::Centre,  8},
+    {u"Label4",   Kind::Label,           u"",                                                          1440, 6000, 2175,  615, 24,    ButtonFace,           Align::Centre,  7},
+    {u"Label3",   Kind::Label,           u"",                                                          1440, 4560, 2175,  615, 24,    ButtonFace,           Align::Centre,  6},
+    {u"Label2",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Enter Frequency in Mhz"),    480, 1080, 4215,  495, 18,    ButtonFace,           Align::Centre,  4},
+    {u"Label1",   Kind::Label,           LAYOUT_TEXT("calculator::Form1", "Input Xmt Frequency you want then follow guide to cut antenna to your frequency"),
+                                                                                                      120,  360,10455,  495, 13.5,  WindowOrange,         Align::Left,    3},
 }};
 // clang-format on
 

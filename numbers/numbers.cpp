@@ -1,5 +1,6 @@
 #include "numbers/numbers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -282,7 +283,8 @@ QString tapeMeasure(double feet, const QLocale& locale) {
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     QStringList parts;
     if (wholeFeet > 0)
-        parts << QStringLiteral("%1 ft").arg(localeDigits(plain.toString(wholeFeet), locale));
+        parts << QCoreApplication::translate("numbers", "%1 ft")
+                     .arg(localeDigits(plain.toString(wholeFeet), locale));
     QString inchPart;
     if (inches > 0 || (wholeFeet == 0 && numerator == 0))
         inchPart = localeDigits(plain.toString(inches), locale);
@@ -291,9 +293,10 @@ QString tapeMeasure(double feet, const QLocale& locale) {
                     QStringLiteral("%1/%2").arg(localeDigits(plain.toString(numerator), locale),
                                                 localeDigits(plain.toString(denominator), locale));
     if (!inchPart.isEmpty())
-        parts << inchPart + QStringLiteral(" in");
+        parts << QCoreApplication::translate("numbers", "%1 in").arg(inchPart);
     return parts.join(u' ') + QStringLiteral(" \u00B7 ") +
-           localeDigits(plain.toString(feet * 30.48, 'f', 1), locale) + QStringLiteral(" cm");
+           QCoreApplication::translate("numbers", "%1 cm")
+               .arg(localeDigits(plain.toString(feet * 30.48, 'f', 1), locale));
 }
 
 } // namespace numbers

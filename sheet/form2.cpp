@@ -1,5 +1,7 @@
 #include "sheet/form2.h"
 
+#include "sheet/settings.h"
+
 #include <QPointer>
 
 namespace sheet {
@@ -14,8 +16,14 @@ QPointer<Form2>& theSheet() {
 } // namespace
 
 Form2::Form2()
-    : toolkit::Form(WindowCaption, toolkit::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout()) {
+    : toolkit::Form(WindowCaption, toolkit::WindowOrange, Form2WidthTwips, Form2HeightTwips, form2Layout(),
+                    "sheet::Form2") {
     setObjectName(QStringLiteral("Form2"));
+    // The comment line ends in the address, which the table puts after the words; it is put
+    // again only where the words read otherwise.
+    const QString comment = tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL));
+    if (label(QStringLiteral("Label10")).caption() != comment)
+        label(QStringLiteral("Label10")).setCaption(comment);
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_QuitOnClose, false);

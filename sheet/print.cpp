@@ -3,17 +3,20 @@
 #include "toolkit/printing.h"
 #include "sheet/form2.h"
 
+#include <QCoreApplication>
+
 namespace sheet {
 
 namespace {
 
-const toolkit::PrintedDocument CuttingSheet{QStringLiteral("cutting-sheet.pdf"),
-                                            QStringLiteral("The cutting sheet was not printed: %1.")};
+const QString CuttingSheet = QStringLiteral("cutting-sheet.pdf");
 
 } // namespace
 
 QString printCuttingSheet() {
-    return toolkit::PrintForm(Form2::instance(), CuttingSheet);
+    return toolkit::PrintForm(
+        Form2::instance(),
+        {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {

@@ -262,6 +262,7 @@ struct SeenMessageBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString objectName;
+    QStringList buttonTexts; // as the box shows them, accelerators marked with &
 };
 
 // Waits (inside the event loop that the box runs) for the next modal message box, records what
@@ -293,6 +294,9 @@ private:
         seen_.defaultButton =
             box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen_.objectName = box->objectName();
+        seen_.buttonTexts.clear();
+        for (const QAbstractButton* button : box->buttons())
+            seen_.buttonTexts.append(button->text());
         if (button_ == QMessageBox::NoButton)
             QTest::keyClick(box, Qt::Key_Return);
         else if (QAbstractButton* pressed = box->button(button_))

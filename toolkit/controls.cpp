@@ -2,6 +2,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
+#include "toolkit/translation.h"
 #include "toolkit/twips.h"
 
 #include <QAccessible>
@@ -190,7 +191,7 @@ void CommandButton::setChosen(bool chosen) {
 
 void CommandButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    ShapedLine line = fittedLine(font, text(), width() - 8);
+    ShapedLine line = fittedLine(font, text(), width() - 8, SmallestPixelSize);
     setFont(line.font());
     shaped_.emplace(std::move(line).in(this->font()));
 }
@@ -251,7 +252,7 @@ int OptionButton::captionWidth() const {
 
 void OptionButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    setFont(fittedFont(font, text(), captionWidth()));
+    setFont(fittedFont(font, text(), captionWidth(), SmallestPixelSize));
 }
 
 namespace {
@@ -437,8 +438,14 @@ Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... argumen
     return control;
 }
 
-QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
-    const QString caption = toQString(spec.caption);
+QWidget* makeControl(QWidget& window, const ControlSpec& spec, const char* context) {
+    // A caption is looked up only where there is a catalogue to look in: the English start
+    // costs nothing more.
+    const bool lookUp =
+        context != nullptr && spec.kind != Kind::Image && !spec.caption.empty() && translationsInstalled();
+    const QString caption =
+        lookUp ? QCoreApplication::translate(context, toQString(spec.caption).toUtf8().constData())
+               : toQString(spec.caption);
     const QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : QFont();
     switch (spec.kind) {
     case Kind::PictureBox:
@@ -483,10 +490,10 @@ QWidget* makeControl(QWidget& window, const ControlSpec& spec) {
 
 } // namespace
 
-void buildControls(QWidget& window, std::span<const ControlSpec> table) {
+void buildControls(QWidget& window, std::span<const ControlSpec> table, const char* context) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlSpec& spec : table) {
-        QWidget* control = makeControl(window, spec);
+        QWidget* control = makeControl(window, spec, context);
         control->setObjectName(toQString(spec.name));
         if (spec.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(spec.tabIndex, control);

@@ -38,6 +38,10 @@ struct ControlSpec {
     bool stretch = false;  // an image stretched to the control's size
 };
 
+// A caption of a layout table as it stands in English, marked for the program's catalogue under
+// its window's context (lupdate reads it as QT_TRANSLATE_NOOP); buildControls() looks it up there.
+#define LAYOUT_TEXT(context, text) u"" text // NOLINT(cppcoreguidelines-macro-usage): lupdate reads a macro
+
 QString toQString(std::u16string_view text);
 
 // What the colour-carrying controls share: a back and a fore colour value, shown through the
@@ -74,6 +78,8 @@ public:
     const QFont& layoutFont() const { return layoutFont_; }
     // Where the first line of the caption starts, from the label's top (negative when raised).
     qreal textTop() const { return -raise_; }
+    // Whether the caption is too wide even at the smallest size, and cut with an ellipsis.
+    bool isCut() const { return elided_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -182,7 +188,8 @@ protected:
 };
 
 // Makes the controls of one table as children of a window, in table order, and sets the tab
-// order from the tab indexes.
-void buildControls(QWidget& window, std::span<const ControlSpec> table);
+// order from the tab indexes. With a context, each caption is the translation the catalogues
+// loaded give it there (the caption itself when there is none).
+void buildControls(QWidget& window, std::span<const ControlSpec> table, const char* context = nullptr);
 
 } // namespace toolkit

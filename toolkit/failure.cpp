@@ -17,12 +17,13 @@ void reportUnhandledFailure(const QString& command, const QString& message) {
     if (terminationRequested())
         return; // the program is ending
     const QString program = QApplication::applicationName();
-    QMessageBox box(QMessageBox::Warning, program,
-                    QStringLiteral("%1 could not be completed.\n\n%2").arg(command, message), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::Warning, program,
+        QCoreApplication::translate("toolkit", "%1 could not be completed.\n\n%2").arg(command, message),
+        QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("unhandledFailure"));
     box.setWindowModality(Qt::ApplicationModal);
-    box.setInformativeText(QStringLiteral("%1 goes on running.").arg(program));
+    box.setInformativeText(QCoreApplication::translate("toolkit", "%1 goes on running.").arg(program));
     box.exec();
 }
 
@@ -36,7 +37,8 @@ void runHandler(const QString& command, const std::function<void()>& handler) {
     } catch (const Failure& failure) {
         reportUnhandledFailure(command, failure.message());
     } catch (const std::bad_alloc&) {
-        reportUnhandledFailure(command, QStringLiteral("There was not enough memory."));
+        reportUnhandledFailure(command,
+                               QCoreApplication::translate("toolkit", "There was not enough memory."));
     } catch (const std::exception& other) {
         reportUnhandledFailure(command, QString::fromUtf8(other.what()));
     }

@@ -16,14 +16,14 @@ QList<Form*>& openForms() {
 } // namespace
 
 Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int heightTwips,
-           std::span<const ControlSpec> layout) {
+           std::span<const ControlSpec> layout, const char* textContext) {
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(backColour, palette));
     setPalette(palette);
     setAutoFillBackground(true);
-    buildControls(*this, layout);
+    buildControls(*this, layout, textContext);
     openForms().append(this);
 }
 

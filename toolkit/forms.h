@@ -5,6 +5,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/failure.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,8 +16,9 @@ namespace toolkit {
 class Form : public QWidget {
     Q_OBJECT
 public:
+    // The captions of the layout are looked up in the program's catalogue under the context.
     Form(const QString& caption, ColourValue backColour, int widthTwips, int heightTwips,
-         std::span<const ControlSpec> layout);
+         std::span<const ControlSpec> layout, const char* textContext = nullptr);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -27,7 +29,8 @@ public:
     template <typename Control> Control& control(const QString& name) const {
         if (auto* found = findChild<Control*>(name, Qt::FindDirectChildrenOnly))
             return *found;
-        throw Failure(QStringLiteral("The window \"%1\" has no control called %2.").arg(windowTitle(), name));
+        throw Failure(QCoreApplication::translate("toolkit", "The window \"%1\" has no control called %2.")
+                          .arg(windowTitle(), name));
     }
     Label& label(const QString& name) const { return control<Label>(name); }
     CommandButton& button(const QString& name) const { return control<CommandButton>(name); }

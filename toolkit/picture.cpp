@@ -3,6 +3,7 @@
 #include "toolkit/failure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -24,29 +25,30 @@ namespace toolkit {
 namespace {
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason) {
-    throw Failure(QStringLiteral("The picture \"%1\" could not be read from the folder %2: %3.")
-                      .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
+    throw Failure(
+        QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder %2: %3.")
+            .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
 }
 
-const QString NotRegular =
-    QStringLiteral("it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
+const char* const NotRegular = QT_TRANSLATE_NOOP(
+    "toolkit", "it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
 
 [[noreturn]] void failNotRegular(const QString& fileName, mode_t mode) {
     if (S_ISDIR(mode))
-        fail(fileName, QStringLiteral("it is a folder, not a picture file"));
-    fail(fileName, NotRegular);
+        fail(fileName, QCoreApplication::translate("toolkit", "it is a folder, not a picture file"));
+    fail(fileName, QCoreApplication::translate("toolkit", NotRegular));
 }
 
 [[noreturn]] void failOpening(const QString& fileName, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        fail(fileName, QStringLiteral("there is no such file"));
+        fail(fileName, QCoreApplication::translate("toolkit", "there is no such file"));
     case EACCES:
     case EPERM:
-        fail(fileName, QStringLiteral("permission to read it is denied"));
+        fail(fileName, QCoreApplication::translate("toolkit", "permission to read it is denied"));
     case ENXIO: // a socket, or a device with nothing behind it
-        fail(fileName, NotRegular);
+        fail(fileName, QCoreApplication::translate("toolkit", NotRegular));
     default:
         fail(fileName, QString::fromLocal8Bit(std::generic_category().message(error).c_str()));
     }
@@ -418,7 +420,8 @@ private:
         if (current != nullptr && context.category != nullptr &&
             std::strcmp(context.category, JpegWarnings) == 0) {
             if (current->first_.isEmpty())
-                current->first_ = message.isEmpty() ? QStringLiteral("damaged data") : message;
+                current->first_ =
+                    message.isEmpty() ? QCoreApplication::translate("toolkit", "damaged data") : message;
             return;
         }
         if (previousHandler != nullptr)
@@ -439,7 +442,7 @@ QImage readPicture(const QString& fileName) {
     QFile file;
     openRegularFile(file, fileName);
     if (file.size() == 0)
-        fail(fileName, QStringLiteral("the file is empty"));
+        fail(fileName, QCoreApplication::translate("toolkit", "the file is empty"));
 
     // Every load reads the file, so a file that went missing or bad is always reported; but
     // the same bytes as the last picture decoded give that picture again instead of a second
@@ -463,7 +466,7 @@ QImage readPicture(const QString& fileName) {
 
     const QByteArray format = QImageReader::imageFormat(source);
     if (format != "jpeg" && format != "gif")
-        fail(fileName, QStringLiteral("it is not a JPEG or GIF picture"));
+        fail(fileName, QCoreApplication::translate("toolkit", "it is not a JPEG or GIF picture"));
 
     source->seek(0);
     QImageReader reader(source, format);
@@ -471,13 +474,16 @@ QImage readPicture(const QString& fileName) {
     QImage image;
     DecoderWarnings warnings;
     if (!reader.read(&image) || image.isNull())
-        fail(fileName, QStringLiteral("the picture is damaged or too large (%1)").arg(reader.errorString()));
+        fail(fileName, QCoreApplication::translate("toolkit", "the picture is damaged or too large (%1)")
+                           .arg(reader.errorString()));
     if (!warnings.first().isEmpty())
-        fail(fileName, QStringLiteral("the picture is damaged (%1)").arg(warnings.first()));
+        fail(fileName,
+             QCoreApplication::translate("toolkit", "the picture is damaged (%1)").arg(warnings.first()));
     // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
     source->seek(0);
     if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
-        fail(fileName, QStringLiteral("the picture is damaged: its data ends early or is broken"));
+        fail(fileName, QCoreApplication::translate(
+                           "toolkit", "the picture is damaged: its data ends early or is broken"));
     if (!bytes.isEmpty()) {
         lastBytes = bytes;
         lastImage = image;

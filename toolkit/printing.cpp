@@ -110,7 +110,8 @@ const Cups& cups() {
         return c;
     }();
     if (!library.loaded)
-        failPrinting(QStringLiteral("the print system's library (libcups) could not be loaded"));
+        failPrinting(QCoreApplication::translate("toolkit",
+                                                 "the print system's library (libcups) could not be loaded"));
     return library;
 }
 
@@ -302,14 +303,16 @@ ReadyDestination readyDestination(http_t* http, const Waiting& waiting) {
         const QString server = QString::fromUtf8(cups().server());
         if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
             failPrinting(unreachableServerReason(server));
-        failPrinting(QStringLiteral("the print server %1 did not list its printers (%2)")
-                         .arg(serverName(), cupsError()));
+        failPrinting(
+            QCoreApplication::translate("toolkit", "the print server %1 did not list its printers (%2)")
+                .arg(serverName(), cupsError()));
     }
     cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
     if (dest == nullptr) {
         const auto [named, variable] = destinationFromEnvironment();
         if (!named.isEmpty())
-            failPrinting(QStringLiteral("there is no printer \"%1\", the one that %2 names; set %2 to one "
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "there is no printer \"%1\", the one that %2 names; set %2 to one "
                                         "of the printers of this computer, or unset it, and start "
                                         "%3 again")
                              .arg(named, variable, program()));
@@ -328,9 +331,11 @@ ReadyDestination readyDestination(http_t* http, const Waiting& waiting) {
                                         "settings and press Print again")
                              .arg(QDir::toNativeSeparators(file), ownDefault));
         if (count == 0)
-            failPrinting(QStringLiteral("no printer is set up on this computer; add one in the printer "
-                                        "settings and press Print again"));
-        failPrinting(QStringLiteral("no default printer is set up on this computer; choose one of its %1 "
+            failPrinting(QCoreApplication::translate(
+                "toolkit", "no printer is set up on this computer; add one in the printer "
+                           "settings and press Print again"));
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "no default printer is set up on this computer; choose one of its %1 "
                                     "printers as the default (for example: lpoptions -d %2) and press "
                                     "Print again")
                          .arg(count)
@@ -350,9 +355,11 @@ ReadyDestination readyDestination(http_t* http, const Waiting& waiting) {
     const QString& why = attributes.stateMessage;
     const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
     if (chosen.option("printer-is-accepting-jobs") == "false")
-        failPrinting(QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(name, because));
+        failPrinting(QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
+                         .arg(name, because));
     if (chosen.option("printer-state") == "5")
-        failPrinting(QStringLiteral("the printer \"%1\" is paused%2; resume it and press Print again")
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the printer \"%1\" is paused%2; resume it and press Print again")
                          .arg(name, because));
 
     // The paper: the destination's own media option (the user's choice), else the printer's
@@ -439,14 +446,16 @@ QString temporaryFolder() {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QStringLiteral("there is no room left in the temporary folder %1 for the page (%2); "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "there is no room left in the temporary folder %1 for the page (%2); "
                                     "make room there, or set TMPDIR to a folder with room, and press "
                                     "Print again")
                          .arg(folder, systemError(error)));
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QStringLiteral("the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
                                     "folder that can be written to and start %3 again")
                          .arg(folder, systemError(error), program()));
     case ENAMETOOLONG:
@@ -473,11 +482,13 @@ QString temporaryFolder() {
         [[fallthrough]];
     }
     case ENOENT:
-        failPrinting(QStringLiteral("the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
                                     "that exists and start %3 again")
                          .arg(folder, systemError(error), program()));
     default:
-        failPrinting(QStringLiteral("the page could not be written to the temporary folder %1 (%2)")
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the page could not be written to the temporary folder %1 (%2)")
                          .arg(folder, systemError(error)));
     }
 }
@@ -577,11 +588,13 @@ QString unreachableServerReason(const QString& server) {
                       local.contains(server, Qt::CaseInsensitive) ||
                       server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
     if (here)
-        return QStringLiteral("the print server cannot be reached, because the print service (CUPS) is not "
+        return QCoreApplication::translate(
+                   "toolkit", "the print server cannot be reached, because the print service (CUPS) is not "
                               "running on this computer (%1 looked for it at %2); start it and "
                               "press Print again")
             .arg(program(), server.isEmpty() ? QStringLiteral("localhost") : server);
-    return QStringLiteral("the print server cannot be reached: the print server %1 does not answer; check "
+    return QCoreApplication::translate(
+               "toolkit", "the print server cannot be reached: the print server %1 does not answer; check "
                           "that it is running and that this computer can reach it, then press Print again")
         .arg(server);
 }
@@ -591,29 +604,35 @@ QString refusedJobReason(const QString& printer, int ippStatus, const QString& s
     switch (ippStatus) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-        return QStringLiteral("the printer \"%1\" is not accepting jobs%2").arg(printer, said);
+        return QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
+            .arg(printer, said);
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-        return QStringLiteral("the print server does not let you print on \"%1\"%2; ask whoever looks after "
+        return QCoreApplication::translate(
+                   "toolkit", "the print server does not let you print on \"%1\"%2; ask whoever looks after "
                               "the printer for the right to print")
             .arg(printer, said);
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return QStringLiteral("the printer \"%1\" is no longer on the print server%2; choose another "
+        return QCoreApplication::translate(
+                   "toolkit", "the printer \"%1\" is no longer on the print server%2; choose another "
                               "default printer and press Print again")
             .arg(printer, said);
     case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
     case IPP_STATUS_ERROR_CONFLICTING:
-        return QStringLiteral("the printer \"%1\" does not take one of the options set for it%2; check "
+        return QCoreApplication::translate(
+                   "toolkit", "the printer \"%1\" does not take one of the options set for it%2; check "
                               "its options (lpoptions -p %1) and press Print again")
             .arg(printer, said);
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return QStringLiteral("the print server went away while it took the job%1; make sure the print "
+        return QCoreApplication::translate(
+                   "toolkit", "the print server went away while it took the job%1; make sure the print "
                               "service (CUPS) is running and press Print again")
             .arg(said);
     default:
-        return QStringLiteral("the printer \"%1\" refused the job%2").arg(printer, said);
+        return QCoreApplication::translate("toolkit", "the printer \"%1\" refused the job%2")
+            .arg(printer, said);
     }
 }
 
@@ -641,7 +660,8 @@ PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QMarginsF& unp
         if (!file.finish())
             failWriting(file.error());
         if (!completePdf(path_, file.written()))
-            failPrinting(QStringLiteral("the page written to the temporary folder %1 came out incomplete; "
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "the page written to the temporary folder %1 came out incomplete; "
                                         "press Print again")
                              .arg(QDir::toNativeSeparators(temporaryFolder())));
     } catch (...) {
@@ -685,7 +705,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable) {
 
     QPainter painter;
     if (!painter.begin(&pdf))
-        failPrinting(QStringLiteral("the page could not be started"));
+        failPrinting(QCoreApplication::translate("toolkit", "the page could not be started"));
     // One pixel of the window is 1/96 inch on paper, whatever the page's resolution, unless the
     // paper's printable area is smaller than the window: then it is shrunk to fit.
     const double dots = pdf.resolution() / 72.0;
@@ -704,7 +724,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable) {
     form.render(&painter, QPoint(), QRegion(0, 0, form.width(), form.height()),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end())
-        failPrinting(QStringLiteral("the page could not be finished"));
+        failPrinting(QCoreApplication::translate("toolkit", "the page could not be finished"));
 }
 
 namespace {
@@ -753,9 +773,10 @@ QString sendToPrinter(QWidget& form, const QString& fileName) {
         c.freeJobs(jobs, list);
         checkAnswered(waiting);
         if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-            failPrinting(QStringLiteral("the printer \"%1\" %2 the job")
-                             .arg(name, state == IPP_JSTATE_CANCELED ? QStringLiteral("cancelled")
-                                                                     : QStringLiteral("aborted")));
+            failPrinting((state == IPP_JSTATE_CANCELED
+                              ? QCoreApplication::translate("toolkit", "the printer \"%1\" cancelled the job")
+                              : QCoreApplication::translate("toolkit", "the printer \"%1\" aborted the job"))
+                             .arg(name));
     });
     return name;
 }

@@ -133,7 +133,8 @@ bool terminationRequested() {
 
 void loadAndShow(Form& form, const std::function<void()>& formLoad) {
     const QPointer<Form> window(&form);
-    runHandler(QStringLiteral("Starting %1").arg(QApplication::applicationName()), formLoad);
+    runHandler(QCoreApplication::translate("toolkit", "Starting %1").arg(QApplication::applicationName()),
+               formLoad);
     // A signal while the start-up failure was on show ends the program before any window shows.
     if (window && !window->isUnloaded() && !terminationRequested())
         window->show();

@@ -69,6 +69,20 @@ dpkg-deb -x "$deb" "$unpacked"
 # among Debian 12's default flags.
 hardening=(hardening-check --nofortify --nocfprotection)
 "${hardening[@]}" "$unpacked/usr/bin/zeltrop" build/default/zeltrop
+# Every catalogue is built into the packaged program (rcc keeps each file's name in UTF-16), and
+# the package brings Qt's own catalogues and the font that draws the Japanese.
+python3 - "$unpacked/usr/bin/zeltrop" translations/zeltrop_*.ts <<'EOF'
+import os, sys
+binary = open(sys.argv[1], "rb").read()
+names = [os.path.basename(ts)[:-3] + ".qm" for ts in sys.argv[2:]]
+missing = [name for name in names if name.encode("utf-16-be") not in binary]
+if missing:
+    sys.exit("the packaged program lacks the catalogues " + " ".join(missing))
+EOF
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in qt6-translations-l10n fonts-ipafont-gothic; do
+  [[ $depends == *"$needed"* ]] || die "the package does not depend on $needed"
+done
 compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$out/build.log" || true)
 [[ -n $compiles ]] || die "no compile lines in the package build's log"
 if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles" | grep -q .; then

@@ -142,9 +142,10 @@ class Events:
 class Zeltrop:
     """The program, started in a folder with its two diagrams, found on the accessibility bus."""
 
-    def __init__(self, folder=PICTURES):
+    def __init__(self, folder=PICTURES, environment=None):
         self.stderr = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([BINARY], cwd=folder, stdout=subprocess.DEVNULL, stderr=self.stderr)
+        env = dict(os.environ, **(environment or {}))
+        self.process = subprocess.Popen([BINARY], cwd=folder, stdout=subprocess.DEVNULL, stderr=self.stderr, env=env)
         self.app = None
 
     def __enter__(self):
@@ -197,9 +198,9 @@ class Zeltrop:
         found = wait_for(lambda: self.find(role_name, name, root), "%s %r" % (role_name, name))
         return found
 
-    def type(self, text):
+    def type(self, text, box_name="Frequency in megahertz"):
         """Types into the frequency box through its editable-text interface."""
-        box = self.control("text", "Frequency in megahertz")
+        box = self.control("text", box_name)
         editable = box.queryEditableText()
         editable.setTextContents("")
         editable.insertText(0, text, len(text))
@@ -243,8 +244,8 @@ class ScreenReaderTest(unittest.TestCase):
     def tearDown(self):
         self.events.close()
 
-    def start(self, folder=PICTURES):
-        program = Zeltrop(folder)
+    def start(self, folder=PICTURES, environment=None):
+        program = Zeltrop(folder, environment)
         self.addCleanup(program.close)
         return program.__enter__()
 
@@ -481,6 +482,43 @@ class ScreenReaderTest(unittest.TestCase):
                     self.assertEqual(text_of(z.find("label", "Length A in feet")), "1.597 feet")
         # A whole run, start to Exit, ends well and prints nothing: no warnings on any desktop.
         self.assertEqual((z.process.wait(timeout=TIMEOUT), z.printed()), (0, ""))
+
+    def test_in_german_the_names_figures_and_boxes_are_german(self):
+        # A German desktop session: the words and the numbers both German, Qt's buttons too.
+        german = {"LC_ALL": "", "LC_MESSAGES": "", "LC_NUMERIC": "", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
+        z = self.start(environment=german)
+        names = {(role(a), a.name) for a in descendants(z.window)}
+        for expected in [
+            ("text", "Frequenz in Megahertz"),
+            ("push button", "Berechnen"),
+            ("push button", "Zuschnittblatt drucken"),
+            ("push button", "Beenden"),
+            ("radio button", "Längen in Dezimal-Fuß"),
+            ("push button", "Viertelwellenantenne mit Radials"),
+            ("label", "Länge A in Fuß"),
+        ]:
+            self.assertIn(expected, names)
+        z.type("146,52", "Frequenz in Megahertz")
+        z.press_button("Berechnen")
+        length_a = z.control("label", "Länge A in Fuß")
+        wait_for(lambda: text_of(length_a) == "1,597 Fuß", "the figure read in German")
+        self.assertEqual(length_a.description, "1 Fuß 7 3/16 Zoll · 48,7 cm")
+
+        z.type("abc", "Frequenz in Megahertz")
+        z.press_button("Berechnen")
+        alert = z.dialog("alert", "Zeltrop")
+        self.assertTrue(z.find("label", "Die Eingabe muss eine Zahl in MHz sein", alert))
+        self.assertEqual([b.name for b in descendants(alert) if role(b) == "push button"], ["OK"])
+        z.press_button("OK", alert)
+        z.gone(alert)
+
+        z.press_button("Beenden")
+        question = z.dialog("dialog", "Frage...")
+        self.assertTrue(question.description.startswith("Möchten Sie das Programm wirklich beenden?"))
+        self.assertEqual(sorted(b.name for b in descendants(question) if role(b) == "push button"), ["Ja", "Nein"])
+        z.press_button("Nein", question)
+        z.gone(question)
+        self.assertIsNone(z.process.poll())
 
     @unittest.skipUnless(PLATFORM == "x11", "keys are typed through the X server (xdotool)")
     def test_tab_moves_focus_in_the_laid_out_order_and_each_move_is_announced(self):

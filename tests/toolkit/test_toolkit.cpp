@@ -729,6 +729,68 @@ private Q_SLOTS:
         }
     }
 
+    // A caption wider than its button or option (a translation) is fitted as a figure is: its
+    // letters set closer, then smaller, down to the layouts' smallest size, never below.
+    void captionsOfButtonsAndOptionsAreFittedAsFiguresAre_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("shown");
+        const int standard = int(toolkit::Kind::StandardButton);
+        const int graphical = int(toolkit::Kind::GraphicalButton);
+        const int option = int(toolkit::Kind::OptionButton);
+        auto row = [](const char* name, int kind, int width, double points, const char* caption,
+                      Shown shown) {
+            QTest::newRow(name) << kind << width << points << QString::fromUtf8(caption) << int(shown);
+        };
+        row("button, fits", standard, 2295, 18, "Calculate", Shown::AtLayoutSize);
+        row("button, a little tighter", standard, 2295, 18, "Calculate them", Shown::Fitted);
+        row("button, smaller", standard, 2295, 18, "Calculate them now", Shown::Fitted);
+        row("button, too long for any size", standard, 2295, 18, "Calculate the lengths of the antenna",
+            Shown::Elided);
+        row("graphical button, fits", graphical, 1815, 13.5, "Dipole", Shown::AtLayoutSize);
+        row("graphical button, smaller", graphical, 1815, 13.5, "Dipolantenne (V)", Shown::Fitted);
+        row("option, fits", option, 2775, 13.5, "Calculate in Feet", Shown::AtLayoutSize);
+        row("option, smaller", option, 2775, 13.5, "Calculate in decimal Feet", Shown::Fitted);
+        row("option, too long for any size", option, 2775, 13.5, "Berechnung in Dezimal-Fuß", Shown::Elided);
+    }
+    void captionsOfButtonsAndOptionsAreFittedAsFiguresAre() {
+        QFETCH(int, kind);
+        QFETCH(int, widthTwips);
+        QFETCH(double, points);
+        QFETCH(QString, caption);
+        QFETCH(int, shown);
+        const std::u16string text = caption.toStdU16String();
+        const toolkit::ControlSpec spec{
+            u"Control",        toolkit::Kind(kind),    text, 0, 0, widthTwips, 615, points,
+            toolkit::Standard, toolkit::Align::Centre, 0};
+        QWidget window;
+        window.resize(800, 600);
+        toolkit::buildControls(window, std::span(&spec, 1));
+        auto* control = window.findChild<QWidget*>(QStringLiteral("Control"));
+        QVERIFY(control != nullptr);
+        const auto* optionButton = qobject_cast<toolkit::OptionButton*>(control);
+        const int room = optionButton ? optionButton->captionWidth() : control->width() - 8;
+        const QFont drawn = control->font();
+        const qreal across = QFontMetricsF(drawn).horizontalAdvance(caption);
+        const int layoutPixels = toolkit::layoutFont(points).pixelSize();
+        const QString said =
+            QStringLiteral("%1: %2 px for %3 px").arg(drawn.toString()).arg(across).arg(room);
+        switch (Shown(shown)) {
+        case Shown::AtLayoutSize:
+            QVERIFY2(drawn.pixelSize() == layoutPixels && drawn.letterSpacing() == 0.0, qPrintable(said));
+            break;
+        case Shown::Fitted:
+            QVERIFY2(across <= room && drawn.pixelSize() >= toolkit::SmallestPixelSize, qPrintable(said));
+            QVERIFY2(drawn.pixelSize() < layoutPixels || drawn.letterSpacing() >= 85.0, qPrintable(said));
+            break;
+        case Shown::Elided: // set at the smallest size and still too wide: its translator shortens it
+            QVERIFY2(drawn.pixelSize() == toolkit::SmallestPixelSize && across > room, qPrintable(said));
+            break;
+        }
+    }
+
     // What the user types into a text box stays theirs: at the layout's size, scrolling as a
     // line edit does, even after the program had put a long text there.
     void typingIntoATextBoxScrollsAsALineEdit() {

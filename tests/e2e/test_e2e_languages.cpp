@@ -1,0 +1,223 @@
+// The real zeltrop in each language it ships, chosen from the environment as a desktop session
+// sets it: the window comes up, Calculate and Print give one whole page whose texts are that
+// language's, figures in that locale's numbers. The words and the numbers follow their own
+// locale categories. (The boxes' words and Qt's buttons, and what a screen reader hears, are
+// read through AT-SPI in atspi_test.py.)
+
+#include "../pdf_check.h"
+#include "desktop.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+using e2e::Binary;
+using namespace e2e::control;
+
+// A language's translation of each text, as its catalogue in the source tree holds it.
+QHash<QString, QString> catalogue(const QString& language) {
+    QFile file(QStringLiteral(ZELTROP_TRANSLATIONS "/zeltrop_%1.ts").arg(language));
+    QHash<QString, QString> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"translation")
+            texts.insert(source, xml.readElementText());
+    }
+    return texts;
+}
+
+using Variables = QMap<QString, QString>;
+
+// The environment of a session in a language: words and numbers both, unless told otherwise.
+QProcessEnvironment session(const Variables& variables) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PRINTER"), QStringLiteral("ZeltropPDF"));
+    env.insert(QStringLiteral("LPDEST"), QStringLiteral("ZeltropPDF"));
+    // The tests run under LC_ALL=C.UTF-8; a session sets the categories one by one, and none of
+    // the developer's own comes through.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
+        env.insert(QString::fromLatin1(name), QString());
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        env.insert(it.key(), it.value());
+    return env;
+}
+
+// A text as found on the page: without its blanks, which pdftotext places by its own measure,
+// and without the letters beyond Latin-1 that cups-pdf's rewriting of the page (Ghostscript)
+// keeps on paper but drops from the page's text; Qt's own PDF keeps them all (test_translations).
+// Ligatures ("fi") are compared in compatibility form.
+QString squeezed(const QString& text) {
+    QString kept;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC))
+        if (!c.isSpace() && c.unicode() <= 0xFF)
+            kept.append(c);
+    return kept;
+}
+
+} // namespace
+
+class TestEndToEndLanguages : public QObject {
+    Q_OBJECT
+    e2e::Xvfb xvfb_;
+    QTemporaryDir folder_;
+
+    // Types the frequency, presses Calculate and Print; the printed page's text, or empty. The
+    // page's file is left in pdf.
+    QString calculateAndPrint(e2e::Program& program, const QString& window, const QString& frequency,
+                              QString* printed = nullptr) {
+        program.press(window, FrequencyBox);
+        program.type(frequency);
+        program.press(window, Calculate);
+        const auto before = e2e::pdfFiles();
+        program.press(window, Print);
+        const QString pdf = e2e::newPdf(before);
+        if (pdf.isEmpty())
+            return QString();
+        if (printed != nullptr)
+            *printed = pdf;
+        const testing::PdfFacts facts = testing::pdfFacts(pdf);
+        if (facts.pages != 1)
+            return QString();
+        if (const QString shots = qEnvironmentVariable("ZELTROP_TRANSLATION_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            const QString name = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag())
+                                                         : QString::fromLatin1(QTest::currentTestFunction());
+            testing::pdfPage(pdf, 80).save(QStringLiteral("%1/%2-page.png").arg(shots, name));
+            e2e::windowPixels(xvfb_.display(), window, QRect(0, 0, 721, 533))
+                .save(QStringLiteral("%1/%2-screen.png").arg(shots, name));
+        }
+        return facts.text;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        e2e::startDesktop(xvfb_, folder_);
+        QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
+    }
+
+    // Each language's sheet comes out whole: its heading, notes and unit words, the figures in
+    // its own numbers, every text found on the page as the catalogue has it.
+    void eachLanguagePrintsAWholePage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        // Whether the page's text survives cups-pdf: its Ghostscript turns the Cyrillic into
+        // stray Latin letters in the page's text (on paper each letter is right; Qt's own PDF
+        // is read in test_translations).
+        QTest::addColumn<bool>("textReadable");
+        struct Row {
+            const char* language;
+            const char* locale;
+            bool textReadable;
+        };
+        const Row languages[] = {{"de", "de_DE", true},  {"fr", "fr_FR", true},    {"es", "es_ES", true},
+                                 {"it", "it_IT", true},  {"pt_BR", "pt_BR", true}, {"pl", "pl_PL", true},
+                                 {"ru", "ru_RU", false}, {"ja", "ja_JP", true}};
+        for (const Row& row : languages)
+            QTest::newRow(row.language)
+                << QString::fromLatin1(row.language)
+                << QString::fromLatin1(row.locale) + QStringLiteral(".UTF-8") << row.textReadable;
+    }
+    void eachLanguagePrintsAWholePage() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(bool, textReadable);
+        const QHash<QString, QString> texts = catalogue(language);
+        QVERIFY2(!texts.isEmpty(), qPrintable(language));
+        e2e::Program program(
+            xvfb_.display(), Binary, folder_.path(),
+            session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}));
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+        const QLocale numbers(locale.section(u'.', 0, 0));
+        QString pdf;
+        const QString page = calculateAndPrint(program, window, numbers.toString(146.52), &pdf);
+        QVERIFY2(!page.isEmpty(), "no whole page arrived from the printer");
+        // The orange sheet at its real size, 8.25 x 5.9 inches, whichever way the page is turned.
+        const QRect sheet = testing::boundsOf(testing::pdfPage(pdf, 50), QColor(240, 122, 66), 16);
+        const QSize size = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
+        QVERIFY2(qAbs(size.width() - 412) <= 3 && qAbs(size.height() - 295) <= 3,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        if (!textReadable)
+            return;
+        const QString onPage = squeezed(page);
+        for (const double figure : {146.52, 1.597, 1.677}) {
+            const QString shown = numbers.toString(figure, 'f', figure > 100 ? 2 : 3);
+            QVERIFY2(page.contains(shown), qPrintable(shown + QStringLiteral(" not on the page:\n") + page));
+        }
+        // The sheet's texts, in English as the catalogues are keyed on them.
+        // clang-format off
+        const char* const sheetTexts[] = {
+            "Frequency in Mhz", "Program By Quorvin", "Lenth of Radial A in ", "Lenth of Radial B-D in ", "Feet",
+            "Please remember the calculations are in 1/10 (one Tenth) of ", " a foot not 12 inches",
+            "Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't add.",
+            "  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."};
+        // clang-format on
+        for (const char* source : sheetTexts) {
+            const QString text = texts.value(QString::fromLatin1(source));
+            QVERIFY2(!text.isEmpty() && onPage.contains(squeezed(text)),
+                     qPrintable(QStringLiteral("%1 not on the page:\n%2").arg(text, page)));
+        }
+        const QString comment = texts.value(QStringLiteral("Comments please E-Mail %1")).section(u'%', 0, 0);
+        QVERIFY2(onPage.contains(squeezed(comment)), qPrintable(page));
+        QVERIFY(program.running());
+    }
+
+    // The words follow the message locale and LANGUAGE, the numbers the numeric locale, each on
+    // its own: English words with German numbers, German words with English numbers.
+    void wordsAndNumbersFollowTheirOwnLocales_data() {
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("lengthA");
+        QTest::newRow("English words, German numbers")
+            << Variables{{QStringLiteral("LANGUAGE"), QStringLiteral("en")},
+                         {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")},
+                         {QStringLiteral("LC_NUMERIC"), QStringLiteral("de_DE.UTF-8")}}
+            << QStringLiteral("146,52") << QStringLiteral("Frequency in Mhz") << QStringLiteral("1,597");
+        QTest::newRow("German words, English numbers")
+            << Variables{{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")},
+                         {QStringLiteral("LC_MESSAGES"), QStringLiteral("de_DE.UTF-8")}}
+            << QStringLiteral("146.52") << QStringLiteral("Frequenz in MHz") << QStringLiteral("1.597");
+    }
+    void wordsAndNumbersFollowTheirOwnLocales() {
+        QFETCH(Variables, variables);
+        QFETCH(QString, frequency);
+        QFETCH(QString, heading);
+        QFETCH(QString, lengthA);
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), session(variables));
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+        const QString page = calculateAndPrint(program, window, frequency);
+        QVERIFY2(page.contains(heading) && page.contains(lengthA), qPrintable(page));
+    }
+
+    // In German, the rejection comes in the box titled with the program's name and the quit
+    // question in its own German title; No keeps the program running.
+    void germanBoxesComeAndGo() {
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(),
+                             session({{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}));
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        program.press(window, FrequencyBox);
+        program.type(QStringLiteral("abc"));
+        program.press(window, Calculate);
+        QVERIFY2(!program.window(QStringLiteral("Zeltrop")).isEmpty(), "no rejection box");
+        QVERIFY(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")));
+        program.press(window, Exit);
+        QVERIFY2(!program.window(QStringLiteral("Frage...")).isEmpty(), "no German quit question");
+        QVERIFY(program.answer(QStringLiteral("Frage..."), QStringLiteral("Escape")));
+        QVERIFY(program.running());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEndLanguages)
+#include "test_e2e_languages.moc"

@@ -1,0 +1,333 @@
+// The program in each language it ships: the language chosen from the environment as gettext
+// programs choose it, every text of both windows fitting its control in every state with no
+// glyph missing, and German read back where a user meets it: captions, boxes and Qt's buttons,
+// what a screen reader is told, the tape-measure reading.
+
+#include "../calculator/calculator_fixture.h"
+#include "../layout_check.h"
+#include "../pdf_check.h"
+
+#include "calculator/settings.h"
+#include "sheet/print.h"
+#include "toolkit/translation.h"
+
+#include <QDir>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QtTest>
+
+namespace {
+
+const QString Catalogue = QStringLiteral("zeltrop");
+const QStringList Shipped = {QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
+                             QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("pl"),
+                             QStringLiteral("pt_BR"), QStringLiteral("ru")};
+
+using Environment = QHash<QString, QString>;
+using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
+
+Environment environmentOf(Pairs pairs) {
+    Environment env;
+    for (const auto& [name, value] : pairs)
+        env.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    return env;
+}
+
+QStringList listOf(std::initializer_list<const char*> items) {
+    QStringList list;
+    for (const char* item : items)
+        list.append(QString::fromUtf8(item));
+    return list;
+}
+
+// The characters of a text that no font on the machine draws: each would show as an empty box.
+QString missingGlyphs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        glyphs += run.glyphIndexes().size();
+        if (run.glyphIndexes().contains(0))
+            return QStringLiteral("%1 (in %2)").arg(text, run.rawFont().familyName());
+    }
+    return glyphs > 0 || text.trimmed().isEmpty() ? QString() : text;
+}
+
+// Every caption of a window fits its control across and down, uncut, at no less than the
+// layouts' smallest size (or the size the English already has, where that is smaller), and
+// every letter of it has a glyph.
+void checkWindowTexts(const toolkit::Form& form, const QString& state) {
+    for (QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<toolkit::TextBox*>(w) != nullptr)
+            continue; // the frequency, as typed
+        const QString text = testing::shownText(w);
+        if (text.isEmpty())
+            continue;
+        const QString where =
+            QStringLiteral("%1, %2 %3: \"%4\"").arg(state, form.objectName(), w->objectName(), text);
+        const QString missing = missingGlyphs(text, w->font());
+        QVERIFY2(missing.isEmpty(), qPrintable(where + QStringLiteral(": no glyph for ") + missing));
+        const qreal across = QFontMetricsF(w->font()).horizontalAdvance(text);
+        QVERIFY2(
+            across <= testing::captionRoom(w),
+            qPrintable(where + QStringLiteral(": %1 px for %2 px").arg(across).arg(testing::captionRoom(w))));
+        const int smallest = std::min(toolkit::SmallestPixelSize, testing::layoutFontOf(w).pixelSize());
+        if (const auto* label = qobject_cast<const toolkit::Label*>(w)) {
+            QVERIFY2(!label->isCut(), qPrintable(where + QStringLiteral(": cut")));
+            const QFontMetricsF metrics(w->font());
+            const QRectF ink =
+                metrics.tightBoundingRect(text).translated(0, label->textTop() + metrics.ascent());
+            const int shown = std::min(w->height(), form.height() - w->y());
+            QVERIFY2(
+                ink.top() >= 0 && ink.bottom() <= shown,
+                qPrintable(
+                    where +
+                    QStringLiteral(": ink %1..%2 in %3 px").arg(ink.top()).arg(ink.bottom()).arg(shown)));
+            // Down, a label may make its text smaller still to keep its letters whole; the
+            // English sets the floor there.
+            continue;
+        }
+        QVERIFY2(w->font().pixelSize() >= smallest,
+                 qPrintable(where + QStringLiteral(": set at %1 px").arg(w->font().pixelSize())));
+    }
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        toolkit::removeTranslations();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            qunsetenv(name);
+    }
+
+    // The language asked for, as gettext reads it: LC_ALL, LC_MESSAGES, LANG in that order, the
+    // LANGUAGE list in its place unless the locale is C or POSIX, and each language with its
+    // territory first and then alone.
+    void requestedLanguagesFollowGettext_data() {
+        QTest::addColumn<Environment>("environment");
+        QTest::addColumn<QStringList>("languages");
+        auto row = [](const char* name, Pairs env, std::initializer_list<const char*> languages) {
+            QTest::newRow(name) << environmentOf(env) << listOf(languages);
+        };
+        const char* const de = "de_DE.UTF-8";
+        row("nothing set", {}, {});
+        row("LANG", {{"LANG", de}}, {"de_DE", "de"});
+        row("LC_MESSAGES before LANG", {{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", de}}, {"de_DE", "de"});
+        row("LC_ALL before both", {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", de}, {"LANG", "fr_FR"}},
+            {"ru_RU", "ru"});
+        row("an empty LC_ALL counts as unset", {{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, {"ja_JP", "ja"});
+        row("codeset and modifier dropped", {{"LANG", "de_DE.ISO-8859-15@euro"}}, {"de_DE", "de"});
+        row("LANGUAGE in the locale's place", {{"LANG", de}, {"LANGUAGE", "pt_BR:fr"}},
+            {"pt_BR", "pt", "fr"});
+        row("LANGUAGE with empty entries", {{"LANG", de}, {"LANGUAGE", ":it::pl:"}}, {"it", "pl"});
+        row("LANGUAGE ignored in the C locale", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, {});
+        row("LANGUAGE ignored in C.UTF-8", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, {});
+        row("LANGUAGE ignored in POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, {});
+        row("LANGUAGE ignored with no locale", {{"LANGUAGE", "de"}}, {});
+        row("the numbers' locale chooses no words", {{"LC_NUMERIC", de}}, {});
+    }
+    void requestedLanguagesFollowGettext() {
+        QFETCH(Environment, environment);
+        QFETCH(QStringList, languages);
+        const QStringList asked = toolkit::requestedLanguages(
+            [&](const char* name) { return environment.value(QString::fromLatin1(name)); });
+        QCOMPARE(asked, languages);
+    }
+
+    // From the process's own environment, the first language asked for that has a catalogue is
+    // put in, English (the texts as written) included, and the texts read in it.
+    void catalogueChosenFromTheEnvironment_data() {
+        QTest::addColumn<Environment>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("calculate");
+        auto row = [](const char* name, Pairs env, const char* language, const char* calculate) {
+            QTest::newRow(name) << environmentOf(env) << QString::fromLatin1(language)
+                                << QString::fromUtf8(calculate);
+        };
+        row("German locale", {{"LANG", "de_DE.UTF-8"}}, "de", "Berechnen");
+        row("Austrian locale, German words", {{"LC_MESSAGES", "de_AT.UTF-8"}}, "de", "Berechnen");
+        row("Brazilian Portuguese first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:de"}}, "pt_BR",
+            "Calcular");
+        row("no European Portuguese, French next", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt_PT:fr"}}, "fr",
+            "Calculer");
+        row("Japanese", {{"LC_ALL", "ja_JP.UTF-8"}}, "ja", "計算");
+        row("English asked for first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "", "Calculate");
+        row("a language not shipped", {{"LANG", "sv_SE.UTF-8"}}, "", "Calculate");
+        row("the C locale", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, "", "Calculate");
+    }
+    void catalogueChosenFromTheEnvironment() {
+        QFETCH(Environment, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, calculate);
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            qunsetenv(name);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            qputenv(it.key().toLatin1().constData(), it.value().toUtf8());
+        QCOMPARE(toolkit::installTranslations(*QCoreApplication::instance(), Catalogue), language);
+        QCOMPARE(QCoreApplication::translate("calculator::Form1", "Calculate"), calculate);
+    }
+
+    void everyLanguageIsBuiltIn() {
+        QStringList shipped = toolkit::shippedLanguages(Catalogue);
+        shipped.sort();
+        QCOMPARE(shipped, Shipped);
+        // Qt's own catalogue comes with each (Debian's qt6-translations-l10n).
+        for (const QString& language : Shipped)
+            QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                   QStringLiteral("/qtbase_%1.qm").arg(language)),
+                     qPrintable(language));
+    }
+
+    // Each language's texts on both windows, in each state that puts other words up: the start,
+    // figures, inches, the dipole, the rejection and the quit question.
+    void everyTextFitsAndHasItsGlyphs_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Shipped)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyTextFitsAndHasItsGlyphs() {
+        QFETCH(QString, language);
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        const QLocale locale(language);
+        testing::Calculator calc(locale);
+        const QString shots = qEnvironmentVariable("ZELTROP_TRANSLATION_SHOTS");
+        auto check = [&](const char* state) {
+            checkWindowTexts(calc.form(), QString::fromLatin1(state));
+            checkWindowTexts(calc.sheet(), QString::fromLatin1(state));
+            // Pictures of each state for a person to look at.
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                calc.form().grab().save(
+                    QStringLiteral("%1/%2-%3-window.png").arg(shots, language, QString::fromLatin1(state)));
+                calc.sheet().grab().save(
+                    QStringLiteral("%1/%2-%3-sheet.png").arg(shots, language, QString::fromLatin1(state)));
+            }
+        };
+        check("start");
+        calc.type(locale.toString(146.52));
+        QVERIFY(!calc.calculate().seen);
+        QVERIFY(!calc.calcText("Label3").isEmpty());
+        check("feet");
+        // The tape-measure reading, and what a screen reader is told, have glyphs too.
+        for (QWidget* w : calc.form().findChildren<QWidget*>()) {
+            const QString missing =
+                missingGlyphs(w->accessibleName() + u' ' + w->accessibleDescription(), QFont());
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
+        QVERIFY(!calc.form().tapeReading(false).isEmpty());
+        calc.press("Option2");
+        calc.type(locale.toString(1.8));
+        QVERIFY(!calc.calculate().seen);
+        check("inches");
+        calc.press("Dipole");
+        check("dipole");
+
+        calc.type(QStringLiteral("abc"));
+        const testing::SeenMessageBox rejection = calc.calculate();
+        QVERIFY(rejection.seen);
+        QVERIFY2(missingGlyphs(rejection.text, QApplication::font()).isEmpty(), qPrintable(rejection.text));
+        testing::MessageBoxAnswerer no(QMessageBox::No);
+        calc.press("Command3");
+        QVERIFY(no.seen().seen);
+        QVERIFY2(missingGlyphs(no.seen().text + no.seen().title, QApplication::font()).isEmpty(),
+                 qPrintable(no.seen().text));
+        for (const QString& button : no.seen().buttonTexts)
+            QVERIFY2(missingGlyphs(button, QApplication::font()).isEmpty(), qPrintable(button));
+    }
+
+    // The printed page holds every text of the sheet whole, each letter mapped back to its
+    // character (pdftotext reads them from the page Qt writes).
+    void printedSheetHoldsEveryText_data() { everyTextFitsAndHasItsGlyphs_data(); }
+    void printedSheetHoldsEveryText() {
+        QFETCH(QString, language);
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        const QLocale locale(language);
+        testing::Calculator calc(locale);
+        calc.type(locale.toString(146.52));
+        QVERIFY(!calc.calculate().seen);
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QPdfWriter pdf(file);
+            sheet::printCuttingSheet(pdf);
+        }
+        // Ligatures ("fi") come back as one character each: compared in compatibility form.
+        auto squeezed = [](const QString& text) {
+            return text.normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        const QString page = squeezed(testing::pdfFacts(file).text);
+        for (const QWidget* w : calc.sheet().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString text = testing::shownText(w);
+            QVERIFY2(page.contains(squeezed(text)),
+                     qPrintable(
+                         QStringLiteral("%1: \"%2\" not on the page:\n%3").arg(w->objectName(), text, page)));
+        }
+    }
+
+    // German where a user meets it: the captions of both windows, the boxes with Qt's own
+    // buttons, the names and readings a screen reader is given.
+    void germanReadsGerman() {
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, QStringLiteral("de")));
+        const QLocale german(QStringLiteral("de_DE"));
+        testing::Calculator calc(german);
+        QCOMPARE(calc.form().button(QStringLiteral("Command1")).text(), QStringLiteral("Berechnen"));
+        QCOMPARE(calc.form().option(QStringLiteral("Option1")).text(), QStringLiteral("In Fuß rechnen"));
+        QCOMPARE(calc.calcText("Label5"), QStringLiteral("Länge Strahler A in "));
+        QCOMPARE(calc.calcText("Label8"), QStringLiteral("Fuß"));
+        QCOMPARE(calc.sheetText("Label2"), QStringLiteral("Frequenz in MHz"));
+        QCOMPARE(calc.sheetText("Label10"), QStringLiteral("Hinweise per E-Mail: quorvin@example.net"));
+        QCOMPARE(calc.form().textBox(QStringLiteral("Text1")).accessibleName(),
+                 QStringLiteral("Frequenz in Megahertz"));
+
+        calc.type(QStringLiteral("146,52"));
+        QVERIFY(!calc.calculate().seen);
+        QCOMPARE(calc.calcText("Label3"), QStringLiteral("1,597"));
+        toolkit::Label& valueA = calc.form().label(QStringLiteral("Label3"));
+        QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Fuß"));
+        QCOMPARE(valueA.spokenText(), QStringLiteral("1,597 Fuß"));
+        QCOMPARE(calc.form().tapeReading(false), QStringLiteral("1 Fuß 7 3/16 Zoll \u00B7 48,7 cm"));
+        QCOMPARE(calc.form().button(QStringLiteral("Quarter")).accessibleDescription(),
+                 QStringLiteral("ausgewählt"));
+
+        calc.press("Option2");
+        QCOMPARE(calc.calcText("Label8"), QStringLiteral("Zoll"));
+        QCOMPARE(calc.sheetText("Label13"), QStringLiteral("eines Zolls, nicht 1/32 Zoll."));
+        QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Zoll"));
+
+        calc.type(QStringLiteral("abc"));
+        const testing::SeenMessageBox rejection = calc.calculate();
+        QCOMPARE(rejection.text, QStringLiteral("Die Eingabe muss eine Zahl in MHz sein"));
+        QCOMPARE(rejection.buttonTexts, QStringList{QStringLiteral("OK")});
+
+        testing::MessageBoxAnswerer no(QMessageBox::No);
+        calc.press("Command3");
+        QCOMPARE(no.seen().title, QStringLiteral("Frage..."));
+        QVERIFY2(no.seen().text.startsWith(QStringLiteral("Möchten Sie das Programm wirklich beenden?")),
+                 qPrintable(no.seen().text));
+        QVERIFY(no.seen().text.endsWith(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)));
+        QCOMPARE(no.seen().buttonTexts, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    }
+
+    // With no catalogue the texts are those the sources are written in.
+    void englishIsTheSourceLanguage() {
+        testing::Calculator calc;
+        QCOMPARE(calc.calcText("Label5"), QStringLiteral("Lenth of Radial A in"));
+        QCOMPARE(calc.sheetText("Label10"), QStringLiteral("Comments please E-Mail quorvin@example.net"));
+        testing::MessageBoxAnswerer no(QMessageBox::No);
+        calc.press("Command3");
+        QCOMPARE(no.seen().buttonTexts, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"

@@ -1,0 +1,115 @@
+#include "toolkit/translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace toolkit {
+
+namespace {
+
+const QString Catalogues = QStringLiteral(":/i18n");
+// The language the program's texts are written in: asking for it finds them as they stand.
+const QString SourceLanguage = QStringLiteral("en");
+
+// "de_DE.UTF-8@euro" to "de_DE"; "C.UTF-8" to "C".
+QString withoutCodeset(QString name) {
+    name.truncate(name.indexOf(u'@') < 0 ? name.size() : name.indexOf(u'@'));
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return name;
+}
+
+} // namespace
+
+QStringList requestedLanguages(const std::function<QString(const char*)>& variable) {
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    const QString messages = withoutCodeset(locale);
+    if (messages.isEmpty() || messages == u"C" || messages == u"POSIX")
+        return {};
+    const QString list = variable("LANGUAGE");
+    QStringList languages;
+    for (const QString& entry : list.isEmpty() ? QStringList{locale} : list.split(u':', Qt::SkipEmptyParts)) {
+        const QString language = withoutCodeset(entry);
+        if (language.isEmpty())
+            continue;
+        languages.append(language);
+        const qsizetype territory = language.indexOf(u'_');
+        if (territory > 0)
+            languages.append(language.left(territory));
+    }
+    languages.removeDuplicates();
+    return languages;
+}
+
+QStringList requestedLanguages() {
+    return requestedLanguages([](const char* name) { return qEnvironmentVariable(name); });
+}
+
+QStringList shippedLanguages(const QString& catalogue) {
+    QStringList languages;
+    const QString prefix = catalogue + u'_';
+    for (const QString& file : QDir(Catalogues).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        languages.append(file.mid(prefix.size()).chopped(3));
+    return languages;
+}
+
+namespace {
+
+QList<QTranslator*>& installed() {
+    static QList<QTranslator*> translators;
+    return translators;
+}
+
+} // namespace
+
+bool installLanguage(QCoreApplication& app, const QString& catalogue, const QString& language) {
+    // Only the catalogue of that very language: "de_AT" is asked for as "de" next.
+    const QString file = QStringLiteral("%1/%2_%3.qm").arg(Catalogues, catalogue, language);
+    auto* own = new QTranslator(&app);
+    if (!QFile::exists(file) || !own->load(file)) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    installed().append(own);
+    // Qt's own catalogue ("Yes", "No"); the program's words stand without it.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed().append(qt);
+    } else {
+        delete qt;
+    }
+    return true;
+}
+
+void removeTranslations() {
+    for (QTranslator* translator : installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed().clear();
+}
+
+bool translationsInstalled() {
+    return !installed().isEmpty();
+}
+
+QString installTranslations(QCoreApplication& app, const QString& catalogue) {
+    for (const QString& language : requestedLanguages()) {
+        if (language.section(u'_', 0, 0) == SourceLanguage)
+            return QString();
+        if (installLanguage(app, catalogue, language))
+            return language;
+    }
+    return QString();
+}
+
+} // namespace toolkit

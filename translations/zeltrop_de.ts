@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>calculator::Form1</name>
+    <message>
+        <source>Input must be a number in Mhz</source>
+        <translation>Die Eingabe muss eine Zahl in MHz sein</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <translation>Möchten Sie das Programm wirklich beenden?   Bilder mit freundlicher Genehmigung von %1</translation>
+    </message>
+    <message>
+        <source>Question...</source>
+        <translation>Frage...</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <translation>Viertelwellen-Groundplane mit Radials: Strahler A senkrecht; vier Radials B, C, D und E, jedes 1,05-mal so lang wie A, um 45 Grad nach unten geneigt; Speisepunkt mit Koaxkabel den Mast hinunter</translation>
+    </message>
+    <message>
+        <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <translation>Dipol als Inverted-V: Länge A ist der ganze Draht, beide Schenkel zusammen; jeder Schenkel ist halb so lang wie A; Speisepunkt mit Koaxkabel den Mast hinunter</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipol</translation>
+    </message>
+    <message>
+        <source>Quarter Wave</source>
+        <translation>Viertelwelle</translation>
+    </message>
+    <message>
+        <source>Calculate in Feet</source>
+        <translation>In Fuß rechnen</translation>
+    </message>
+    <message>
+        <source>Calculate in Inches</source>
+        <translation>In Zoll rechnen</translation>
+    </message>
+    <message>
+        <source>Frequency in megahertz</source>
+        <translation>Frequenz in Megahertz</translation>
+    </message>
+    <message>
+        <source>Print the cutting sheet</source>
+        <translation>Zuschnittblatt drucken</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal feet</source>
+        <translation>Längen in Dezimal-Fuß</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal inches</source>
+        <translation>Längen in Dezimal-Zoll</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials</source>
+        <translation>Viertelwellenantenne mit Radials</translation>
+    </message>
+    <message>
+        <source>Dipole antenna</source>
+        <translation>Dipolantenne</translation>
+    </message>
+    <message>
+        <source>Antenna diagram</source>
+        <translation>Antennenskizze</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>spoken after a figure</comment>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <comment>spoken after a figure</comment>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Length A in %1</source>
+        <translation>Länge A in %1</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in %1</source>
+        <translation>Länge B-D, jedes Radial, in %1</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programm von Quorvin</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Länge Radials B-D in </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in</source>
+        <translation>Länge Strahler A in </translation>
+    </message>
+    <message>
+        <source>Enter Frequency in Mhz</source>
+        <translation>Frequenz in MHz eingeben</translation>
+    </message>
+    <message>
+        <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <translation>Sendefrequenz eingeben, dann die Antenne nach Anleitung auf Ihre Frequenz zuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 Fuß</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 Zoll</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>The cutting sheet was not printed: %1.</source>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Form2</name>
+    <message>
+        <source> a foot not 12 inches</source>
+        <translation> eines Fußes, nicht 12 Zoll</translation>
+    </message>
+    <message>
+        <source>an inch Not 1/32 of an inch.</source>
+        <translation>eines Zolls, nicht 1/32 Zoll.</translation>
+    </message>
+    <message>
+        <source>Comments please E-Mail %1</source>
+        <translation>Hinweise per E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
+        <translation>  B, C, D und E sollten im 45-Grad-Winkel stehen, sonst leidet das SWR.</translation>
+    </message>
+    <message>
+        <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
+        <translation>Antenne etwas länger zuschneiden und auf SWR abgleichen. Kürzen geht immer, verlängern nicht.</translation>
+    </message>
+    <message>
+        <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <translation>Bitte denken Sie daran: Die Werte sind in 1/10 (Zehnteln) </translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programm von Quorvin</translation>
+    </message>
+    <message>
+        <source>Frequency in Mhz</source>
+        <translation>Frequenz in MHz</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in </source>
+        <translation>Länge Strahler A in </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Länge Radials B-D in </translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>%1 could not be completed.
+
+%2</source>
+        <translation>%1 konnte nicht abgeschlossen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 goes on running.</source>
+        <translation>%1 läuft weiter.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Der Arbeitsspeicher reichte nicht aus.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; has no control called %2.</source>
+        <translation>Das Fenster „%1“ hat kein Steuerelement namens %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <translation>Das Bild „%1“ konnte nicht aus dem Ordner %2 gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
+        <translation>es ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket kann kein Bild enthalten)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>es ist ein Ordner, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>die Berechtigung zum Lesen fehlt</translation>
+    </message>
+    <message>
+        <source>damaged data</source>
+        <translation>beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or GIF picture</source>
+        <translation>es ist kein JPEG- oder GIF-Bild</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too large (%1)</source>
+        <translation>das Bild ist beschädigt oder zu groß (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>das Bild ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged: its data ends early or is broken</source>
+        <translation>das Bild ist beschädigt: seine Daten enden zu früh oder sind fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s library (libcups) could not be loaded</source>
+        <translation>die Bibliothek des Drucksystems (libcups) konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not list its printers (%2)</source>
+        <translation>der Druckserver %1 hat seine Drucker nicht aufgelistet (%2)</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
+        <translation>es gibt keinen Drucker „%1“, den %2 nennt; setzen Sie %2 auf einen der Drucker dieses Computers oder entfernen Sie die Variable, und starten Sie %3 neu</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>auf diesem Computer ist kein Drucker eingerichtet; fügen Sie in den Druckereinstellungen einen hinzu und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
+        <translation>auf diesem Computer ist kein Standarddrucker eingerichtet; wählen Sie einen seiner %1 Drucker als Standard (zum Beispiel: lpoptions -d %2) und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>der Drucker „%1“ nimmt keine Aufträge an%2</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
+        <translation>der Drucker „%1“ ist angehalten%2; setzen Sie ihn fort und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
+        <translation>im temporären Ordner %1 ist kein Platz mehr für die Seite (%2); schaffen Sie dort Platz oder setzen Sie TMPDIR auf einen Ordner mit freiem Platz und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
+        <translation>in den temporären Ordner %1 kann nicht geschrieben werden (%2); setzen Sie TMPDIR auf einen beschreibbaren Ordner und starten Sie %3 neu</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
+        <translation>der temporäre Ordner %1 existiert nicht (%2); setzen Sie TMPDIR auf einen vorhandenen Ordner und starten Sie %3 neu</translation>
+    </message>
+    <message>
+        <source>the page could not be written to the temporary folder %1 (%2)</source>
+        <translation>die Seite konnte nicht in den temporären Ordner %1 geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
+        <translation>der Druckserver ist nicht erreichbar, weil der Druckdienst (CUPS) auf diesem Computer nicht läuft (%1 hat ihn unter %2 gesucht); starten Sie ihn und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>der Druckserver ist nicht erreichbar: der Druckserver %1 antwortet nicht; prüfen Sie, ob er läuft und dieser Computer ihn erreichen kann, und drücken Sie dann erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
+        <translation>der Druckserver lässt Sie nicht auf „%1“ drucken%2; bitten Sie den Betreuer des Druckers um das Recht zu drucken</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
+        <translation>der Drucker „%1“ ist nicht mehr auf dem Druckserver%2; wählen Sie einen anderen Standarddrucker und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
+        <translation>der Drucker „%1“ akzeptiert eine der für ihn gesetzten Optionen nicht%2; prüfen Sie seine Optionen (lpoptions -p %1) und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
+        <translation>der Druckserver war während der Annahme des Auftrags nicht mehr erreichbar%1; sorgen Sie dafür, dass der Druckdienst (CUPS) läuft, und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; refused the job%2</source>
+        <translation>der Drucker „%1“ hat den Auftrag abgelehnt%2</translation>
+    </message>
+    <message>
+        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
+        <translation>die in den temporären Ordner %1 geschriebene Seite ist unvollständig; drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation>die Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation>die Seite konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cancelled the job</source>
+        <translation>der Drucker „%1“ hat den Auftrag abgebrochen</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; aborted the job</source>
+        <translation>der Drucker „%1“ hat den Auftrag mit einem Fehler beendet</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Start von %1</translation>
+    </message>
+</context>
+</TS>

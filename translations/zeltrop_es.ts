@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>calculator::Form1</name>
+    <message>
+        <source>Input must be a number in Mhz</source>
+        <translation>La entrada debe ser un número en MHz</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <translation>¿Seguro que desea salir?   Imágenes por cortesía de %1</translation>
+    </message>
+    <message>
+        <source>Question...</source>
+        <translation>Pregunta...</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <translation>Antena de cuarto de onda con radiales: radiante A vertical; cuatro radiales B, C, D y E, cada uno 1,05 veces A, inclinados 45 grados hacia abajo; punto de alimentación con el coaxial bajando por el mástil</translation>
+    </message>
+    <message>
+        <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <translation>Dipolo en V invertida: la longitud A es el hilo entero, los dos brazos juntos; cada brazo mide la mitad de A; punto de alimentación con el coaxial bajando por el mástil</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipolo</translation>
+    </message>
+    <message>
+        <source>Quarter Wave</source>
+        <translation>Cuarto de onda</translation>
+    </message>
+    <message>
+        <source>Calculate in Feet</source>
+        <translation>Calcular en pies</translation>
+    </message>
+    <message>
+        <source>Calculate in Inches</source>
+        <translation>Calcular en pulgadas</translation>
+    </message>
+    <message>
+        <source>Frequency in megahertz</source>
+        <translation>Frecuencia en megahercios</translation>
+    </message>
+    <message>
+        <source>Print the cutting sheet</source>
+        <translation>Imprimir la hoja de corte</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal feet</source>
+        <translation>Longitudes en pies decimales</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal inches</source>
+        <translation>Longitudes en pulgadas decimales</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials</source>
+        <translation>Antena de cuarto de onda con radiales</translation>
+    </message>
+    <message>
+        <source>Dipole antenna</source>
+        <translation>Antena dipolo</translation>
+    </message>
+    <message>
+        <source>Antenna diagram</source>
+        <translation>Diagrama de la antena</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>spoken after a figure</comment>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <comment>spoken after a figure</comment>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>Length A in %1</source>
+        <translation>Longitud A en %1</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in %1</source>
+        <translation>Longitud B-D, cada radial, en %1</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>elegido</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>no elegido</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programa de Quorvin</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Longitud radiales B-D en </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in</source>
+        <translation>Longitud radiante A en </translation>
+    </message>
+    <message>
+        <source>Enter Frequency in Mhz</source>
+        <translation>Escriba la frecuencia en MHz</translation>
+    </message>
+    <message>
+        <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <translation>Introduzca la frecuencia de transmisión deseada y corte la antena para su frecuencia según la guía</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 pies</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 pulg.</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>The cutting sheet was not printed: %1.</source>
+        <translation>La hoja de corte no se imprimió: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Form2</name>
+    <message>
+        <source> a foot not 12 inches</source>
+        <translation> de pie, no en 12 pulgadas</translation>
+    </message>
+    <message>
+        <source>an inch Not 1/32 of an inch.</source>
+        <translation>de pulgada, no 1/32 de pulgada.</translation>
+    </message>
+    <message>
+        <source>Comments please E-Mail %1</source>
+        <translation>Opiniones por e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
+        <translation>  B, C, D y E deben ir a 45 grados; si no, la ROE se verá afectada.</translation>
+    </message>
+    <message>
+        <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
+        <translation>Corte la antena algo más larga y ajuste la ROE. Recuerde: se puede cortar, pero no añadir.</translation>
+    </message>
+    <message>
+        <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <translation>Recuerde que todos los cálculos están en 1/10 (décimas) </translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programa de Quorvin</translation>
+    </message>
+    <message>
+        <source>Frequency in Mhz</source>
+        <translation>Frecuencia en MHz</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in </source>
+        <translation>Longitud radiante A en </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Longitud radiales B-D en </translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>%1 could not be completed.
+
+%2</source>
+        <translation>No se pudo completar: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 goes on running.</source>
+        <translation>%1 sigue funcionando.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>No había memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; has no control called %2.</source>
+        <translation>La ventana «%1» no tiene ningún control llamado %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <translation>No se pudo leer la imagen «%1» de la carpeta %2: %3.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
+        <translation>no es un archivo normal (una tubería, un dispositivo o un socket no pueden contener una imagen)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>es una carpeta, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>no hay permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>damaged data</source>
+        <translation>datos dañados</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or GIF picture</source>
+        <translation>no es una imagen JPEG ni GIF</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too large (%1)</source>
+        <translation>la imagen está dañada o es demasiado grande (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>la imagen está dañada (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged: its data ends early or is broken</source>
+        <translation>la imagen está dañada: sus datos terminan antes de tiempo o están rotos</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s library (libcups) could not be loaded</source>
+        <translation>no se pudo cargar la biblioteca del sistema de impresión (libcups)</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not list its printers (%2)</source>
+        <translation>el servidor de impresión %1 no dio la lista de sus impresoras (%2)</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
+        <translation>no existe la impresora «%1», la que indica %2; ponga en %2 una de las impresoras de este equipo, o elimínela, y vuelva a iniciar %3</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>no hay ninguna impresora configurada en este equipo; añada una en la configuración de impresoras y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
+        <translation>no hay impresora predeterminada en este equipo; elija una de sus %1 impresoras como predeterminada (por ejemplo: lpoptions -d %2) y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>la impresora «%1» no acepta trabajos%2</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
+        <translation>la impresora «%1» está en pausa%2; reanúdela y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
+        <translation>no queda espacio en la carpeta temporal %1 para la página (%2); libere espacio, o ponga en TMPDIR una carpeta con espacio, y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
+        <translation>no se puede escribir en la carpeta temporal %1 (%2); ponga en TMPDIR una carpeta con permiso de escritura y vuelva a iniciar %3</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
+        <translation>la carpeta temporal %1 no existe (%2); ponga en TMPDIR una carpeta que exista y vuelva a iniciar %3</translation>
+    </message>
+    <message>
+        <source>the page could not be written to the temporary folder %1 (%2)</source>
+        <translation>no se pudo escribir la página en la carpeta temporal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
+        <translation>no se puede contactar con el servidor de impresión porque el servicio de impresión (CUPS) no está en marcha en este equipo (%1 lo buscó en %2); inícielo y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>no se puede contactar con el servidor de impresión: el servidor de impresión %1 no responde; compruebe que está en marcha y que este equipo puede llegar a él, y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
+        <translation>el servidor de impresión no le permite imprimir en «%1»%2; pida permiso para imprimir a quien administre la impresora</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
+        <translation>la impresora «%1» ya no está en el servidor de impresión%2; elija otra impresora predeterminada y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
+        <translation>la impresora «%1» no admite una de las opciones que tiene puestas%2; revise sus opciones (lpoptions -p %1) y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
+        <translation>el servidor de impresión desapareció mientras recibía el trabajo%1; asegúrese de que el servicio de impresión (CUPS) está en marcha y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; refused the job%2</source>
+        <translation>la impresora «%1» rechazó el trabajo%2</translation>
+    </message>
+    <message>
+        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
+        <translation>la página escrita en la carpeta temporal %1 quedó incompleta; vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation>no se pudo empezar la página</translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation>no se pudo terminar la página</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cancelled the job</source>
+        <translation>la impresora «%1» canceló el trabajo</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; aborted the job</source>
+        <translation>la impresora «%1» abortó el trabajo</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>El inicio de %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>calculator::Form1</name>
+    <message>
+        <source>Input must be a number in Mhz</source>
+        <translation>La saisie doit être un nombre en MHz</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <translation>Voulez-vous vraiment quitter ?   Images avec l’aimable autorisation de %1</translation>
+    </message>
+    <message>
+        <source>Question...</source>
+        <translation>Question...</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <translation>Antenne quart d’onde avec radians : brin rayonnant A vertical ; quatre radians B, C, D et E, chacun 1,05 fois A, inclinés à 45 degrés vers le bas ; point d’alimentation avec le coaxial descendant le long du mât</translation>
+    </message>
+    <message>
+        <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <translation>Dipôle en V inversé : la longueur A est le fil entier, les deux brins ensemble ; chaque brin fait la moitié de A ; point d’alimentation avec le coaxial descendant le long du mât</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipôle</translation>
+    </message>
+    <message>
+        <source>Quarter Wave</source>
+        <translation>Quart d’onde</translation>
+    </message>
+    <message>
+        <source>Calculate in Feet</source>
+        <translation>Calculer en pieds</translation>
+    </message>
+    <message>
+        <source>Calculate in Inches</source>
+        <translation>Calculer en pouces</translation>
+    </message>
+    <message>
+        <source>Frequency in megahertz</source>
+        <translation>Fréquence en mégahertz</translation>
+    </message>
+    <message>
+        <source>Print the cutting sheet</source>
+        <translation>Imprimer la fiche de coupe</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal feet</source>
+        <translation>Longueurs en pieds décimaux</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal inches</source>
+        <translation>Longueurs en pouces décimaux</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials</source>
+        <translation>Antenne quart d’onde avec radians</translation>
+    </message>
+    <message>
+        <source>Dipole antenna</source>
+        <translation>Antenne dipôle</translation>
+    </message>
+    <message>
+        <source>Antenna diagram</source>
+        <translation>Schéma de l’antenne</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>spoken after a figure</comment>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <comment>spoken after a figure</comment>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>Length A in %1</source>
+        <translation>Longueur A en %1</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in %1</source>
+        <translation>Longueur B-D, chaque radian, en %1</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>choisi</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>non choisi</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programme de Quorvin</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Longueur radians B-D en </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in</source>
+        <translation>Longueur brin A en </translation>
+    </message>
+    <message>
+        <source>Enter Frequency in Mhz</source>
+        <translation>Entrez la fréquence en MHz</translation>
+    </message>
+    <message>
+        <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <translation>Entrez la fréquence d’émission voulue, puis coupez l’antenne pour votre fréquence selon le guide</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 pi</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 po</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>The cutting sheet was not printed: %1.</source>
+        <translation>La fiche de coupe n’a pas été imprimée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Form2</name>
+    <message>
+        <source> a foot not 12 inches</source>
+        <translation> de pied, pas en 12 pouces</translation>
+    </message>
+    <message>
+        <source>an inch Not 1/32 of an inch.</source>
+        <translation>de pouce, pas en 1/32 de pouce.</translation>
+    </message>
+    <message>
+        <source>Comments please E-Mail %1</source>
+        <translation>Avis par e-mail : %1</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
+        <translation>  B, C, D et E doivent être inclinés à 45 degrés, sinon le ROS en pâtira.</translation>
+    </message>
+    <message>
+        <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
+        <translation>Coupez l’antenne un peu plus longue et ajustez le ROS. On peut couper, mais pas rallonger.</translation>
+    </message>
+    <message>
+        <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <translation>N’oubliez pas que les calculs sont en 1/10 (dixièmes) </translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programme de Quorvin</translation>
+    </message>
+    <message>
+        <source>Frequency in Mhz</source>
+        <translation>Fréquence en MHz</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in </source>
+        <translation>Longueur brin A en </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Longueur radians B-D en </translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>%1 could not be completed.
+
+%2</source>
+        <translation>%1 n’a pas pu aboutir.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 goes on running.</source>
+        <translation>%1 continue de fonctionner.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>La mémoire était insuffisante.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; has no control called %2.</source>
+        <translation>La fenêtre « %1 » n’a pas de contrôle nommé %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <translation>L’image « %1 » n’a pas pu être lue dans le dossier %2 : %3.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
+        <translation>ce n’est pas un fichier ordinaire (un tube, un périphérique ou un socket ne peut pas contenir d’image)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>c’est un dossier, pas un fichier image</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>la permission de le lire est refusée</translation>
+    </message>
+    <message>
+        <source>damaged data</source>
+        <translation>données endommagées</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or GIF picture</source>
+        <translation>ce n’est pas une image JPEG ou GIF</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too large (%1)</source>
+        <translation>l’image est endommagée ou trop grande (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>l’image est endommagée (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged: its data ends early or is broken</source>
+        <translation>l’image est endommagée : ses données s’arrêtent trop tôt ou sont corrompues</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s library (libcups) could not be loaded</source>
+        <translation>la bibliothèque du système d’impression (libcups) n’a pas pu être chargée</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not list its printers (%2)</source>
+        <translation>le serveur d’impression %1 n’a pas fourni la liste de ses imprimantes (%2)</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
+        <translation>il n’y a pas d’imprimante « %1 », celle que nomme %2 ; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>aucune imprimante n’est configurée sur cet ordinateur ; ajoutez-en une dans les paramètres d’impression et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
+        <translation>aucune imprimante par défaut n’est configurée sur cet ordinateur ; choisissez l’une de ses %1 imprimantes par défaut (par exemple : lpoptions -d %2) et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>l’imprimante « %1 » n’accepte pas de travaux%2</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
+        <translation>l’imprimante « %1 » est en pause%2 ; relancez-la et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
+        <translation>il n’y a plus de place dans le dossier temporaire %1 pour la page (%2) ; faites-y de la place, ou donnez à TMPDIR un dossier qui en a, et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
+        <translation>impossible d’écrire dans le dossier temporaire %1 (%2) ; donnez à TMPDIR un dossier accessible en écriture et relancez %3</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
+        <translation>le dossier temporaire %1 n’existe pas (%2) ; donnez à TMPDIR un dossier qui existe et relancez %3</translation>
+    </message>
+    <message>
+        <source>the page could not be written to the temporary folder %1 (%2)</source>
+        <translation>la page n’a pas pu être écrite dans le dossier temporaire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
+        <translation>le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2) ; démarrez-le et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>le serveur d’impression est injoignable : le serveur d’impression %1 ne répond pas ; vérifiez qu’il tourne et que cet ordinateur peut le joindre, puis appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
+        <translation>le serveur d’impression ne vous permet pas d’imprimer sur « %1 »%2 ; demandez le droit d’imprimer à la personne qui gère l’imprimante</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
+        <translation>l’imprimante « %1 » n’est plus sur le serveur d’impression%2 ; choisissez une autre imprimante par défaut et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
+        <translation>l’imprimante « %1 » n’accepte pas l’une des options qui lui sont données%2 ; vérifiez ses options (lpoptions -p %1) et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
+        <translation>le serveur d’impression a disparu pendant qu’il prenait le travail%1 ; assurez-vous que le service d’impression (CUPS) tourne et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; refused the job%2</source>
+        <translation>l’imprimante « %1 » a refusé le travail%2</translation>
+    </message>
+    <message>
+        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
+        <translation>la page écrite dans le dossier temporaire %1 est incomplète ; appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation>la page n’a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation>la page n’a pas pu être terminée</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cancelled the job</source>
+        <translation>l’imprimante « %1 » a annulé le travail</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; aborted the job</source>
+        <translation>l’imprimante « %1 » a interrompu le travail</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Le démarrage de %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>calculator::Form1</name>
+    <message>
+        <source>Input must be a number in Mhz</source>
+        <translation>Il valore deve essere un numero in MHz</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <translation>Vuoi davvero uscire?   Immagini per gentile concessione di %1</translation>
+    </message>
+    <message>
+        <source>Question...</source>
+        <translation>Domanda...</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <translation>Antenna a quarto d’onda con radiali: stilo A verticale; quattro radiali B, C, D ed E, ciascuno 1,05 volte A, inclinati di 45 gradi verso il basso; punto di alimentazione con il cavo coassiale lungo il palo</translation>
+    </message>
+    <message>
+        <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <translation>Dipolo a V invertita: la lunghezza A è l’intero filo, i due bracci insieme; ogni braccio è metà di A; punto di alimentazione con il cavo coassiale lungo il palo</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipolo</translation>
+    </message>
+    <message>
+        <source>Quarter Wave</source>
+        <translation>Quarto d’onda</translation>
+    </message>
+    <message>
+        <source>Calculate in Feet</source>
+        <translation>Calcola in piedi</translation>
+    </message>
+    <message>
+        <source>Calculate in Inches</source>
+        <translation>Calcola in pollici</translation>
+    </message>
+    <message>
+        <source>Frequency in megahertz</source>
+        <translation>Frequenza in megahertz</translation>
+    </message>
+    <message>
+        <source>Print the cutting sheet</source>
+        <translation>Stampa il foglio di taglio</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal feet</source>
+        <translation>Lunghezze in piedi decimali</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal inches</source>
+        <translation>Lunghezze in pollici decimali</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials</source>
+        <translation>Antenna a quarto d’onda con radiali</translation>
+    </message>
+    <message>
+        <source>Dipole antenna</source>
+        <translation>Antenna dipolo</translation>
+    </message>
+    <message>
+        <source>Antenna diagram</source>
+        <translation>Schema dell’antenna</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>spoken after a figure</comment>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <comment>spoken after a figure</comment>
+        <translation>piedi</translation>
+    </message>
+    <message>
+        <source>Length A in %1</source>
+        <translation>Lunghezza A in %1</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in %1</source>
+        <translation>Lunghezza B-D, ogni radiale, in %1</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>scelto</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>non scelto</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>piedi</translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programma di Quorvin</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Lunghezza radiali B-D in </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in</source>
+        <translation>Lunghezza stilo A in </translation>
+    </message>
+    <message>
+        <source>Enter Frequency in Mhz</source>
+        <translation>Inserire la frequenza in MHz</translation>
+    </message>
+    <message>
+        <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <translation>Inserire la frequenza di trasmissione voluta, poi tagliare l’antenna seguendo la guida</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 piedi</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 pollici</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>The cutting sheet was not printed: %1.</source>
+        <translation>Il foglio di taglio non è stato stampato: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Form2</name>
+    <message>
+        <source> a foot not 12 inches</source>
+        <translation> di piede, non in 12 pollici</translation>
+    </message>
+    <message>
+        <source>an inch Not 1/32 of an inch.</source>
+        <translation>di pollice, non 1/32 di pollice.</translation>
+    </message>
+    <message>
+        <source>Comments please E-Mail %1</source>
+        <translation>Commenti via e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>piedi</translation>
+    </message>
+    <message>
+        <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
+        <translation>  B, C, D ed E devono essere a 45 gradi, altrimenti il ROS ne risente.</translation>
+    </message>
+    <message>
+        <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
+        <translation>Tagliate l’antenna un po’ più lunga e regolate il ROS. Si può accorciare, ma non allungare.</translation>
+    </message>
+    <message>
+        <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <translation>Ricordate che i calcoli sono espressi in 1/10 (decimi) </translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programma di Quorvin</translation>
+    </message>
+    <message>
+        <source>Frequency in Mhz</source>
+        <translation>Frequenza in MHz</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in </source>
+        <translation>Lunghezza stilo A in </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Lunghezza radiali B-D in </translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>%1 could not be completed.
+
+%2</source>
+        <translation>Impossibile completare: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 goes on running.</source>
+        <translation>%1 continua a funzionare.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>La memoria non era sufficiente.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; has no control called %2.</source>
+        <translation>La finestra «%1» non ha alcun controllo chiamato %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: %3.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
+        <translation>non è un file normale (una pipe, un dispositivo o un socket non possono contenere un’immagine)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>è una cartella, non un file immagine</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>il permesso di leggerlo è negato</translation>
+    </message>
+    <message>
+        <source>damaged data</source>
+        <translation>dati danneggiati</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or GIF picture</source>
+        <translation>non è un’immagine JPEG o GIF</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too large (%1)</source>
+        <translation>l’immagine è danneggiata o troppo grande (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>l’immagine è danneggiata (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged: its data ends early or is broken</source>
+        <translation>l’immagine è danneggiata: i suoi dati finiscono prima del previsto o sono corrotti</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s library (libcups) could not be loaded</source>
+        <translation>impossibile caricare la libreria del sistema di stampa (libcups)</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not list its printers (%2)</source>
+        <translation>il server di stampa %1 non ha elencato le sue stampanti (%2)</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
+        <translation>non esiste la stampante «%1», quella indicata da %2; impostate %2 su una delle stampanti di questo computer, o eliminatela, e riavviate %3</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
+        <translation>su questo computer non è configurata una stampante predefinita; scegliete una delle sue %1 stampanti come predefinita (ad esempio: lpoptions -d %2) e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>la stampante «%1» non accetta lavori%2</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
+        <translation>la stampante «%1» è in pausa%2; riprendetela e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
+        <translation>nella cartella temporanea %1 non c’è più spazio per la pagina (%2); liberate spazio, o impostate TMPDIR su una cartella con spazio, e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
+        <translation>impossibile scrivere nella cartella temporanea %1 (%2); impostate TMPDIR su una cartella scrivibile e riavviate %3</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
+        <translation>la cartella temporanea %1 non esiste (%2); impostate TMPDIR su una cartella esistente e riavviate %3</translation>
+    </message>
+    <message>
+        <source>the page could not be written to the temporary folder %1 (%2)</source>
+        <translation>impossibile scrivere la pagina nella cartella temporanea %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
+        <translation>il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avviatelo e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controllate che sia attivo e che questo computer possa raggiungerlo, poi premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
+        <translation>il server di stampa non vi permette di stampare su «%1»%2; chiedete il permesso di stampare a chi gestisce la stampante</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
+        <translation>la stampante «%1» non è più sul server di stampa%2; scegliete un’altra stampante predefinita e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
+        <translation>la stampante «%1» non accetta una delle opzioni impostate%2; controllate le sue opzioni (lpoptions -p %1) e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
+        <translation>il server di stampa è scomparso mentre riceveva il lavoro%1; assicuratevi che il servizio di stampa (CUPS) sia attivo e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; refused the job%2</source>
+        <translation>la stampante «%1» ha rifiutato il lavoro%2</translation>
+    </message>
+    <message>
+        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
+        <translation>la pagina scritta nella cartella temporanea %1 è incompleta; premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation>impossibile iniziare la pagina</translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation>impossibile completare la pagina</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cancelled the job</source>
+        <translation>la stampante «%1» ha annullato il lavoro</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; aborted the job</source>
+        <translation>la stampante «%1» ha interrotto il lavoro</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>L’avvio di %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>calculator::Form1</name>
+    <message>
+        <source>Input must be a number in Mhz</source>
+        <translation>Wartość musi być liczbą w MHz</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <translation>Czy na pewno chcesz zakończyć?   Rysunki dzięki uprzejmości %1</translation>
+    </message>
+    <message>
+        <source>Question...</source>
+        <translation>Pytanie...</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <translation>Antena ćwierćfalowa z przeciwwagami: promiennik A pionowo; cztery przeciwwagi B, C, D i E, każda 1,05 długości A, opadające pod kątem 45 stopni; punkt zasilania z kablem koncentrycznym wzdłuż masztu</translation>
+    </message>
+    <message>
+        <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <translation>Dipol w układzie odwróconego V: długość A to cały drut, oba ramiona razem; każde ramię ma połowę A; punkt zasilania z kablem koncentrycznym wzdłuż masztu</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipol</translation>
+    </message>
+    <message>
+        <source>Quarter Wave</source>
+        <translation>Ćwierćfala</translation>
+    </message>
+    <message>
+        <source>Calculate in Feet</source>
+        <translation>Licz w stopach</translation>
+    </message>
+    <message>
+        <source>Calculate in Inches</source>
+        <translation>Licz w calach</translation>
+    </message>
+    <message>
+        <source>Frequency in megahertz</source>
+        <translation>Częstotliwość w megahercach</translation>
+    </message>
+    <message>
+        <source>Print the cutting sheet</source>
+        <translation>Drukuj kartę cięcia</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal feet</source>
+        <translation>Długości w stopach dziesiętnych</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal inches</source>
+        <translation>Długości w calach dziesiętnych</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials</source>
+        <translation>Antena ćwierćfalowa z przeciwwagami</translation>
+    </message>
+    <message>
+        <source>Dipole antenna</source>
+        <translation>Antena dipolowa</translation>
+    </message>
+    <message>
+        <source>Antenna diagram</source>
+        <translation>Schemat anteny</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>calach</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>spoken after a figure</comment>
+        <translation>cala</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <comment>spoken after a figure</comment>
+        <translation>stopy</translation>
+    </message>
+    <message>
+        <source>Length A in %1</source>
+        <translation>Długość A (%1)</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in %1</source>
+        <translation>Długość B-D, każda przeciwwaga (%1)</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>wybrane</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>niewybrane</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>stopach</translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Program: Quorvin</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Dł. przeciwwag B-D w </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in</source>
+        <translation>Dł. promiennika A w </translation>
+    </message>
+    <message>
+        <source>Enter Frequency in Mhz</source>
+        <translation>Podaj częstotliwość w MHz</translation>
+    </message>
+    <message>
+        <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <translation>Podaj częstotliwość nadawania, a potem przytnij antenę według wskazówek na swoją częstotliwość</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 st.</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 cal.</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>The cutting sheet was not printed: %1.</source>
+        <translation>Karta cięcia nie została wydrukowana: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Form2</name>
+    <message>
+        <source> a foot not 12 inches</source>
+        <translation> stopy, a nie w 12 calach</translation>
+    </message>
+    <message>
+        <source>an inch Not 1/32 of an inch.</source>
+        <translation>cala, a nie w 1/32 cala.</translation>
+    </message>
+    <message>
+        <source>Comments please E-Mail %1</source>
+        <translation>Uwagi na e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>stopach</translation>
+    </message>
+    <message>
+        <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
+        <translation>  B, C, D i E powinny być pod kątem 45 stopni, inaczej ucierpi WFS.</translation>
+    </message>
+    <message>
+        <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
+        <translation>Przytnij antenę nieco dłuższą i dostrój na minimum WFS. Skrócić można, wydłużyć już nie.</translation>
+    </message>
+    <message>
+        <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <translation>Pamiętaj, że wszystkie wyniki podano w 1/10 (dziesiątych) </translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Program: Quorvin</translation>
+    </message>
+    <message>
+        <source>Frequency in Mhz</source>
+        <translation>Częstotliwość w MHz</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in </source>
+        <translation>Dł. promiennika A w </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Dł. przeciwwag B-D w </translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>%1 could not be completed.
+
+%2</source>
+        <translation>Nie udało się wykonać: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 goes on running.</source>
+        <translation>%1 działa dalej.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Zabrakło pamięci.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; has no control called %2.</source>
+        <translation>Okno „%1” nie ma kontrolki o nazwie %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: %3.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
+        <translation>to nie jest zwykły plik (potok, urządzenie ani gniazdo nie mogą zawierać obrazu)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>to folder, a nie plik obrazu</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>brak uprawnień do odczytu</translation>
+    </message>
+    <message>
+        <source>damaged data</source>
+        <translation>uszkodzone dane</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or GIF picture</source>
+        <translation>to nie jest obraz JPEG ani GIF</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too large (%1)</source>
+        <translation>obraz jest uszkodzony lub za duży (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>obraz jest uszkodzony (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged: its data ends early or is broken</source>
+        <translation>obraz jest uszkodzony: jego dane urywają się lub są błędne</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s library (libcups) could not be loaded</source>
+        <translation>nie udało się wczytać biblioteki systemu drukowania (libcups)</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not list its printers (%2)</source>
+        <translation>serwer wydruku %1 nie podał listy drukarek (%2)</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
+        <translation>nie ma drukarki „%1”, którą wskazuje %2; ustaw w %2 jedną z drukarek tego komputera albo usuń tę zmienną i uruchom %3 ponownie</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>na tym komputerze nie skonfigurowano żadnej drukarki; dodaj ją w ustawieniach drukarek i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
+        <translation>na tym komputerze nie ustawiono drukarki domyślnej; wybierz jedną z jego drukarek (%1) jako domyślną (na przykład: lpoptions -d %2) i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>drukarka „%1” nie przyjmuje zadań%2</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
+        <translation>drukarka „%1” jest wstrzymana%2; wznów ją i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
+        <translation>w folderze tymczasowym %1 zabrakło miejsca na stronę (%2); zwolnij tam miejsce albo ustaw TMPDIR na folder z wolnym miejscem i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
+        <translation>nie można zapisywać w folderze tymczasowym %1 (%2); ustaw TMPDIR na folder z prawem zapisu i uruchom %3 ponownie</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
+        <translation>folder tymczasowy %1 nie istnieje (%2); ustaw TMPDIR na istniejący folder i uruchom %3 ponownie</translation>
+    </message>
+    <message>
+        <source>the page could not be written to the temporary folder %1 (%2)</source>
+        <translation>nie udało się zapisać strony w folderze tymczasowym %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
+        <translation>nie można połączyć się z serwerem wydruku, bo usługa drukowania (CUPS) nie działa na tym komputerze (%1 szukał jej pod adresem %2); uruchom ją i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>nie można połączyć się z serwerem wydruku: serwer wydruku %1 nie odpowiada; sprawdź, czy działa i czy ten komputer ma do niego dostęp, a potem ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
+        <translation>serwer wydruku nie pozwala drukować na „%1”%2; poproś opiekuna drukarki o prawo do drukowania</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
+        <translation>drukarki „%1” nie ma już na serwerze wydruku%2; wybierz inną drukarkę domyślną i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
+        <translation>drukarka „%1” nie przyjmuje jednej z ustawionych dla niej opcji%2; sprawdź jej opcje (lpoptions -p %1) i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
+        <translation>serwer wydruku zniknął w trakcie przyjmowania zadania%1; upewnij się, że usługa drukowania (CUPS) działa, i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; refused the job%2</source>
+        <translation>drukarka „%1” odrzuciła zadanie%2</translation>
+    </message>
+    <message>
+        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
+        <translation>strona zapisana w folderze tymczasowym %1 jest niekompletna; ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation>nie udało się rozpocząć strony</translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation>nie udało się dokończyć strony</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cancelled the job</source>
+        <translation>drukarka „%1” anulowała zadanie</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; aborted the job</source>
+        <translation>drukarka „%1” przerwała zadanie</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Uruchamianie programu %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>calculator::Form1</name>
+    <message>
+        <source>Input must be a number in Mhz</source>
+        <translation>A entrada deve ser um número em MHz</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <translation>Deseja realmente sair?   Imagens por cortesia de %1</translation>
+    </message>
+    <message>
+        <source>Question...</source>
+        <translation>Pergunta...</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <translation>Antena de 1/4 de onda com radiais: irradiante A na vertical; quatro radiais B, C, D e E, cada um com 1,05 vez A, inclinados 45 graus para baixo; ponto de alimentação com o cabo coaxial descendo pelo mastro</translation>
+    </message>
+    <message>
+        <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <translation>Dipolo em V invertido: o comprimento A é o fio inteiro, os dois braços juntos; cada braço tem metade de A; ponto de alimentação com o cabo coaxial descendo pelo mastro</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipolo</translation>
+    </message>
+    <message>
+        <source>Quarter Wave</source>
+        <translation>1/4 de onda</translation>
+    </message>
+    <message>
+        <source>Calculate in Feet</source>
+        <translation>Calcular em pés</translation>
+    </message>
+    <message>
+        <source>Calculate in Inches</source>
+        <translation>Calcular em polegadas</translation>
+    </message>
+    <message>
+        <source>Frequency in megahertz</source>
+        <translation>Frequência em megahertz</translation>
+    </message>
+    <message>
+        <source>Print the cutting sheet</source>
+        <translation>Imprimir a folha de corte</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal feet</source>
+        <translation>Comprimentos em pés decimais</translation>
+    </message>
+    <message>
+        <source>Lengths in decimal inches</source>
+        <translation>Comprimentos em polegadas decimais</translation>
+    </message>
+    <message>
+        <source>Quarter-wave antenna with radials</source>
+        <translation>Antena de 1/4 de onda com radiais</translation>
+    </message>
+    <message>
+        <source>Dipole antenna</source>
+        <translation>Antena dipolo</translation>
+    </message>
+    <message>
+        <source>Antenna diagram</source>
+        <translation>Diagrama da antena</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>spoken after a figure</comment>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <comment>spoken after a figure</comment>
+        <translation>pés</translation>
+    </message>
+    <message>
+        <source>Length A in %1</source>
+        <translation>Comprimento A em %1</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in %1</source>
+        <translation>Comprimento B-D, cada radial, em %1</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>escolhido</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>não escolhido</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pés</translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programa de Quorvin</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Compr. radiais B-D em </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in</source>
+        <translation>Compr. irradiante A em </translation>
+    </message>
+    <message>
+        <source>Enter Frequency in Mhz</source>
+        <translation>Digite a frequência em MHz</translation>
+    </message>
+    <message>
+        <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <translation>Digite a frequência de transmissão desejada e corte a antena para ela seguindo o guia</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 pés</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 pol.</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>The cutting sheet was not printed: %1.</source>
+        <translation>A folha de corte não foi impressa: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet::Form2</name>
+    <message>
+        <source> a foot not 12 inches</source>
+        <translation> de pé, não em 12 polegadas</translation>
+    </message>
+    <message>
+        <source>an inch Not 1/32 of an inch.</source>
+        <translation>de polegada, não 1/32 de pol.</translation>
+    </message>
+    <message>
+        <source>Comments please E-Mail %1</source>
+        <translation>Comentários por e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pés</translation>
+    </message>
+    <message>
+        <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
+        <translation>  B, C, D e E devem ficar a 45 graus; senão a ROE será afetada.</translation>
+    </message>
+    <message>
+        <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
+        <translation>Corte a antena um pouco mais longa e ajuste a ROE. Lembre-se: dá para cortar, mas não emendar.</translation>
+    </message>
+    <message>
+        <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <translation>Lembre-se de que os cálculos estão em 1/10 (décimos) </translation>
+    </message>
+    <message>
+        <source>Program By Quorvin</source>
+        <translation>Programa de Quorvin</translation>
+    </message>
+    <message>
+        <source>Frequency in Mhz</source>
+        <translation>Frequência em MHz</translation>
+    </message>
+    <message>
+        <source>Lenth of Radial A in </source>
+        <translation>Compr. irradiante A em </translation>
+    </message>
+    <message>
+        <source>Lenth of Radial B-D in </source>
+        <translation>Compr. radiais B-D em </translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>%1 could not be completed.
+
+%2</source>
+        <translation>Não foi possível concluir: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 goes on running.</source>
+        <translation>%1 continua em execução.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Não havia memória suficiente.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; has no control called %2.</source>
+        <translation>A janela “%1” não tem nenhum controle chamado %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <translation>Não foi possível ler a imagem “%1” da pasta %2: %3.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
+        <translation>não é um arquivo comum (um pipe, um dispositivo ou um socket não podem conter uma imagem)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>é uma pasta, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>a permissão para lê-lo foi negada</translation>
+    </message>
+    <message>
+        <source>damaged data</source>
+        <translation>dados danificados</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or GIF picture</source>
+        <translation>não é uma imagem JPEG ou GIF</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too large (%1)</source>
+        <translation>a imagem está danificada ou é grande demais (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>a imagem está danificada (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is damaged: its data ends early or is broken</source>
+        <translation>a imagem está danificada: seus dados terminam antes da hora ou estão corrompidos</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s library (libcups) could not be loaded</source>
+        <translation>não foi possível carregar a biblioteca do sistema de impressão (libcups)</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not list its printers (%2)</source>
+        <translation>o servidor de impressão %1 não listou suas impressoras (%2)</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
+        <translation>não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova-a, e inicie %3 de novo</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
+        <translation>não há impressora padrão configurada neste computador; escolha uma das suas %1 impressoras como padrão (por exemplo: lpoptions -d %2) e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>a impressora “%1” não está aceitando trabalhos%2</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
+        <translation>a impressora “%1” está pausada%2; retome-a e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
+        <translation>não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
+        <translation>não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie %3 de novo</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
+        <translation>a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie %3 de novo</translation>
+    </message>
+    <message>
+        <source>the page could not be written to the temporary folder %1 (%2)</source>
+        <translation>não foi possível gravar a página na pasta temporária %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
+        <translation>o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (%1 o procurou em %2); inicie-o e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
+        <translation>o servidor de impressão não permite que você imprima em “%1”%2; peça permissão para imprimir a quem cuida da impressora</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
+        <translation>a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
+        <translation>a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
+        <translation>o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; refused the job%2</source>
+        <translation>a impressora “%1” recusou o trabalho%2</translation>
+    </message>
+    <message>
+        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
+        <translation>a página gravada na pasta temporária %1 ficou incompleta; clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation>não foi possível iniciar a página</translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation>não foi possível concluir a página</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cancelled the job</source>
+        <translation>a impressora “%1” cancelou o trabalho</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; aborted the job</source>
+        <translation>a impressora “%1” abortou o trabalho</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>A inicialização de %1</translation>
+    </message>
+</context>
+</TS>
