@@ -1,7 +1,12 @@
 #include "sheet/print.h"
 
+#include "toolkit/failure.h"
+#include "toolkit/filechooser.h"
 #include "toolkit/printing.h"
 #include "sheet/form2.h"
+
+#include <QApplication>
+#include <QLocale>
 
 namespace sheet {
 
@@ -10,14 +15,37 @@ namespace {
 const toolkit::PrintedDocument CuttingSheet{QStringLiteral("cutting-sheet.pdf"),
                                             QStringLiteral("The cutting sheet was not printed: %1.")};
 
+// What the box of a page not printed offers instead.
+const toolkit::Remedy SaveInstead{QStringLiteral("&Save as PDF…"), QStringLiteral("Save as PDF"),
+                                  QStringLiteral("Save as PDF"), [] { saveCuttingSheet(); }};
+
 } // namespace
 
 void printCuttingSheet() {
-    toolkit::PrintForm(Form2::instance(), CuttingSheet);
+    try {
+        toolkit::PrintForm(Form2::instance(), CuttingSheet);
+    } catch (const toolkit::Failure& failure) {
+        // Whatever kept the page from the printer, the user can still take it away as a file.
+        throw toolkit::Failure(failure.message(), SaveInstead);
+    }
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {
     toolkit::PrintForm(Form2::instance(), pdf);
+}
+
+void saveCuttingSheet() {
+    const toolkit::SaveQuestion question{QStringLiteral("Save the cutting sheet as PDF"), toolkit::documentsFolder(),
+                                         CuttingSheet.fileName, QStringLiteral("PDF document"),
+                                         QStringLiteral("*.pdf")};
+    const QString path = toolkit::askWhereToSave(QApplication::activeWindow(), question);
+    if (path.isEmpty())
+        return; // cancelled: nothing is written
+    try {
+        toolkit::SaveForm(Form2::instance(), toolkit::paperForLocale(QLocale()), path);
+    } catch (const toolkit::Failure& failure) {
+        throw toolkit::Failure(QStringLiteral("The cutting sheet was not saved: %1.").arg(failure.message()));
+    }
 }
 
 } // namespace sheet
