@@ -2,10 +2,10 @@
 // name and hands control to it, which builds the calculator window, runs its start-up handler and
 // shows it.
 
+#include "calculator/form1.h"
 #include "toolkit/commandline.h"
 #include "toolkit/picture.h"
 #include "toolkit/process.h"
-#include "calculator/form1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     calculator::installProgram(app);
     // The diagrams come from the working folder, else from where the program installed them. A
     // program started from its build folder (CMake's cache beside it) reads the working folder only.
-    if (!QFileInfo::exists(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("CMakeCache.txt"))))
+    if (!QFileInfo::exists(
+            QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("CMakeCache.txt"))))
         toolkit::setPictureFolders(toolkit::installedDataFolders(QStringLiteral(ZELTROP_PICTURES_FROM_BINDIR),
                                                                  QStringLiteral("zeltrop/pictures")));
     auto* form1 = new calculator::Form1; // freed when it closes

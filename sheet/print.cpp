@@ -1,9 +1,9 @@
 #include "sheet/print.h"
 
+#include "sheet/form2.h"
 #include "toolkit/failure.h"
 #include "toolkit/filechooser.h"
 #include "toolkit/printing.h"
-#include "sheet/form2.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,9 +35,9 @@ void printCuttingSheet(QPdfWriter& pdf) {
 }
 
 void saveCuttingSheet() {
-    const toolkit::SaveQuestion question{QStringLiteral("Save the cutting sheet as PDF"), toolkit::documentsFolder(),
-                                         CuttingSheet.fileName, QStringLiteral("PDF document"),
-                                         QStringLiteral("*.pdf")};
+    const toolkit::SaveQuestion question{QStringLiteral("Save the cutting sheet as PDF"),
+                                         toolkit::documentsFolder(), CuttingSheet.fileName,
+                                         QStringLiteral("PDF document"), QStringLiteral("*.pdf")};
     const QString path = toolkit::askWhereToSave(QApplication::activeWindow(), question);
     if (path.isEmpty())
         return; // cancelled: nothing is written

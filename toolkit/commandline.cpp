@@ -18,31 +18,37 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption QtOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},
-    {"reverse", false},   {"session", true},            {"display", true},       {"geometry", true},
-    {"name", true},       {"title", true},              {"visual", true},        {"nograb", false},
-    {"dograb", false},    {"sync", false},              {"style", true},         {"stylesheet", true},
-    {"widgetcount", false}, {"testability", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"display", true},       {"geometry", true},
+    {"name", true},          {"title", true},
+    {"visual", true},        {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},  {"testability", false},
 };
 
 // Writes the whole text to the stream; false when the stream did not take it (a full disk, a
 // closed pipe).
 bool writeAll(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    const auto size = static_cast<std::size_t>(bytes.size());
     return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
 }
 
 int refuse(const ProgramDescription& program, const QString& what) {
-    (void)writeAll(stderr, QStringLiteral("%1: %2; '%1 --help' lists the options\n").arg(program.command, what));
+    (void)writeAll(stderr,
+                   QStringLiteral("%1: %2; '%1 --help' lists the options\n").arg(program.command, what));
     return CommandLineRefused;
 }
 
 // An option as the user typed it, with its dashes and without a value after "=".
 QString asGiven(const QStringList& arguments, const QString& name) {
     for (const QString& argument : arguments.sliced(1)) {
-        const QString option = argument.section(u'=', 0, 0);
+        QString option = argument.section(u'=', 0, 0);
         if (option == u'-' + name || option == QStringLiteral("--") + name)
             return option;
     }
@@ -88,7 +94,8 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, const Prog
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return refuse(program, QStringLiteral("unknown option '%1'").arg(asGiven(arguments, unknown.constFirst())));
+            return refuse(
+                program, QStringLiteral("unknown option '%1'").arg(asGiven(arguments, unknown.constFirst())));
         // The one other error the parser gives: an option that wants a value came last.
         QString error = parser.errorText();
         if (error.endsWith(u'.'))

@@ -20,8 +20,8 @@ struct ProgramDescription {
 };
 
 // The exit statuses of a program ended by its command line.
-inline constexpr int CommandLineAnswered = 0; // --help, --version
-inline constexpr int CommandLineRefused = 2;  // an option or argument the program does not take
+inline constexpr int CommandLineAnswered = 0;  // --help, --version
+inline constexpr int CommandLineRefused = 2;   // an option or argument the program does not take
 inline constexpr int CommandLineUnwritten = 1; // the answer could not be written out
 
 // Reads argv. Returns the status to end the program with at once (after --help or --version, or a

@@ -43,19 +43,21 @@ Failure::Failure(QString message, Remedy remedy)
     : message_(std::move(message)), utf8_(message_.toUtf8()), remedy_(std::move(remedy)) {}
 
 void runHandler(const QString& command, const std::function<void()>& handler) {
-    Remedy chosen;
-    try {
-        handler();
-    } catch (const Failure& failure) {
-        if (reportUnhandledFailure(command, failure.message(), failure.remedy()))
-            chosen = failure.remedy();
-    } catch (const std::bad_alloc&) {
-        reportUnhandledFailure(command, QStringLiteral("There was not enough memory."));
-    } catch (const std::exception& other) {
-        reportUnhandledFailure(command, QString::fromUtf8(other.what()));
+    // The handler, then the remedy that its failure's box offered, if the user chose it, and so on.
+    Remedy next{QString(), QString(), command, handler};
+    while (next.action) {
+        const Remedy step = std::exchange(next, Remedy{});
+        try {
+            step.action();
+        } catch (const Failure& failure) {
+            if (reportUnhandledFailure(step.command, failure.message(), failure.remedy()))
+                next = failure.remedy();
+        } catch (const std::bad_alloc&) {
+            reportUnhandledFailure(step.command, QStringLiteral("There was not enough memory."));
+        } catch (const std::exception& other) {
+            reportUnhandledFailure(step.command, QString::fromUtf8(other.what()));
+        }
     }
-    if (chosen.action)
-        runHandler(chosen.command, chosen.action);
 }
 
 } // namespace toolkit

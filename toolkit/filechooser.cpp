@@ -8,8 +8,9 @@
 namespace toolkit {
 
 QString documentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir() && QDir::cleanPath(documents) != QDir::homePath())
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir() &&
+        QDir::cleanPath(documents) != QDir::homePath())
         return documents;
     return QDir::homePath();
 }

@@ -363,7 +363,7 @@ private:
 // or one that cannot be opened) is the one read; else the first of the other folders that has a
 // file of that name. With none, the failure names every folder looked in.
 PictureFile pictureFile(const QString& name) {
-    const PictureFile here{name, QDir::currentPath()};
+    PictureFile here{name, QDir::currentPath()};
     const auto missing = [](const PictureFile& file) {
         struct stat status {};
         return ::stat(QFile::encodeName(file.path()).constData(), &status) != 0 &&
@@ -373,13 +373,14 @@ PictureFile pictureFile(const QString& name) {
         return here;
     QStringList looked;
     for (const QString& folder : otherFolders) {
-        const PictureFile there{name, folder};
+        PictureFile there{name, folder};
         if (!missing(there))
             return there;
         looked.append(QDir::toNativeSeparators(folder));
     }
     const QString last = looked.takeLast();
-    const QString others = looked.isEmpty() ? last : QStringLiteral("%1 or %2").arg(looked.join(QStringLiteral(", ")), last);
+    const QString others =
+        looked.isEmpty() ? last : QStringLiteral("%1 or %2").arg(looked.join(QStringLiteral(", ")), last);
     fail(PictureFile{name, QStringLiteral("%1, nor from %2").arg(QDir::currentPath(), others)},
          QStringLiteral("there is no such file"));
 }

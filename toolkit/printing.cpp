@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLibrary>
 #include <QPainter>
@@ -465,7 +465,8 @@ void PrintForm(QWidget& form, const PrintedDocument& document) {
 }
 
 QPageSize paperForLocale(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
 }
 
 namespace {
@@ -511,8 +512,9 @@ void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
     std::optional<CheckedFile> file;
     QString temporary;
     for (int attempt = 0; attempt < 100 && (!file || file->error() == EEXIST); ++attempt) {
-        temporary = QStringLiteral("%1/.%2-%3")
-                        .arg(folder, target.fileName(), QString::number(QRandomGenerator::global()->generate(), 36));
+        temporary =
+            QStringLiteral("%1/.%2-%3")
+                .arg(folder, target.fileName(), QString::number(QRandomGenerator::global()->generate(), 36));
         file.emplace(temporary, 0666);
     }
     if (file->error() != 0)

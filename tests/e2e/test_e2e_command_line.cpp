@@ -68,8 +68,9 @@ private Q_SLOTS:
         const bool shown = e2e::waitFor(
             [&] {
                 return !e2e::run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
-                                  QStringLiteral("--name"), QStringLiteral("^Velcario$")},
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--pid"), pid, QStringLiteral("--name"),
+                                  QStringLiteral("^Velcario$")},
                                  xvfb_.display())
                             .isEmpty() ||
                        program.process().state() == QProcess::NotRunning;
@@ -88,9 +89,11 @@ private Q_SLOTS:
     void platformOptionIsHonoured() {
         Started program({QStringLiteral("-platform"), QStringLiteral("offscreen")}, folder_.path());
         const qint64 pid = program.process().processId();
-        QVERIFY2(e2e::waitFor([&] { return catches(pid, SIGTERM) || program.process().waitForFinished(0); }, 15000),
+        QVERIFY2(e2e::waitFor([&] { return catches(pid, SIGTERM) || program.process().waitForFinished(0); },
+                              15000),
                  "the program neither started nor ended");
-        QVERIFY2(program.process().state() == QProcess::Running, "the program ended: -platform was not honoured");
+        QVERIFY2(program.process().state() == QProcess::Running,
+                 "the program ended: -platform was not honoured");
         program.process().terminate();
         QVERIFY(program.process().waitForFinished(10000));
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);

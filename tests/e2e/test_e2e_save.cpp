@@ -39,20 +39,21 @@ public:
                   .arg(root));
         scheduler_.setProcessChannelMode(QProcess::ForwardedChannels);
         scheduler_.start(QStringLiteral("cupsd"),
-                         {QStringLiteral("-f"), QStringLiteral("-c"), dir_.filePath(QStringLiteral("cupsd.conf")),
-                          QStringLiteral("-s"), dir_.filePath(QStringLiteral("cups-files.conf"))});
+                         {QStringLiteral("-f"), QStringLiteral("-c"),
+                          dir_.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                          dir_.filePath(QStringLiteral("cups-files.conf"))});
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CUPS_SERVER"), socket());
-        running_ = scheduler_.waitForStarted() && e2e::waitFor(
-                                                      [&] {
-                                                          QProcess lpstat;
-                                                          lpstat.setProcessEnvironment(env);
-                                                          lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
-                                                          lpstat.waitForFinished();
-                                                          return lpstat.readAllStandardOutput().startsWith(
-                                                              "scheduler is running");
-                                                      },
-                                                      20000);
+        running_ = scheduler_.waitForStarted() &&
+                   e2e::waitFor(
+                       [&] {
+                           QProcess lpstat;
+                           lpstat.setProcessEnvironment(env);
+                           lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+                           lpstat.waitForFinished();
+                           return lpstat.readAllStandardOutput().startsWith("scheduler is running");
+                       },
+                       20000);
     }
     EmptyPrintService(const EmptyPrintService&) = delete;
     EmptyPrintService& operator=(const EmptyPrintService&) = delete;
@@ -179,10 +180,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("measurement"); // LC_MEASUREMENT
         QTest::addColumn<QSizeF>("paper");        // points, portrait
-        QTest::newRow("no print service, US measurement")
-            << "CUPS_SERVER" << "/nonexistent/cups.sock" << "en_US.UTF-8" << QSizeF(612, 792);
-        QTest::newRow("no printer, metric") << "CUPS_SERVER" << "empty" << "de_DE.UTF-8" << QSizeF(595, 842);
-        QTest::newRow("a printer that does not exist") << "PRINTER" << "NoSuchPrinter" << "" << QSizeF(595, 842);
+        QTest::newRow("no print service, US measurement") << "CUPS_SERVER"
+                                                          << "/nonexistent/cups.sock"
+                                                          << "en_US.UTF-8" << QSizeF(612, 792);
+        QTest::newRow("no printer, metric") << "CUPS_SERVER"
+                                            << "empty"
+                                            << "de_DE.UTF-8" << QSizeF(595, 842);
+        QTest::newRow("a printer that does not exist") << "PRINTER"
+                                                       << "NoSuchPrinter"
+                                                       << "" << QSizeF(595, 842);
     }
     void savesThePageThatCouldNotBePrinted() {
         QFETCH(QString, variable);
@@ -213,8 +219,9 @@ private Q_SLOTS:
 
         const testing::PdfFacts facts = testing::pdfFacts(pdf);
         QCOMPARE(facts.pages, 1);
-        const QSizeF page =
-            facts.pagePoints.width() < facts.pagePoints.height() ? facts.pagePoints : facts.pagePoints.transposed();
+        const QSizeF page = facts.pagePoints.width() < facts.pagePoints.height()
+                                ? facts.pagePoints
+                                : facts.pagePoints.transposed();
         QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
                  qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
         for (const char* words : {"146.52", "1.597", "1.677", "Frequency in Mhz"})
@@ -228,8 +235,9 @@ private Q_SLOTS:
                 qAbs(sheet.center().y() - picture.height() / 2) <= 3);
         // Vector: no picture in the file is anywhere near the page's size.
         for (const QImage& embedded : testing::pdfPictures(pdf))
-            QVERIFY2(embedded.width() < 1000 && embedded.height() < 1000,
-                     qPrintable(QStringLiteral("a %1 x %2 picture").arg(embedded.width()).arg(embedded.height())));
+            QVERIFY2(
+                embedded.width() < 1000 && embedded.height() < 1000,
+                qPrintable(QStringLiteral("a %1 x %2 picture").arg(embedded.width()).arg(embedded.height())));
     }
 
     void aFolderThatTakesNoFileSaysSoAndKeepsNothing_data() {

@@ -66,6 +66,30 @@ void fillSheet() {
     sheet.label(sheet::Fields.lengthBD).setCaption(QStringLiteral("1.677"));
 }
 
+// Reads what a screen reader hears of the offer on the open failure box, and answers it.
+void answerBox(bool chosen, QString& spokenName) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) {
+        QTimer::singleShot(10, [chosen, &spokenName] { answerBox(chosen, spokenName); });
+        return;
+    }
+    auto* offer = box->findChild<QPushButton*>(QStringLiteral("remedy"));
+    if (offer != nullptr) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(offer);
+        spokenName = spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
+    }
+    // Through the window, as the keyboard's keys come, so that the mnemonic's shortcut is seen.
+    box->activateWindow();
+    if (QTest::qWaitForWindowActive(box))
+        QTest::keyClick(box->windowHandle(), chosen ? Qt::Key_S : Qt::Key_Return,
+                        chosen ? Qt::AltModifier : Qt::NoModifier);
+    // A button pressed from the keyboard clicks once it has shown itself pressed.
+    const QPointer<QWidget> open(box);
+    // A key the box did not take: it is closed, so that the test ends (and fails).
+    if (!QTest::qWaitFor([&] { return open.isNull() || !open->isVisible(); }, 5000))
+        qobject_cast<QDialog*>(box)->reject();
+}
+
 } // namespace
 
 class TestSave : public QObject {
@@ -92,12 +116,14 @@ private Q_SLOTS:
         fillSheet();
         const QString path = folder.filePath(QStringLiteral("cutting-sheet.pdf"));
         toolkit::SaveForm(Form2::instance(), toolkit::paperForLocale(QLocale(locale)), path);
-        QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("cutting-sheet.pdf")}); // nothing else left
+        QCOMPARE(entries(folder.path()),
+                 QStringList{QStringLiteral("cutting-sheet.pdf")}); // nothing else left
 
         const testing::PdfFacts facts = testing::pdfFacts(path);
         QCOMPARE(facts.pages, 1);
-        const QSizeF page =
-            facts.pagePoints.width() < facts.pagePoints.height() ? facts.pagePoints : facts.pagePoints.transposed();
+        const QSizeF page = facts.pagePoints.width() < facts.pagePoints.height()
+                                ? facts.pagePoints
+                                : facts.pagePoints.transposed();
         QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
                  qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
         // Vector text, the figures among it.
@@ -135,11 +161,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mount"); // tmpfs options, or empty for a folder of the test's own
         QTest::addColumn<QString>("name");  // relative to the folder
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a name that is a folder") << "" << "taken" << "%1/taken is a folder; choose a name";
-        QTest::newRow("a folder that does not exist")
-            << "" << "gone/sheet.pdf" << "the folder %1/gone does not exist";
-        QTest::newRow("a read-only folder") << "ro" << "sheet.pdf" << "the folder %1 cannot be written to";
-        QTest::newRow("a full folder") << "size=4k" << "sheet.pdf" << "there is no room left in the folder %1";
+        QTest::newRow("a name that is a folder") << ""
+                                                 << "taken"
+                                                 << "%1/taken is a folder; choose a name";
+        QTest::newRow("a folder that does not exist") << ""
+                                                      << "gone/sheet.pdf"
+                                                      << "the folder %1/gone does not exist";
+        QTest::newRow("a read-only folder") << "ro"
+                                            << "sheet.pdf"
+                                            << "the folder %1 cannot be written to";
+        QTest::newRow("a full folder") << "size=4k"
+                                       << "sheet.pdf"
+                                       << "there is no room left in the folder %1";
     }
     void failuresSayWhyAndLeaveNothing() {
         QFETCH(QString, mount);
@@ -196,40 +229,17 @@ private Q_SLOTS:
         QString spokenName;
         QTimer::singleShot(0, [&] { answerBox(chosen, spokenName); });
         toolkit::runHandler(QStringLiteral("Print"), [&] {
-            throw toolkit::Failure(QStringLiteral("No printer."),
-                                   toolkit::Remedy{QStringLiteral("&Save as PDF…"), QStringLiteral("Save as PDF"),
-                                                   QStringLiteral("Save as PDF"), [&] {
-                                                       ++remedies;
-                                                       ranAfterTheBox = QApplication::activeModalWidget() == nullptr;
-                                                   }});
+            throw toolkit::Failure(
+                QStringLiteral("No printer."),
+                toolkit::Remedy{QStringLiteral("&Save as PDF…"), QStringLiteral("Save as PDF"),
+                                QStringLiteral("Save as PDF"), [&] {
+                                    ++remedies;
+                                    ranAfterTheBox = QApplication::activeModalWidget() == nullptr;
+                                }});
         });
         QCOMPARE(spokenName, QStringLiteral("Save as PDF"));
         QCOMPARE(remedies, chosen ? 1 : 0);
         QCOMPARE(ranAfterTheBox, chosen); // the remedy runs once the box is gone
-    }
-
-private:
-    // Reads what a screen reader hears of the offer on the open failure box, and answers it.
-    static void answerBox(bool chosen, QString& spokenName) {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr) {
-            QTimer::singleShot(10, [chosen, &spokenName] { answerBox(chosen, spokenName); });
-            return;
-        }
-        auto* offer = box->findChild<QPushButton*>(QStringLiteral("remedy"));
-        if (offer != nullptr) {
-            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(offer);
-            spokenName = spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
-        }
-        // Through the window, as the keyboard's keys come, so that the mnemonic's shortcut is seen.
-        box->activateWindow();
-        if (QTest::qWaitForWindowActive(box))
-            QTest::keyClick(box->windowHandle(), chosen ? Qt::Key_S : Qt::Key_Return,
-                            chosen ? Qt::AltModifier : Qt::NoModifier);
-        // A button pressed from the keyboard clicks once it has shown itself pressed.
-        const QPointer<QWidget> open(box);
-        if (!QTest::qWaitFor([&] { return open.isNull() || !open->isVisible(); }, 5000))
-            qobject_cast<QDialog*>(box)->reject(); // a key the box did not take: close it so that the test ends
     }
 };
 

@@ -44,15 +44,20 @@ private Q_SLOTS:
         QTest::addColumn<Holds>("second");
         QTest::addColumn<QString>("readFrom"); // "working", "first", "second", or the failure's folder
         QTest::addColumn<QString>("reason");
-        QTest::newRow("only where installed") << Holds::Nothing << Holds::Diagram << Holds::Other << "first" << "";
+        QTest::newRow("only where installed") << Holds::Nothing << Holds::Diagram << Holds::Other << "first"
+                                              << "";
         QTest::newRow("the second folder when the first lacks it")
-            << Holds::Nothing << Holds::Nothing << Holds::Diagram << "second" << "";
+            << Holds::Nothing << Holds::Nothing << Holds::Diagram << "second"
+            << "";
         QTest::newRow("the user's own in the working folder wins")
-            << Holds::Other << Holds::Diagram << Holds::Diagram << "working" << "";
+            << Holds::Other << Holds::Diagram << Holds::Diagram << "working"
+            << "";
         QTest::newRow("a damaged one in the working folder is reported, not skipped")
-            << Holds::Damaged << Holds::Diagram << Holds::Diagram << "working" << "the picture is damaged";
+            << Holds::Damaged << Holds::Diagram << Holds::Diagram << "working"
+            << "the picture is damaged";
         QTest::newRow("a damaged one where installed is reported with its folder")
-            << Holds::Nothing << Holds::Damaged << Holds::Diagram << "first" << "the picture is damaged";
+            << Holds::Nothing << Holds::Damaged << Holds::Diagram << "first"
+            << "the picture is damaged";
     }
     void theWorkingFolderFirstThenTheOthers() {
         QFETCH(Holds, working);
@@ -67,10 +72,10 @@ private Q_SLOTS:
         toolkit::setPictureFolders({one.path(), two.path()});
         const QString folder = readFrom == QStringLiteral("working") ? here.path()
                                : readFrom == QStringLiteral("first") ? one.path()
-                                                                      : two.path();
+                                                                     : two.path();
         const Holds found = readFrom == QStringLiteral("working") ? working
                             : readFrom == QStringLiteral("first") ? first
-                                                                   : second;
+                                                                  : second;
         if (!reason.isEmpty()) {
             try {
                 toolkit::readPicture(QStringLiteral("2m.jpg"));
@@ -83,7 +88,8 @@ private Q_SLOTS:
             }
             return;
         }
-        const QString shipped = found == Holds::Other ? QStringLiteral("veedipl2.gif") : QStringLiteral("2m.jpg");
+        const QString shipped =
+            found == Holds::Other ? QStringLiteral("veedipl2.gif") : QStringLiteral("2m.jpg");
         QCOMPARE(toolkit::readPicture(QStringLiteral("2m.jpg")).convertToFormat(QImage::Format_RGB32),
                  QImage::fromData(testing::shippedPicture(shipped)).convertToFormat(QImage::Format_RGB32));
     }
@@ -95,17 +101,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // %1 the working folder, %2 and %3 the others
         QTest::newRow("no other folder")
             << 0 << "The picture \"2m.jpg\" could not be read from the folder %1: there is no such file.";
-        QTest::newRow("one other")
-            << 1 << "The picture \"2m.jpg\" could not be read from the folder %1, nor from %2: there is no such file.";
-        QTest::newRow("two others") << 2
-                                    << "The picture \"2m.jpg\" could not be read from the folder %1, nor from %2 "
-                                       "or %3: there is no such file.";
+        QTest::newRow("one other") << 1
+                                   << "The picture \"2m.jpg\" could not be read from the folder %1, nor from "
+                                      "%2: there is no such file.";
+        QTest::newRow("two others")
+            << 2
+            << "The picture \"2m.jpg\" could not be read from the folder %1, nor from %2 "
+               "or %3: there is no such file.";
     }
     void foundNowhereNamesEveryFolder() {
         QFETCH(int, others);
         QFETCH(QString, message);
         testing::WorkingFolder here(false);
-        const QStringList folders = QStringList{QStringLiteral("/nonexistent/a"), QStringLiteral("/nonexistent/b")}.mid(0, others);
+        const QStringList folders =
+            QStringList{QStringLiteral("/nonexistent/a"), QStringLiteral("/nonexistent/b")}.mid(0, others);
         toolkit::setPictureFolders(folders);
         try {
             toolkit::readPicture(QStringLiteral("2m.jpg"));
