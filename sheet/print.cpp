@@ -5,7 +5,6 @@
 #include "toolkit/filechooser.h"
 #include "toolkit/printing.h"
 
-#include <QApplication>
 #include <QLocale>
 
 namespace sheet {
@@ -38,7 +37,7 @@ void saveCuttingSheet() {
     const toolkit::SaveQuestion question{QStringLiteral("Save the cutting sheet as PDF"),
                                          toolkit::documentsFolder(), CuttingSheet.fileName,
                                          QStringLiteral("PDF document"), QStringLiteral("*.pdf")};
-    const QString path = toolkit::askWhereToSave(QApplication::activeWindow(), question);
+    const QString path = toolkit::askWhereToSave(nullptr, question);
     if (path.isEmpty())
         return; // cancelled: nothing is written
     try {

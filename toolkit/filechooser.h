@@ -21,9 +21,9 @@ struct SaveQuestion {
 // their home folder.
 QString documentsFolder();
 
-// Shows the chooser, modal over `parent`: the XDG desktop portal's where one runs on the session
-// bus, Qt's own dialog elsewhere. Returns the full path chosen, or an empty string when the user
-// cancelled.
+// Shows the chooser, modal over `parent` (by default the active window, else the first window on
+// show): the XDG desktop portal's where one runs on the session bus, Qt's own dialog elsewhere. Returns the
+// full path chosen, or an empty string when the user cancelled.
 QString askWhereToSave(QWidget* parent, const SaveQuestion& question);
 
 } // namespace toolkit

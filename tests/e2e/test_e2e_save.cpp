@@ -6,6 +6,8 @@
 #include "../pdf_check.h"
 #include "desktop.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +76,67 @@ private:
     QTemporaryDir dir_;
     QProcess scheduler_;
     bool running_ = false;
+};
+
+// A session bus of the test's own, with the stand-in for the desktop portal's file chooser on it
+// (fake_portal.py), which answers SaveFile with `chosen` (empty: the user cancelled) and writes
+// down what it was asked.
+class PortalSession {
+public:
+    explicit PortalSession(const QString& chosen) {
+        bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--print-address=1")});
+        if (!bus_.waitForStarted() ||
+            !e2e::waitFor(
+                [&] { return bus_.canReadLine() || (bus_.waitForReadyRead(100) && bus_.canReadLine()); },
+                10000))
+            return;
+        address_ = QString::fromUtf8(bus_.readLine()).trimmed();
+        portal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        portal_.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(FAKE_PORTAL), address_, record(), chosen});
+        ready_ =
+            portal_.waitForStarted() &&
+            e2e::waitFor(
+                [&] {
+                    return portal_.canReadLine() || (portal_.waitForReadyRead(100) && portal_.canReadLine());
+                },
+                10000) &&
+            portal_.readLine().trimmed() == "ready";
+    }
+    PortalSession(const PortalSession&) = delete;
+    PortalSession& operator=(const PortalSession&) = delete;
+    ~PortalSession() {
+        for (QProcess* process : {&portal_, &bus_}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+    bool ready() const { return ready_; }
+    QString address() const { return address_; }
+    QString record() const { return dir_.filePath(QStringLiteral("asked.json")); }
+    // What SaveFile was asked, once it has been.
+    QJsonObject asked() const {
+        QJsonObject found;
+        e2e::waitFor(
+            [&] {
+                QFile file(record());
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                found = QJsonDocument::fromJson(file.readAll()).object();
+                return !found.isEmpty();
+            },
+            15000);
+        return found;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess bus_;
+    QProcess portal_;
+    QString address_;
+    bool ready_ = false;
 };
 
 // A tmpfs of its own, mounted with the given options ("ro", "size=64k"), for the life of the
@@ -260,6 +323,50 @@ private Q_SLOTS:
         QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")), "no failure box");
         QVERIFY(entries(target.path()).isEmpty());
         QVERIFY(entries(home.documents()).isEmpty());
+        QVERIFY(program.running());
+    }
+
+    // Where a desktop portal runs, its chooser is the one asked, with the same suggestion, over
+    // the calculator window; Cancel there writes nothing.
+    void theDesktopPortalsChooserWhereOneRuns_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("a name chosen") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void theDesktopPortalsChooserWhereOneRuns() {
+        QFETCH(bool, cancelled);
+        const UserHome home;
+        const QString chosen = home.path() + QStringLiteral("/picked.pdf");
+        const PortalSession session(cancelled ? QString() : chosen);
+        QVERIFY2(session.ready(),
+                 "no private session bus with the portal's stand-in (dbus-daemon, python3-gi)");
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address());
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        program.press(window, e2e::control::Print);
+        QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("alt+s")), "no failure box");
+        const QJsonObject asked = session.asked();
+        QCOMPARE(asked.value(QStringLiteral("title")).toString(), Chooser);
+        QCOMPARE(asked.value(QStringLiteral("name")).toString(), QStringLiteral("cutting-sheet.pdf"));
+        QCOMPARE(asked.value(QStringLiteral("folder")).toString(), home.documents());
+        QCOMPARE(asked.value(QStringLiteral("modal")).toBool(), true);
+        QCOMPARE(asked.value(QStringLiteral("parent")).toString(),
+                 QStringLiteral("x11:%1").arg(window.toULongLong(), 0, 16));
+        if (cancelled) {
+            // Nothing was written, and the window takes input again: Print answers.
+            QVERIFY(program.windows(Chooser).isEmpty());
+            QCOMPARE(entries(home.path()), QStringList{QStringLiteral("Documents")});
+            program.press(window, e2e::control::Print);
+            QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
+                     "the window took no input after the portal's chooser");
+        } else {
+            QVERIFY2(!completePdf(chosen).isEmpty(), "no file where the portal's chooser said");
+            QCOMPARE(testing::pdfFacts(chosen).pages, 1);
+            QVERIFY(program.windows(Chooser).isEmpty()); // Qt's own chooser never opened
+        }
         QVERIFY(program.running());
     }
 
