@@ -1,9 +1,12 @@
 #include "sheet/print.h"
 
-#include "toolkit/printing.h"
 #include "sheet/form2.h"
+#include "toolkit/failure.h"
+#include "toolkit/filechooser.h"
+#include "toolkit/printing.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace sheet {
 
@@ -11,16 +14,39 @@ namespace {
 
 const QString CuttingSheet = QStringLiteral("cutting-sheet.pdf");
 
+// What the box of a page not printed offers instead.
+const toolkit::Remedy SaveInstead{QStringLiteral("&Save as PDF…"), QStringLiteral("Save as PDF"),
+                                  QStringLiteral("Save as PDF"), [] { saveCuttingSheet(); }};
+
 } // namespace
 
 QString printCuttingSheet() {
-    return toolkit::PrintForm(
-        Form2::instance(),
-        {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
+    try {
+        return toolkit::PrintForm(
+            Form2::instance(),
+            {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
+    } catch (const toolkit::Failure& failure) {
+        // Whatever kept the page from the printer, the user can still take it away as a file.
+        throw toolkit::Failure(failure.message(), SaveInstead);
+    }
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {
     toolkit::PrintForm(Form2::instance(), pdf);
+}
+
+void saveCuttingSheet() {
+    const toolkit::SaveQuestion question{QStringLiteral("Save the cutting sheet as PDF"),
+                                         toolkit::documentsFolder(), CuttingSheet,
+                                         QStringLiteral("PDF document"), QStringLiteral("*.pdf")};
+    const QString path = toolkit::askWhereToSave(nullptr, question);
+    if (path.isEmpty())
+        return; // cancelled: nothing is written
+    try {
+        toolkit::SaveForm(Form2::instance(), toolkit::paperForLocale(QLocale()), path);
+    } catch (const toolkit::Failure& failure) {
+        throw toolkit::Failure(QStringLiteral("The cutting sheet was not saved: %1.").arg(failure.message()));
+    }
 }
 
 } // namespace sheet

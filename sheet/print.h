@@ -1,6 +1,7 @@
 #pragma once
 // The Print command: one page with the cutting sheet as it stands, on the default printer. A
-// page not printed throws toolkit::Failure, "The cutting sheet was not printed: " and the reason.
+// page not printed throws toolkit::Failure, "The cutting sheet was not printed: " and the reason,
+// offering to save the same page as a PDF file instead.
 
 #include <QString>
 
@@ -12,5 +13,10 @@ namespace sheet {
 QString printCuttingSheet();
 // The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);
+
+// The same page saved as a PDF file where the user chooses, on the paper of the user's locale; a
+// page not saved throws toolkit::Failure, "The cutting sheet was not saved: " and the reason. The
+// user's cancelling the chooser writes nothing.
+void saveCuttingSheet();
 
 } // namespace sheet

@@ -12,20 +12,35 @@
 
 namespace toolkit {
 
+// What the user can do instead of what failed, offered by the failure's box as a button of its
+// own: its caption (with its "&" mnemonic), the name a screen reader speaks for it, the command it
+// runs as (named in the report of its own failure) and the step itself.
+struct Remedy {
+    QString button;
+    QString accessibleName;
+    QString command;
+    std::function<void()> action;
+};
+
 class Failure : public std::exception {
 public:
-    explicit Failure(QString message);
+    explicit Failure(QString message, Remedy remedy = {});
 
     const QString& message() const noexcept { return message_; }
     const char* what() const noexcept override { return utf8_.constData(); }
+    // Empty (no action) where the box offers nothing but closing it.
+    const Remedy& remedy() const noexcept { return remedy_; }
 
 private:
     QString message_;
     QByteArray utf8_;
+    Remedy remedy_;
 };
 
 // Runs one handler to completion. A failure it does not catch is reported in a modal message box
-// titled with the application's name, naming the command; the program then goes on running.
+// titled with the application's name, naming the command; the program then goes on running. A
+// failure that offers a remedy gets its button beside OK; pressed, the remedy runs as a handler of
+// its own once the box has closed.
 void runHandler(const QString& command, const std::function<void()>& handler);
 
 // One step of a resume-next handler: a failing step is abandoned, the handler goes on with the

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
@@ -24,22 +25,33 @@ namespace toolkit {
 
 namespace {
 
-[[noreturn]] void fail(const QString& fileName, const QString& reason) {
+// A picture file: its bare name and the folder it is read from.
+struct PictureFile {
+    QString name;
+    QString folder;
+
+    QString path() const { return QDir(folder).filePath(name); }
+};
+
+[[noreturn]] void fail(const PictureFile& file, const QString& reason) {
     throw Failure(
         QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder %2: %3.")
-            .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()), reason));
+            .arg(file.name, QDir::toNativeSeparators(file.folder), reason));
 }
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once at start
+QStringList otherFolders;
 
 const char* const NotRegular = QT_TRANSLATE_NOOP(
     "toolkit", "it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
 
-[[noreturn]] void failNotRegular(const QString& fileName, mode_t mode) {
+[[noreturn]] void failNotRegular(const PictureFile& fileName, mode_t mode) {
     if (S_ISDIR(mode))
         fail(fileName, QCoreApplication::translate("toolkit", "it is a folder, not a picture file"));
     fail(fileName, QCoreApplication::translate("toolkit", NotRegular));
 }
 
-[[noreturn]] void failOpening(const QString& fileName, int error) {
+[[noreturn]] void failOpening(const PictureFile& fileName, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -57,8 +69,8 @@ const char* const NotRegular = QT_TRANSLATE_NOOP(
 // Opens a picture file for reading without ever waiting: only a regular file is opened at all,
 // the open itself cannot block (a pipe put in its place after the look still opens at once), and
 // the opened file is checked again, so what is read is the regular file that was looked at.
-void openRegularFile(QFile& file, const QString& fileName) {
-    const QByteArray path = QFile::encodeName(QDir::current().filePath(fileName));
+void openRegularFile(QFile& file, const PictureFile& fileName) {
+    const QByteArray path = QFile::encodeName(fileName.path());
     struct stat status {};
     if (::stat(path.constData(), &status) != 0)
         failOpening(fileName, errno);
@@ -436,9 +448,50 @@ private:
     QString first_;
 };
 
+// Where a picture is read from: the working folder, where a file of that name (even a damaged one,
+// or one that cannot be opened) is the one read; else the first of the other folders that has a
+// file of that name. With none, the failure names every folder looked in.
+PictureFile pictureFile(const QString& name) {
+    PictureFile here{name, QDir::currentPath()};
+    const auto missing = [](const PictureFile& file) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(file.path()).constData(), &status) != 0 &&
+               (errno == ENOENT || errno == ENOTDIR);
+    };
+    if (otherFolders.isEmpty() || !missing(here))
+        return here;
+    QStringList looked;
+    for (const QString& folder : otherFolders) {
+        PictureFile there{name, folder};
+        if (!missing(there))
+            return there;
+        looked.append(QDir::toNativeSeparators(folder));
+    }
+    const QString last = looked.takeLast();
+    const QString others =
+        looked.isEmpty() ? last : QStringLiteral("%1 or %2").arg(looked.join(QStringLiteral(", ")), last);
+    fail(PictureFile{name, QStringLiteral("%1, nor from %2").arg(QDir::currentPath(), others)},
+         QStringLiteral("there is no such file"));
+}
+
 } // namespace
 
-QImage readPicture(const QString& fileName) {
+void setPictureFolders(const QStringList& folders) {
+    otherFolders.clear();
+    for (const QString& folder : folders)
+        if (!folder.isEmpty() && !otherFolders.contains(QDir::cleanPath(folder)))
+            otherFolders.append(QDir::cleanPath(folder));
+}
+
+QStringList installedDataFolders(const QString& fromProgram, const QString& subfolder) {
+    QStringList folders{QDir(QCoreApplication::applicationDirPath()).filePath(fromProgram)};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(QDir(data).filePath(subfolder));
+    return folders;
+}
+
+QImage readPicture(const QString& name) {
+    const PictureFile fileName = pictureFile(name);
     QFile file;
     openRegularFile(file, fileName);
     if (file.size() == 0)

@@ -1,14 +1,26 @@
 #pragma once
-// Pictures read from files named without a folder, looked up in the current working directory.
+// Pictures read from files named without a folder, looked up in the current working directory
+// first and then in the folders the program names (where it installed its own).
 
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace toolkit {
 
+// The folders looked in, in this order, for a picture that the working folder has no file of (none
+// until the program sets them). A file of that name in the working folder is always the one read.
+void setPictureFolders(const QStringList& folders);
+
+// The folders where an installed program's data is: `fromProgram`, relative to the folder the
+// running program is in, then `subfolder` of each XDG data folder ($XDG_DATA_HOME, then
+// $XDG_DATA_DIRS).
+QStringList installedDataFolders(const QString& fromProgram, const QString& subfolder);
+
 // Reads a JPEG or GIF picture (recognised by its content, whatever the name says). Throws
-// toolkit::Failure naming the file, the folder and the reason when it cannot.
+// toolkit::Failure naming the file, the folder and the reason when it cannot; a file found in no
+// folder is reported with every folder looked in.
 QImage readPicture(const QString& fileName);
 
 // The same, as a picture ready to be put into a picture box.

@@ -12,6 +12,7 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QWidget>
 
@@ -25,6 +26,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -497,9 +499,9 @@ QString temporaryFolder() {
 // the PDF writer does not look at what its writes return.
 class CheckedFile : public QIODevice {
 public:
-    explicit CheckedFile(const QString& path) {
+    explicit CheckedFile(const QString& path, mode_t mode = 0600) {
         do
-            fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0)
             error_ = errno;
@@ -788,6 +790,82 @@ QString PrintForm(QWidget& form, const PrintedDocument& document) {
         return sendToPrinter(form, document.fileName);
     } catch (const Failure& failure) {
         throw Failure(document.notPrinted.arg(failure.message()));
+    }
+}
+
+QPageSize paperForLocale(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
+}
+
+namespace {
+
+// What to tell the user when the folder chosen for a saved page let a step of writing it fail.
+[[noreturn]] void failSaving(const QString& path, int error) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        failPrinting(QStringLiteral("there is no room left in the folder %1 for the file (%2); make room "
+                                    "there, or choose another folder, and save again")
+                         .arg(folder, systemError(error)));
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        failPrinting(QStringLiteral("the folder %1 cannot be written to (%2); choose a folder of your own, "
+                                    "such as your home folder, and save again")
+                         .arg(folder, systemError(error)));
+    case EISDIR:
+        failPrinting(QStringLiteral("%1 is a folder; choose a name for the file and save again")
+                         .arg(QDir::toNativeSeparators(path)));
+    case ENOENT:
+    case ENOTDIR:
+        failPrinting(QStringLiteral("the folder %1 does not exist (%2); choose a folder that exists and save "
+                                    "again")
+                         .arg(folder, systemError(error)));
+    default:
+        failPrinting(QStringLiteral("the file could not be written to the folder %1 (%2)")
+                         .arg(folder, systemError(error)));
+    }
+}
+
+} // namespace
+
+void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir())
+        failSaving(path, EISDIR);
+    // A hidden file of its own beside the one chosen, made with the permissions of any new file of
+    // the user's (the umask decides), so that the rename leaves the page as a file saved any other way.
+    const QString folder = target.absolutePath();
+    std::optional<CheckedFile> file;
+    QString temporary;
+    for (int attempt = 0; attempt < 100 && (!file || file->error() == EEXIST); ++attempt) {
+        temporary =
+            QStringLiteral("%1/.%2-%3")
+                .arg(folder, target.fileName(), QString::number(QRandomGenerator::global()->generate(), 36));
+        file.emplace(temporary, 0666);
+    }
+    if (file->error() != 0)
+        failSaving(path, file->error());
+    const QByteArray written = QFile::encodeName(temporary);
+    try {
+        {
+            QPdfWriter pdf(&*file);
+            pdf.setResolution(PrintResolution);
+            pdf.setPageSize(paper);
+            PrintForm(form, pdf);
+        }
+        if (!file->finish())
+            failSaving(path, file->error());
+        if (!completePdf(temporary, file->written()))
+            failPrinting(QStringLiteral("the file written to the folder %1 came out incomplete; save again")
+                             .arg(QDir::toNativeSeparators(folder)));
+        if (::rename(written.constData(), QFile::encodeName(path).constData()) != 0)
+            failSaving(path, errno);
+    } catch (...) {
+        ::unlink(written.constData());
+        throw;
     }
 }
 

@@ -4,6 +4,7 @@
 // to fit paper whose printable area is smaller than the window). The print server is talked to
 // from a thread of its own, for a few seconds at most, while the windows go on repainting.
 
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QRectF>
@@ -71,6 +72,16 @@ private:
     QString folder_;
     QString path_;
 };
+
+// The paper a page saved on this computer is laid on: Letter where the locale measures in US units,
+// A4 elsewhere.
+QPageSize paperForLocale(const QLocale& locale);
+
+// The very page that PrintForm(form, document) sends, laid on `paper`, saved as the PDF file `path`:
+// written whole or not at all, into a hidden file of its own in the same folder, every write
+// checked and on the disk, then renamed over `path`. Throws toolkit::Failure with the bare reason (no
+// room left, a folder that cannot be written to, a name that is a folder), leaving nothing behind.
+void SaveForm(QWidget& form, const QPageSize& paper, const QString& path);
 
 // The paper a CUPS media name stands for: a PWG name ("na_letter_8.5x11in"), a PPD name
 // ("Letter", "A4") or an IPP 1.1 one ("na-letter", "iso-a4"); of a list ("A4,Tray1") the first that names

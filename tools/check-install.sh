@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs a build tree the two ways a user or packager does and checks that the menu entry names
-# the program and the pictures where they were actually installed:
-#   1. cmake --install BUILD --prefix P            entry under P, Exec=P/bin/zeltrop, Path=P/share/...
+# the program, and the manual page the pictures, where they were actually installed:
+#   1. cmake --install BUILD --prefix P            entry under P, Exec=P/bin/zeltrop, no Path=
 #   2. DESTDIR=D cmake --install BUILD --prefix Q  files staged under D, the entry naming Q's paths,
 #                                                  nothing written to Q itself
 #   3. cmake --install BUILD --prefix R, R relative: the entry names the full paths under the folder
 #                                                  cmake ran in, where the files went
 # The AppStream file and the manual page installed with it must validate. Then it starts the
-# program from the first install's menu entry under Xvfb (the end-to-end test
-# startsFromItsMenuEntry, given as the second argument), as a desktop's menu would.
+# program from the first install's menu entry under Xvfb, in a folder without diagrams (the
+# end-to-end test startsFromItsMenuEntry, given as the second argument), as a desktop's menu would.
 #   tools/check-install.sh BUILD-DIR [TEST_E2E-BINARY]
 set -euo pipefail
 build=${1:?usage: check-install.sh BUILD-DIR [TEST_E2E-BINARY]}
@@ -32,15 +32,16 @@ check_entry() {
     fail "no menu entry at $entry"
     return
   fi
-  local exec path
+  local exec pictures=$prefix/share/zeltrop/pictures manual=$1$2/share/man/man1/zeltrop.1
   exec=$(entry_value "$entry" Exec)
-  path=$(entry_value "$entry" Path)
   [[ $exec == "$prefix/bin/zeltrop" ]] || fail "$entry: Exec=$exec, expected $prefix/bin/zeltrop"
-  [[ $path == "$prefix/share/zeltrop/pictures" ]] || fail "$entry: Path=$path, expected $prefix/share/zeltrop/pictures"
+  grep -q '^Path=' "$entry" && fail "$entry: the program finds its pictures itself, yet the entry sets $(grep '^Path=' "$entry")"
   [[ -x $root$exec && -f $root$exec ]] || fail "$entry: Exec names $exec, which was not installed"
   for picture in 2m.jpg veedipl2.gif; do
-    [[ -f $root$path/$picture ]] || fail "$entry: Path names $path, which lacks $picture"
+    [[ -f $root$pictures/$picture ]] || fail "$pictures lacks $picture"
   done
+  grep -qF "$pictures" "$manual" || fail "$manual does not name the pictures' folder $pictures"
+  grep -q '@ZELTROP' "$manual" && fail "$manual: a placeholder was left unreplaced: $(grep '@ZELTROP' "$manual")"
   grep -q '@' "$entry" && fail "$entry: a placeholder was left unreplaced: $(grep '@' "$entry")"
   local said
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate"

@@ -16,6 +16,7 @@ import tempfile
 import time
 import unittest
 import warnings
+from unittest import mock
 
 import pyatspi
 from gi.repository import GLib
@@ -552,6 +553,24 @@ class ScreenReaderTest(unittest.TestCase):
             )
             walked.append(moves[-1].name)
         self.assertEqual(walked, order)
+
+    def test_a_page_not_printed_offers_save_as_pdf_by_name(self):
+        with tempfile.TemporaryDirectory() as home, mock.patch.dict(
+            os.environ, {"CUPS_SERVER": "/nonexistent/cups.sock", "HOME": home}
+        ):
+            z = self.start()
+            z.press_button("Print the cutting sheet")
+            alert = z.dialog("dialog", "Zeltrop")
+            self.assertEqual(
+                sorted(b.name for b in descendants(alert) if role(b) == "push button"), ["OK", "Save as PDF"]
+            )
+            z.press_button("Save as PDF", alert)
+            z.gone(alert)
+            chooser = z.dialog("dialog", "Save the cutting sheet as PDF")
+            z.press_button("Cancel", chooser)
+            z.gone(chooser)
+            # Cancelled: no file written.
+            self.assertEqual([f for _, _, files in os.walk(home) for f in files if f.endswith(".pdf")], [])
 
 
 if __name__ == "__main__":

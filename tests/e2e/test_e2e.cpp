@@ -176,8 +176,9 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 0);
     }
 
-    // The installed program, started as the desktop's menu starts it: the entry's Exec= in its
-    // Path=. Runs when ZELTROP_MENU_ENTRY names the installed entry (tools/check-package.sh).
+    // The installed program, started as the desktop's menu starts it: the entry's Exec=, in its
+    // Path= if it has one, else in a folder without diagrams, so that the installed ones are found.
+    // Runs when ZELTROP_MENU_ENTRY names the installed entry (tools/check-package.sh).
     void startsFromItsMenuEntry() {
         const QString entry = qEnvironmentVariable("ZELTROP_MENU_ENTRY");
         if (entry.isEmpty())
@@ -193,8 +194,10 @@ private Q_SLOTS:
             if (line.startsWith(QStringLiteral("Path=")))
                 path = line.mid(5).trimmed();
         }
-        QVERIFY2(!exec.isEmpty() && !path.isEmpty(), "the menu entry lacks Exec= or Path=");
-        e2e::Program program(xvfb_.display(), exec, path);
+        QVERIFY2(!exec.isEmpty(), "the menu entry lacks Exec=");
+        const QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        e2e::Program program(xvfb_.display(), exec, path.isEmpty() ? empty.path() : path);
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the installed program's window did not appear");
         QVERIFY2(program.window(QStringLiteral("Zeltrop"), 1500).isEmpty(),

@@ -1,0 +1,387 @@
+// Saving the cutting sheet when it cannot be printed, as a user does it: Print, the failure box's
+// Save as PDF, the file chooser driven from the keyboard, and the file that arrives. The real
+// zeltrop binary on Xvfb, with no print service, with a print service that has no printer, and
+// with a printer named that does not exist.
+
+#include "../pdf_check.h"
+#include "desktop.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+using e2e::Binary;
+const QString Chooser = QStringLiteral("Save the cutting sheet as PDF");
+
+// A print service of the test's own with no printer at all: a CUPS scheduler on a private socket,
+// its configuration, spool and logs in a temporary folder. Only root may start one.
+class EmptyPrintService {
+public:
+    EmptyPrintService() {
+        if (::geteuid() != 0 || !dir_.isValid())
+            return;
+        const QString root = dir_.path();
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp"})
+            QDir(root).mkdir(QString::fromLatin1(sub));
+        write(QStringLiteral("cupsd.conf"), QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\n"
+                                                           "<Location />\n  Order allow,deny\n  Allow all\n"
+                                                           "</Location>\n")
+                                                .arg(socket()));
+        write(QStringLiteral("cups-files.conf"),
+              QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                             "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                             "PageLog %1/log/page_log\n")
+                  .arg(root));
+        scheduler_.setProcessChannelMode(QProcess::ForwardedChannels);
+        scheduler_.start(QStringLiteral("cupsd"),
+                         {QStringLiteral("-f"), QStringLiteral("-c"),
+                          dir_.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                          dir_.filePath(QStringLiteral("cups-files.conf"))});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), socket());
+        running_ = scheduler_.waitForStarted() &&
+                   e2e::waitFor(
+                       [&] {
+                           QProcess lpstat;
+                           lpstat.setProcessEnvironment(env);
+                           lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+                           lpstat.waitForFinished();
+                           return lpstat.readAllStandardOutput().startsWith("scheduler is running");
+                       },
+                       20000);
+    }
+    EmptyPrintService(const EmptyPrintService&) = delete;
+    EmptyPrintService& operator=(const EmptyPrintService&) = delete;
+    ~EmptyPrintService() {
+        scheduler_.terminate();
+        scheduler_.waitForFinished(10000);
+    }
+    bool running() const { return running_; }
+    QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
+
+private:
+    void write(const QString& name, const QString& text) {
+        QFile file(dir_.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+
+    QTemporaryDir dir_;
+    QProcess scheduler_;
+    bool running_ = false;
+};
+
+// A session bus of the test's own, with the stand-in for the desktop portal's file chooser on it
+// (fake_portal.py), which answers SaveFile with `chosen` (empty: the user cancelled) and writes
+// down what it was asked.
+class PortalSession {
+public:
+    explicit PortalSession(const QString& chosen) {
+        bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--print-address=1")});
+        if (!bus_.waitForStarted() ||
+            !e2e::waitFor(
+                [&] { return bus_.canReadLine() || (bus_.waitForReadyRead(100) && bus_.canReadLine()); },
+                10000))
+            return;
+        address_ = QString::fromUtf8(bus_.readLine()).trimmed();
+        portal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        portal_.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(FAKE_PORTAL), address_, record(), chosen});
+        ready_ =
+            portal_.waitForStarted() &&
+            e2e::waitFor(
+                [&] {
+                    return portal_.canReadLine() || (portal_.waitForReadyRead(100) && portal_.canReadLine());
+                },
+                10000) &&
+            portal_.readLine().trimmed() == "ready";
+    }
+    PortalSession(const PortalSession&) = delete;
+    PortalSession& operator=(const PortalSession&) = delete;
+    ~PortalSession() {
+        for (QProcess* process : {&portal_, &bus_}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+    bool ready() const { return ready_; }
+    QString address() const { return address_; }
+    QString record() const { return dir_.filePath(QStringLiteral("asked.json")); }
+    // What SaveFile was asked, once it has been.
+    QJsonObject asked() const {
+        QJsonObject found;
+        e2e::waitFor(
+            [&] {
+                QFile file(record());
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                found = QJsonDocument::fromJson(file.readAll()).object();
+                return !found.isEmpty();
+            },
+            15000);
+        return found;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess bus_;
+    QProcess portal_;
+    QString address_;
+    bool ready_ = false;
+};
+
+// A tmpfs of its own, mounted with the given options ("ro", "size=64k"), for the life of the
+// object; only root may mount one.
+class MountedFolder {
+public:
+    explicit MountedFolder(const QString& options) {
+        mounted_ = ::geteuid() == 0 && dir_.isValid() &&
+                   QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                      options, QStringLiteral("zeltrop-test"), dir_.path()}) == 0;
+    }
+    MountedFolder(const MountedFolder&) = delete;
+    MountedFolder& operator=(const MountedFolder&) = delete;
+    ~MountedFolder() {
+        if (mounted_ && QProcess::execute(QStringLiteral("umount"), {dir_.path()}) != 0)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
+    }
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A home folder of the test's own with a Documents folder in it.
+class UserHome {
+public:
+    UserHome() { QVERIFY(home_.isValid() && QDir(home_.path()).mkdir(QStringLiteral("Documents"))); }
+    QString path() const { return home_.path(); }
+    QString documents() const { return home_.filePath(QStringLiteral("Documents")); }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
+        return env;
+    }
+
+private:
+    QTemporaryDir home_;
+};
+
+} // namespace
+
+class TestEndToEndSave : public QObject {
+    Q_OBJECT
+    e2e::Xvfb xvfb_;
+    QTemporaryDir folder_;
+    std::optional<EmptyPrintService> emptyService_;
+
+    // Works out 146.52 MHz in feet, presses Print and, on the failure box, Save as PDF with its
+    // key (Alt+S); true when the file chooser has opened.
+    static bool printThenSave(e2e::Program& program) {
+        const QString window = program.window(QStringLiteral("Velcario"));
+        if (window.isEmpty())
+            return false;
+        program.press(window, e2e::control::FrequencyBox);
+        program.type(QStringLiteral("146.52"));
+        program.key(QStringLiteral("Return"));
+        program.press(window, e2e::control::Print);
+        return program.answer(QStringLiteral("Zeltrop"), QStringLiteral("alt+s")) &&
+               !program.window(Chooser).isEmpty();
+    }
+
+    // Types a name into the chooser's name box, which has the focus, and presses Enter.
+    static bool chooseName(e2e::Program& program, const QString& path) {
+        const QString chooser = program.window(Chooser);
+        if (chooser.isEmpty())
+            return false;
+        if (!path.isEmpty()) {
+            program.key(QStringLiteral("ctrl+a"));
+            program.type(path);
+        }
+        return program.answer(Chooser, QStringLiteral("Return"));
+    }
+
+    static QString completePdf(const QString& path) {
+        QString found;
+        e2e::waitFor(
+            [&] {
+                if (!QFileInfo::exists(path) ||
+                    !e2e::run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")))
+                    return false;
+                found = path;
+                return true;
+            },
+            30000);
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        e2e::startDesktop(xvfb_, folder_);
+        emptyService_.emplace();
+    }
+
+    void savesThePageThatCouldNotBePrinted_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("measurement"); // LC_MEASUREMENT
+        QTest::addColumn<QSizeF>("paper");        // points, portrait
+        QTest::newRow("no print service, US measurement") << "CUPS_SERVER"
+                                                          << "/nonexistent/cups.sock"
+                                                          << "en_US.UTF-8" << QSizeF(612, 792);
+        QTest::newRow("no printer, metric") << "CUPS_SERVER"
+                                            << "empty"
+                                            << "de_DE.UTF-8" << QSizeF(595, 842);
+        QTest::newRow("a printer that does not exist") << "PRINTER"
+                                                       << "NoSuchPrinter"
+                                                       << "" << QSizeF(595, 842);
+    }
+    void savesThePageThatCouldNotBePrinted() {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, measurement);
+        QFETCH(QSizeF, paper);
+        if (value == QStringLiteral("empty")) {
+            if (!emptyService_->running())
+                QSKIP("a print service of the test's own needs root and cupsd (tools/test.sh)");
+            value = emptyService_->socket();
+        }
+        const UserHome home;
+        QProcessEnvironment env = home.environment();
+        env.insert(variable, value);
+        if (!measurement.isEmpty()) {
+            env.insert(QStringLiteral("LC_ALL"), QString()); // so that the measurement's own is read
+            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            env.insert(QStringLiteral("LC_MEASUREMENT"), measurement);
+        }
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        QVERIFY2(printThenSave(program), "no Save as PDF on the failure box, or no chooser after it");
+        QVERIFY2(chooseName(program, QString()), "the chooser did not take its suggestion"); // Enter
+        const QString pdf = completePdf(home.documents() + QStringLiteral("/cutting-sheet.pdf"));
+        QVERIFY2(!pdf.isEmpty(), qPrintable(entries(home.documents()).join(u' ')));
+        QCOMPARE(entries(home.documents()), QStringList{QStringLiteral("cutting-sheet.pdf")});
+        QVERIFY2(program.windows(QStringLiteral("Zeltrop")).isEmpty(), "saving reported a failure");
+        QVERIFY(program.running());
+
+        const testing::PdfFacts facts = testing::pdfFacts(pdf);
+        QCOMPARE(facts.pages, 1);
+        const QSizeF page = facts.pagePoints.width() < facts.pagePoints.height()
+                                ? facts.pagePoints
+                                : facts.pagePoints.transposed();
+        QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
+                 qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
+        for (const char* words : {"146.52", "1.597", "1.677", "Frequency in Mhz"})
+            QVERIFY2(facts.text.contains(QString::fromLatin1(words)), qPrintable(facts.text));
+        const QImage picture = testing::pdfPage(pdf, 50);
+        const QRect sheet = testing::boundsOf(picture, QColor(240, 122, 66), 16);
+        const QSize size = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
+        QVERIFY2(qAbs(size.width() - 412) <= 3 && qAbs(size.height() - 295) <= 3,
+                 qPrintable(QStringLiteral("sheet %1 x %2 px").arg(size.width()).arg(size.height())));
+        QVERIFY(qAbs(sheet.center().x() - picture.width() / 2) <= 3 &&
+                qAbs(sheet.center().y() - picture.height() / 2) <= 3);
+        // Vector: no picture in the file is anywhere near the page's size.
+        for (const QImage& embedded : testing::pdfPictures(pdf))
+            QVERIFY2(
+                embedded.width() < 1000 && embedded.height() < 1000,
+                qPrintable(QStringLiteral("a %1 x %2 picture").arg(embedded.width()).arg(embedded.height())));
+    }
+
+    void aFolderThatTakesNoFileSaysSoAndKeepsNothing_data() {
+        QTest::addColumn<QString>("mount");
+        QTest::newRow("read-only") << "ro";
+        QTest::newRow("full") << "size=4k";
+    }
+    void aFolderThatTakesNoFileSaysSoAndKeepsNothing() {
+        QFETCH(QString, mount);
+        const MountedFolder target(mount);
+        if (!target.mounted())
+            QSKIP("mounting a tmpfs needs root (tools/test.sh runs as root)");
+        const UserHome home;
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        QVERIFY2(printThenSave(program), "no Save as PDF on the failure box, or no chooser after it");
+        QVERIFY(chooseName(program, target.path() + QStringLiteral("/sheet.pdf")));
+        // The box of a page not saved, and nothing of it left in the folder.
+        QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")), "no failure box");
+        QVERIFY(entries(target.path()).isEmpty());
+        QVERIFY(entries(home.documents()).isEmpty());
+        QVERIFY(program.running());
+    }
+
+    // Where a desktop portal runs, its chooser is the one asked, with the same suggestion, over
+    // the calculator window; Cancel there writes nothing.
+    void theDesktopPortalsChooserWhereOneRuns_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("a name chosen") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void theDesktopPortalsChooserWhereOneRuns() {
+        QFETCH(bool, cancelled);
+        const UserHome home;
+        const QString chosen = home.path() + QStringLiteral("/picked.pdf");
+        const PortalSession session(cancelled ? QString() : chosen);
+        QVERIFY2(session.ready(),
+                 "no private session bus with the portal's stand-in (dbus-daemon, python3-gi)");
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address());
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        program.press(window, e2e::control::Print);
+        QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("alt+s")), "no failure box");
+        const QJsonObject asked = session.asked();
+        QCOMPARE(asked.value(QStringLiteral("title")).toString(), Chooser);
+        QCOMPARE(asked.value(QStringLiteral("name")).toString(), QStringLiteral("cutting-sheet.pdf"));
+        QCOMPARE(asked.value(QStringLiteral("folder")).toString(), home.documents());
+        QCOMPARE(asked.value(QStringLiteral("modal")).toBool(), true);
+        QCOMPARE(asked.value(QStringLiteral("parent")).toString(),
+                 QStringLiteral("x11:%1").arg(window.toULongLong(), 0, 16));
+        if (cancelled) {
+            // Nothing was written, and the window takes input again: Print answers.
+            QVERIFY(program.windows(Chooser).isEmpty());
+            QCOMPARE(entries(home.path()), QStringList{QStringLiteral("Documents")});
+            program.press(window, e2e::control::Print);
+            QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
+                     "the window took no input after the portal's chooser");
+        } else {
+            QVERIFY2(!completePdf(chosen).isEmpty(), "no file where the portal's chooser said");
+            QCOMPARE(testing::pdfFacts(chosen).pages, 1);
+            QVERIFY(program.windows(Chooser).isEmpty()); // Qt's own chooser never opened
+        }
+        QVERIFY(program.running());
+    }
+
+    void cancellingTheChooserChangesNothing() {
+        const UserHome home;
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        QVERIFY2(printThenSave(program), "no Save as PDF on the failure box, or no chooser after it");
+        QVERIFY2(program.answer(Chooser, QStringLiteral("Escape")), "Escape did not close the chooser");
+        QVERIFY(program.windows(QStringLiteral("Zeltrop")).isEmpty());
+        QVERIFY(entries(home.documents()).isEmpty());
+        QVERIFY(program.running());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEndSave)
+#include "test_e2e_save.moc"

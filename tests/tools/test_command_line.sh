@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The command line as a user meets it, with no display at all (no DISPLAY, no WAYLAND_DISPLAY, the
+# X11 plugin asked for, so that anything that touched a display would abort): --help and --version
+# on standard output with status 0, a bad option or an argument refused in one line on standard
+# error with status 2; and the manual page's SYNOPSIS, OPTIONS and EXIT STATUS saying the same, its
+# version the program's, and the version that debian/changelog gives the same one.
+#   test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG
+set -euo pipefail
+binary=${1:?usage: test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG}
+manual=${2:?}
+version=${3:?}
+changelog=${4:?}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs the program with the given arguments and no display; sets status, out and err.
+run() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$binary" "$@" >"$work/out" 2>"$work/err" || status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+for option in -h --help; do
+  run "$option"
+  ((status == 0)) || fail "$option: status $status, stderr: $err"
+  [[ -z $err ]] || fail "$option wrote to standard error: $err"
+  [[ $out == "Usage: zeltrop "* ]] || fail "$option: no usage line: $out"
+done
+help=$out
+for option in -v --version; do
+  run "$option"
+  ((status == 0)) || fail "$option: status $status, stderr: $err"
+  [[ -z $err ]] || fail "$option wrote to standard error: $err"
+  [[ $out == "zeltrop $version" ]] || fail "$option said '$out', not 'zeltrop $version'"
+done
+
+# Refused: one line on standard error naming what was wrong and where help is, nothing else.
+for bad in --bogus -x --help=yes stray -platform; do
+  run "$bad"
+  ((status == 2)) || fail "$bad: status $status, expected 2"
+  [[ -z $out ]] || fail "$bad wrote to standard output: $out"
+  [[ $err != *$'\n'* ]] || fail "$bad: more than one line on standard error: $err"
+  [[ $err == "zeltrop: "*"${bad%%=*}"*"'zeltrop --help' lists the options" ]] || fail "$bad: said '$err'"
+done
+
+# A help that cannot be written is not a help given.
+if [[ -w /dev/full ]]; then
+  status=0
+  env -u DISPLAY "$binary" --help >/dev/full 2>/dev/null || status=$?
+  ((status == 1)) || fail "--help into a full disk: status $status, expected 1"
+fi
+
+# The manual page, as man shows it, section by section.
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | col -b >"$work/manual"
+section() { awk -v name="$1" '/^[A-Z][A-Z ]*$/ { on = ($0 == name); next } on' "$work/manual"; }
+synopsis=$(section SYNOPSIS)
+options=$(section OPTIONS)
+exit_status=$(section "EXIT STATUS")
+head -n 1 "$work/manual" | grep -q . || fail "the manual page does not render"
+grep -q "Zeltrop $version" "$work/manual" || fail "the manual page does not give the version $version"
+# Every option the help lists is in the SYNOPSIS and the OPTIONS, and every one of ours that the
+# OPTIONS list is in the help.
+mapfile -t ours < <(grep -oE '^  -[a-z], --[a-z-]+' <<<"$help" | tr -d ',' | tr ' ' '\n' | grep .)
+((${#ours[@]} == 4)) || fail "the help lists ${#ours[@]} options of its own: ${ours[*]}"
+for option in "${ours[@]}"; do
+  grep -qE -- "(^|[ |])$option( |\||$)" <<<"$synopsis" || fail "SYNOPSIS lacks $option"
+  grep -qE -- "^ *$option(,| |$)|, $option( |$)" <<<"$options" || fail "OPTIONS lacks $option"
+done
+while read -r option; do
+  printf '%s\n' "${ours[@]}" | grep -qx -- "$option" || fail "OPTIONS lists $option, which the help does not"
+done < <(grep -oE -- '^ {1,8}-{1,2}[a-z]+(, --[a-z]+)?$' <<<"$options" | tr -d ' ' | tr ',' '\n' | grep -- '^--\?[a-z]$\|^--[a-z]*$' || true)
+# Qt's options the help names are in the OPTIONS too.
+for qt in -platform -display -qwindowgeometry -reverse; do
+  grep -q -- "$qt" <<<"$help" || fail "the help does not name Qt's $qt"
+  grep -qE -- "^ *$qt( |$)" <<<"$options" || fail "OPTIONS lacks Qt's $qt"
+done
+for code in 0 1 2; do
+  grep -qE "^ *$code( |$)" <<<"$exit_status" || fail "EXIT STATUS lacks status $code"
+done
+
+# One version: the upstream part of debian/changelog's newest entry is the project's.
+upstream=$(sed -nE '1s/^zeltrop \(([^)-]+)(-[^)]*)?\).*/\1/p' "$changelog")
+[[ $upstream == "$version" ]] || fail "debian/changelog gives version '$upstream', the project $version"
+
+if ((failures > 0)); then
+  echo "test_command_line: $failures failure(s)" >&2
+  exit 1
+fi
+echo "test_command_line: the command line, the manual page and the changelog agree"
