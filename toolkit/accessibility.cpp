@@ -6,6 +6,7 @@
 #include "toolkit/announcement.h"
 #include "toolkit/controls.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
@@ -97,14 +98,20 @@ private:
     OptionButton& option() const { return *static_cast<OptionButton*>(widget()); }
 };
 
-// A message box that only tells is an alert; one that asks (Yes and No) is a dialog. Both are
+// A message box that tells is an alert, even where it offers another way on (Save as PDF); one
+// that asks, with an answer that declines (No, Cancel), is a dialog. Both are
 // named by their title; their prompt is the text of the label they hold, and is read from there
 // alone: given again as the description, a screen reader says it twice.
 class AccessibleMessageBox : public QAccessibleWidget {
 public:
     explicit AccessibleMessageBox(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
     QAccessible::Role role() const override {
-        return box().buttons().size() > 1 ? QAccessible::Dialog : QAccessible::AlertMessage;
+        for (QAbstractButton* button : box().buttons()) {
+            const QMessageBox::ButtonRole answer = box().buttonRole(button);
+            if (answer == QMessageBox::NoRole || answer == QMessageBox::RejectRole)
+                return QAccessible::Dialog;
+        }
+        return QAccessible::AlertMessage;
     }
     QString text(QAccessible::Text t) const override {
         switch (t) {

@@ -560,7 +560,7 @@ class ScreenReaderTest(unittest.TestCase):
         ):
             z = self.start()
             z.press_button("Print the cutting sheet")
-            alert = z.dialog("dialog", "Zeltrop")
+            alert = z.dialog("alert", "Zeltrop")
             self.assertEqual(
                 sorted(b.name for b in descendants(alert) if role(b) == "push button"), ["OK", "Save as PDF"]
             )

@@ -908,28 +908,34 @@ private Q_SLOTS:
         QVERIFY(!heard->state().checked);
     }
 
-    // A box that only tells is an alert, one that asks a dialog; both named by their title and
-    // described by their prompt.
+    // A box that tells is an alert, even with a way on of its own, one that asks a dialog; both
+    // named by their title and read by their prompt.
     void messageBoxesAreAlertsOrDialogs_data() {
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("offer"); // a button of its own besides, that takes another way on
         QTest::addColumn<int>("role");
-        QTest::newRow("OK only") << int(QMessageBox::NoIcon) << int(QMessageBox::Ok)
+        QTest::newRow("OK only") << int(QMessageBox::NoIcon) << int(QMessageBox::Ok) << false
                                  << int(QAccessible::AlertMessage);
-        QTest::newRow("a warning") << int(QMessageBox::Warning) << int(QMessageBox::Ok)
+        QTest::newRow("a warning") << int(QMessageBox::Warning) << int(QMessageBox::Ok) << false
                                    << int(QAccessible::AlertMessage);
+        QTest::newRow("a warning that offers another way")
+            << int(QMessageBox::Warning) << int(QMessageBox::Ok) << true << int(QAccessible::AlertMessage);
         QTest::newRow("Yes and No") << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No)
-                                    << int(QAccessible::Dialog);
+                                    << false << int(QAccessible::Dialog);
         QTest::newRow("OK and Cancel")
-            << int(QMessageBox::NoIcon) << int(QMessageBox::Ok | QMessageBox::Cancel)
+            << int(QMessageBox::NoIcon) << int(QMessageBox::Ok | QMessageBox::Cancel) << false
             << int(QAccessible::Dialog);
     }
     void messageBoxesAreAlertsOrDialogs() {
         QFETCH(int, icon);
         QFETCH(int, buttons);
+        QFETCH(bool, offer);
         QFETCH(int, role);
         QMessageBox box(QMessageBox::Icon(icon), QStringLiteral("Title..."), QStringLiteral("The prompt"),
                         QMessageBox::StandardButtons(buttons));
+        if (offer)
+            box.addButton(QStringLiteral("Save as PDF"), QMessageBox::AcceptRole);
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(int(heard->role()), role);
         QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Title..."));
