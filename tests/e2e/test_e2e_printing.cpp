@@ -2,6 +2,7 @@
 // a temporary folder that is full or read-only, and print servers that cannot take the job. The
 // real zeltrop binary on Xvfb, a real CUPS scheduler and Debian's cups-pdf printer "ZeltropPDF".
 
+#include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "desktop.h"
 
@@ -18,33 +19,6 @@ namespace {
 
 using e2e::Binary;
 const QString Printer = QStringLiteral("ZeltropPDF");
-
-// A tmpfs of its own for the life of the object, mounted with the given options ("size=64k",
-// "ro"): a temporary folder that fills up or cannot be written to, whatever the machine's is.
-class MountedFolder {
-public:
-    explicit MountedFolder(const QString& options) {
-        mounted_ = dir_.isValid() &&
-                   QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      options, QStringLiteral("zeltrop-test"), dir_.path()}) == 0;
-    }
-    MountedFolder(const MountedFolder&) = delete;
-    MountedFolder& operator=(const MountedFolder&) = delete;
-    ~MountedFolder() {
-        if (mounted_ && QProcess::execute(QStringLiteral("umount"), {dir_.path()}) != 0)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
-    QStringList entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
 
 // A home folder of the test's own whose .cups/lpoptions holds the given lines, as
 // `lpoptions -d` and `lpoptions -p ... -o` write them for a user.
@@ -273,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, mountOptions);
         QFETCH(qint64, room);
         QFETCH(QString, reason);
-        const MountedFolder tmp(mountOptions);
+        const tests::MountedFolder tmp(mountOptions);
         if (!tmp.mounted())
             QSKIP("mounting a small tmpfs for the temporary folder needs root (or CAP_SYS_ADMIN)");
         QStringList theirs; // what others keep in the temporary folder
@@ -314,7 +288,7 @@ private Q_SLOTS:
             qPrintable(text));
         QCOMPARE(jobsOnRecord(), jobs); // no short page went to the print server
         QVERIFY(e2e::newPdf(before, 3000).isEmpty());
-        QCOMPARE(tmp.entries(), theirs); // and nothing of it was left behind
+        QCOMPARE(tests::entries(tmp.path()), theirs); // and nothing of it was left behind
     }
 
     void printServerFaultsSayWhatToDo_data() {

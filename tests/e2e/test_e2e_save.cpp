@@ -3,6 +3,7 @@
 // zeltrop binary on Xvfb, with no print service, with a print service that has no printer, and
 // with a printer named that does not exist.
 
+#include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "desktop.h"
 
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+
+using tests::entries;
+using tests::MountedFolder;
 
 using e2e::Binary;
 const QString Chooser = QStringLiteral("Save the cutting sheet as PDF");
@@ -138,34 +142,6 @@ private:
     QString address_;
     bool ready_ = false;
 };
-
-// A tmpfs of its own, mounted with the given options ("ro", "size=64k"), for the life of the
-// object; only root may mount one.
-class MountedFolder {
-public:
-    explicit MountedFolder(const QString& options) {
-        mounted_ = ::geteuid() == 0 && dir_.isValid() &&
-                   QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      options, QStringLiteral("zeltrop-test"), dir_.path()}) == 0;
-    }
-    MountedFolder(const MountedFolder&) = delete;
-    MountedFolder& operator=(const MountedFolder&) = delete;
-    ~MountedFolder() {
-        if (mounted_ && QProcess::execute(QStringLiteral("umount"), {dir_.path()}) != 0)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // A home folder of the test's own with a Documents folder in it.
 class UserHome {

@@ -2,6 +2,7 @@
 // paper of the user's locale, written whole or not at all; and the offer of it on the box of a page
 // not printed, reachable from the keyboard and named for a screen reader.
 
+#include "../mounted_folder.h"
 #include "../pdf_check.h"
 
 #include "calculator/form1.h"
@@ -30,33 +31,8 @@ using sheet::Form2;
 
 namespace {
 
-// A tmpfs of its own, mounted with the given options ("ro", "size=64k"), for the life of the
-// object; only root may mount one.
-class MountedFolder {
-public:
-    explicit MountedFolder(const QString& options) {
-        mounted_ = ::geteuid() == 0 && dir_.isValid() &&
-                   QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      options, QStringLiteral("zeltrop-test"), dir_.path()}) == 0;
-    }
-    MountedFolder(const MountedFolder&) = delete;
-    MountedFolder& operator=(const MountedFolder&) = delete;
-    ~MountedFolder() {
-        if (mounted_ && QProcess::execute(QStringLiteral("umount"), {dir_.path()}) != 0)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using tests::entries;
+using tests::MountedFolder;
 
 // The sheet as a calculation for 146.52 MHz in feet leaves it.
 void fillSheet() {
