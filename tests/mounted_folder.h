@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-namespace tests {
+namespace testing {
 
 // A tmpfs mounted with the given options ("ro", "size=64k") for the life of the object; only root
 // may mount one, and mounted() tells whether it is there.
@@ -41,4 +41,4 @@ inline QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-} // namespace tests
+} // namespace testing

@@ -247,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, mountOptions);
         QFETCH(qint64, room);
         QFETCH(QString, reason);
-        const tests::MountedFolder tmp(mountOptions);
+        const testing::MountedFolder tmp(mountOptions);
         if (!tmp.mounted())
             QSKIP("mounting a small tmpfs for the temporary folder needs root (or CAP_SYS_ADMIN)");
         QStringList theirs; // what others keep in the temporary folder
@@ -288,7 +288,7 @@ private Q_SLOTS:
             qPrintable(text));
         QCOMPARE(jobsOnRecord(), jobs); // no short page went to the print server
         QVERIFY(e2e::newPdf(before, 3000).isEmpty());
-        QCOMPARE(tests::entries(tmp.path()), theirs); // and nothing of it was left behind
+        QCOMPARE(testing::entries(tmp.path()), theirs); // and nothing of it was left behind
     }
 
     void printServerFaultsSayWhatToDo_data() {

@@ -18,8 +18,8 @@
 
 namespace {
 
-using tests::entries;
-using tests::MountedFolder;
+using testing::entries;
+using testing::MountedFolder;
 
 using e2e::Binary;
 const QString Chooser = QStringLiteral("Save the cutting sheet as PDF");

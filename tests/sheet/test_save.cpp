@@ -31,8 +31,8 @@ using sheet::Form2;
 
 namespace {
 
-using tests::entries;
-using tests::MountedFolder;
+using testing::entries;
+using testing::MountedFolder;
 
 // The sheet as a calculation for 146.52 MHz in feet leaves it.
 void fillSheet() {
