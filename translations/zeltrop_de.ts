@@ -5,7 +5,7 @@
     <name>app</name>
     <message>
         <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
-        <translation>Antennenlängen zum Zuschneiden, für Funkamateure: eine Viertelwellen-Groundplane mit Radials oder ein Dipol.</translation>
+        <translation>Antennenlängen zum Zuschneiden, für Funkamateure: eine Viertelwellenantenne mit Radials oder ein Dipol.</translation>
     </message>
     <message>
         <source>see zeltrop(1)</source>
