@@ -748,7 +748,7 @@ QString sendToPrinter(QWidget& form, const QString& fileName) {
         ready = readyDestination(http.get(), waiting);
     });
     const Destination& destination = ready.destination;
-    const QString name = destination.name();
+    QString name = destination.name();
 
     // The page goes to the print server as a PDF file of our own, so that its answer is ours to
     // check: a job it turns away is reported, never lost in silence. Only a page written whole
