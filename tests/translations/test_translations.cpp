@@ -104,10 +104,10 @@ void checkWindowTexts(const toolkit::Form& form, const QString& state) {
 
 // The box of a page not printed, read while it is open and then closed with OK: its texts, and
 // what in it would show cut or as empty boxes (a text without glyphs, the offer's caption wider
-// than its button, the box wider than the screen).
+// than its button, the box wider than the screen); a picture of it kept in the file named, if any.
 class FailureBoxReader {
 public:
-    FailureBoxReader() {
+    explicit FailureBoxReader(QString shot = QString()) : shot_(std::move(shot)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start();
@@ -124,6 +124,8 @@ private:
             return;
         seen_ = true;
         text_ = box->text();
+        if (!shot_.isEmpty())
+            box->grab().save(shot_);
         for (const QString& shown : {box->windowTitle(), box->text(), box->informativeText()})
             if (const QString missing = missingGlyphs(shown, box->font()); !missing.isEmpty())
                 faults_.append(QStringLiteral("no glyph for ") + missing);
@@ -145,6 +147,7 @@ private:
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
 
+    QString shot_;
     QTimer timer_;
     bool seen_ = false;
     QString text_;
@@ -285,7 +288,9 @@ private Q_SLOTS:
         // The box of a page not printed (there is no print server here), with its offer to save
         // the page instead.
         {
-            const FailureBoxReader failure;
+            const FailureBoxReader failure(
+                shots.isEmpty() ? QString()
+                                : QStringLiteral("%1/%2-print-failure-box.png").arg(shots, language));
             calc.press("Command2");
             QVERIFY(failure.seen());
             QVERIFY(!failure.offer().isEmpty());
