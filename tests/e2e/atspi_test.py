@@ -495,7 +495,7 @@ class ScreenReaderTest(unittest.TestCase):
             ("push button", "Zuschnittblatt drucken"),
             ("push button", "Beenden"),
             ("radio button", "Längen in Dezimal-Fuß"),
-            ("push button", "Viertelwellenantenne mit Radials"),
+            ("radio button", "Viertelwellenantenne mit Radials"),
             ("label", "Länge A in Fuß"),
         ]:
             self.assertIn(expected, names)
