@@ -6,6 +6,7 @@
 #include "toolkit/commandline.h"
 #include "toolkit/picture.h"
 #include "toolkit/process.h"
+#include "toolkit/translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +18,13 @@ int main(int argc, char** argv) {
     // reaches Qt, which takes its own options (-platform, -display, ...).
     const toolkit::ProgramDescription description{
         QStringLiteral("zeltrop"), QStringLiteral(ZELTROP_VERSION),
-        QStringLiteral("Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a "
-                       "dipole."),
-        QStringLiteral("see zeltrop(1)")};
+        [] {
+            return QCoreApplication::translate("app",
+                                               "Antenna lengths to cut, for radio amateurs: a quarter-wave "
+                                               "antenna with radials or a dipole.");
+        },
+        [] { return QCoreApplication::translate("app", "see zeltrop(1)"); },
+        [](QCoreApplication& app) { toolkit::installTranslations(app, QStringLiteral("zeltrop")); }};
     if (const auto status = toolkit::readCommandLine(argc, argv, description))
         return *status;
     QApplication app(argc, argv);

@@ -1,15 +1,15 @@
 #include "calculator/form1.h"
 
+#include "calculator/settings.h"
 #include "numbers/numbers.h"
+#include "sheet/form2.h"
+#include "sheet/print.h"
 #include "toolkit/announcement.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/process.h"
 #include "toolkit/translation.h"
 #include "toolkit/twips.h"
-#include "calculator/settings.h"
-#include "sheet/form2.h"
-#include "sheet/print.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +71,13 @@ void paintRadialRow(const toolkit::Form& window, const LengthRows& rows, toolkit
     window.label(rows.unitBD).setBackColor(back);
     window.label(rows.valueBD).setForeColor(fore);
     window.label(rows.valueBD).setBackColor(back);
+}
+
+// The unit as it is said after a figure ("1.597 feet"), which in some languages is not the unit
+// word shown in lower case.
+QString spokenUnit(const QString& shownUnit) {
+    return shownUnit == Form1::tr("Inches") ? Form1::tr("inches", "spoken after a figure")
+                                            : Form1::tr("feet", "spoken after a figure");
 }
 
 void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QString& word) {
@@ -135,10 +142,7 @@ void Form1::describeForScreenReaders() {
         if (widget.accessibleDescription() != text)
             widget.setAccessibleDescription(text);
     };
-    // The unit as it is said after a figure ("1.597 feet"), which in some languages is not the
-    // unit word shown in lower case.
-    const bool inches = label(CalculatorRows.unitA).caption() == tr("Inches");
-    const QString unit = inches ? tr("inches", "spoken after a figure") : tr("feet", "spoken after a figure");
+    const QString unit = spokenUnit(label(CalculatorRows.unitA).caption());
     name(label(CalculatorRows.valueA), tr("Length A in %1").arg(unit));
     name(label(CalculatorRows.valueBD), tr("Length B-D, each radial, in %1").arg(unit));
     // A figure is read with its unit, and its tape-measure reading is its description; a figure
@@ -173,7 +177,7 @@ bool Form1::figuresShown() const {
 // The lengths on show, in the order the window shows them, each with its unit: "Length A 1.597
 // feet, each radial 1.677 feet"; the radials only while their row is on show.
 QString Form1::figuresNews() const {
-    const QString unit = label(CalculatorRows.unitA).caption().toLower();
+    const QString unit = spokenUnit(label(CalculatorRows.unitA).caption());
     const toolkit::Label& valueBD = label(CalculatorRows.valueBD);
     QString news = tr("Length A %1 %2").arg(label(CalculatorRows.valueA).caption(), unit);
     if (!valueBD.isPaintedOut())

@@ -14,9 +14,12 @@ namespace {
 
 const QString CuttingSheet = QStringLiteral("cutting-sheet.pdf");
 
-// What the box of a page not printed offers instead.
-const toolkit::Remedy SaveInstead{QStringLiteral("&Save as PDF…"), QStringLiteral("Save as PDF"),
-                                  QStringLiteral("Save as PDF"), [] { saveCuttingSheet(); }};
+// What the box of a page not printed offers instead, in the words of the moment.
+toolkit::Remedy saveInstead() {
+    return {QCoreApplication::translate("sheet", "&Save as PDF…"),
+            QCoreApplication::translate("sheet", "Save as PDF"),
+            QCoreApplication::translate("sheet", "Save as PDF"), [] { saveCuttingSheet(); }};
+}
 
 } // namespace
 
@@ -27,7 +30,7 @@ QString printCuttingSheet() {
             {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
     } catch (const toolkit::Failure& failure) {
         // Whatever kept the page from the printer, the user can still take it away as a file.
-        throw toolkit::Failure(failure.message(), SaveInstead);
+        throw toolkit::Failure(failure.message(), saveInstead());
     }
 }
 
@@ -36,16 +39,17 @@ void printCuttingSheet(QPdfWriter& pdf) {
 }
 
 void saveCuttingSheet() {
-    const toolkit::SaveQuestion question{QStringLiteral("Save the cutting sheet as PDF"),
-                                         toolkit::documentsFolder(), CuttingSheet,
-                                         QStringLiteral("PDF document"), QStringLiteral("*.pdf")};
+    const toolkit::SaveQuestion question{
+        QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"), toolkit::documentsFolder(),
+        CuttingSheet, QCoreApplication::translate("sheet", "PDF document"), QStringLiteral("*.pdf")};
     const QString path = toolkit::askWhereToSave(nullptr, question);
     if (path.isEmpty())
         return; // cancelled: nothing is written
     try {
         toolkit::SaveForm(Form2::instance(), toolkit::paperForLocale(QLocale()), path);
     } catch (const toolkit::Failure& failure) {
-        throw toolkit::Failure(QStringLiteral("The cutting sheet was not saved: %1.").arg(failure.message()));
+        throw toolkit::Failure(QCoreApplication::translate("sheet", "The cutting sheet was not saved: %1.")
+                                   .arg(failure.message()));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "toolkit/commandline.h"
 
+#include "toolkit/translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -39,9 +42,35 @@ bool writeAll(std::FILE* stream, const QString& text) {
     return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
 }
 
-int refuse(const ProgramDescription& program, const QString& what) {
-    (void)writeAll(stderr,
-                   QStringLiteral("%1: %2; '%1 --help' lists the options\n").arg(program.command, what));
+// Writes a text in the user's language. Without an application object (the usual case: the
+// command line is read before one exists) one is made for that moment alone; it opens no display,
+// and the catalogues put into it are taken out again before it goes.
+bool writeTranslated(std::FILE* stream, const ProgramDescription& program,
+                     const std::function<QString()>& text) {
+    if (QCoreApplication::instance() != nullptr)
+        return writeAll(stream, text());
+    QByteArray name = program.command.toLocal8Bit();
+    int argc = 1;
+    char* argv[] = {name.data(), nullptr};
+    const QCoreApplication app(argc, argv);
+    struct Untranslate {
+        Untranslate(const Untranslate&) = delete;
+        Untranslate& operator=(const Untranslate&) = delete;
+        Untranslate(Untranslate&&) = delete;
+        Untranslate& operator=(Untranslate&&) = delete;
+        Untranslate() = default;
+        ~Untranslate() { removeTranslations(); }
+    } const untranslate;
+    if (program.translate)
+        program.translate(*QCoreApplication::instance());
+    return writeAll(stream, text());
+}
+
+int refuse(const ProgramDescription& program, const std::function<QString()>& what) {
+    (void)writeTranslated(stderr, program, [&] {
+        return QCoreApplication::translate("toolkit", "%1: %2; '%1 --help' lists the options\n")
+            .arg(program.command, what());
+    });
     return CommandLineRefused;
 }
 
@@ -56,7 +85,8 @@ QString asGiven(const QStringList& arguments, const QString& name) {
 }
 
 QString helpText(const ProgramDescription& program) {
-    return QStringLiteral("Usage: %1 [OPTION]... [QT-OPTION]...\n"
+    return QCoreApplication::translate(
+               "toolkit", "Usage: %1 [OPTION]... [QT-OPTION]...\n"
                           "%2\n"
                           "\n"
                           "  -h, --help     show this help and exit\n"
@@ -64,7 +94,8 @@ QString helpText(const ProgramDescription& program) {
                           "\n"
                           "Qt's own options are taken too, among them -platform NAME, -display DISPLAY,\n"
                           "-qwindowgeometry GEOMETRY and -reverse; %3.\n")
-        .arg(program.command, program.summary, program.moreHelp);
+        .arg(program.command, program.summary ? program.summary() : QString(),
+             program.moreHelp ? program.moreHelp() : QString());
 }
 
 } // namespace
@@ -94,25 +125,35 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, const Prog
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return refuse(
-                program, QStringLiteral("unknown option '%1'").arg(asGiven(arguments, unknown.constFirst())));
-        // The one other error the parser gives: an option that wants a value came last.
-        QString error = parser.errorText();
-        if (error.endsWith(u'.'))
-            error.chop(1);
-        if (!error.isEmpty())
-            error[0] = error[0].toLower();
-        return refuse(program, error);
+            return refuse(program, [&] {
+                return QCoreApplication::translate("toolkit", "unknown option '%1'")
+                    .arg(asGiven(arguments, unknown.constFirst()));
+            });
+        // The one other error the parser gives: an option that wants a value came last. Read again
+        // for the words of Qt's catalogue.
+        return refuse(program, [&] {
+            (void)parser.parse(arguments);
+            QString error = parser.errorText();
+            if (error.endsWith(u'.'))
+                error.chop(1);
+            if (!error.isEmpty())
+                error[0] = error[0].toLower();
+            return error;
+        });
     }
     if (parser.isSet(help))
-        return writeAll(stdout, helpText(program)) ? CommandLineAnswered : CommandLineUnwritten;
+        return writeTranslated(stdout, program, [&] { return helpText(program); }) ? CommandLineAnswered
+                                                                                   : CommandLineUnwritten;
     if (parser.isSet(version))
         return writeAll(stdout, QStringLiteral("%1 %2\n").arg(program.command, program.version))
                    ? CommandLineAnswered
                    : CommandLineUnwritten;
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(program, QStringLiteral("unexpected argument '%1' (%2 takes no file or other argument)")
-                                   .arg(extra.constFirst(), program.command));
+        return refuse(program, [&] {
+            return QCoreApplication::translate(
+                       "toolkit", "unexpected argument '%1' (%2 takes no file or other argument)")
+                .arg(extra.constFirst(), program.command);
+        });
     return std::nullopt;
 }
 

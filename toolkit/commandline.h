@@ -6,17 +6,23 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QCoreApplication;
 
 namespace toolkit {
 
 // What the program tells of itself: the command's name ("zeltrop"), its version, one line of what
-// it is for, and where more is written (the manual page).
+// it is for, and where more is written (the manual page). The two lines are asked for only when
+// they are written, once the program's words are put in (translate, given the application object
+// that exists just for writing them), so that they come in the user's language.
 struct ProgramDescription {
     QString command;
     QString version;
-    QString summary;
-    QString moreHelp;
+    std::function<QString()> summary;
+    std::function<QString()> moreHelp;
+    std::function<void(QCoreApplication&)> translate;
 };
 
 // The exit statuses of a program ended by its command line.

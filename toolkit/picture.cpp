@@ -469,9 +469,13 @@ PictureFile pictureFile(const QString& name) {
     }
     const QString last = looked.takeLast();
     const QString others =
-        looked.isEmpty() ? last : QStringLiteral("%1 or %2").arg(looked.join(QStringLiteral(", ")), last);
-    fail(PictureFile{name, QStringLiteral("%1, nor from %2").arg(QDir::currentPath(), others)},
-         QStringLiteral("there is no such file"));
+        looked.isEmpty()
+            ? last
+            : QCoreApplication::translate("toolkit", "%1 or %2").arg(looked.join(QStringLiteral(", ")), last);
+    fail(
+        PictureFile{
+            name, QCoreApplication::translate("toolkit", "%1, nor from %2").arg(QDir::currentPath(), others)},
+        QCoreApplication::translate("toolkit", "there is no such file"));
 }
 
 } // namespace

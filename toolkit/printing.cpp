@@ -185,7 +185,8 @@ QString serverName() {
 }
 
 QString silentServerReason() {
-    return QStringLiteral("the print server %1 did not answer within %2 seconds; check that it is running "
+    return QCoreApplication::translate(
+               "toolkit", "the print server %1 did not answer within %2 seconds; check that it is running "
                           "and that this computer can reach it, then press Print again")
         .arg(serverName())
         .arg(PrintServerWaitSeconds);
@@ -320,15 +321,17 @@ ReadyDestination readyDestination(http_t* http, const Waiting& waiting) {
                              .arg(named, variable, program()));
         const auto [ownDefault, file] = defaultInLpoptions();
         if (!ownDefault.isEmpty() && count > 0)
-            failPrinting(
-                QStringLiteral("the default printer that %1 names, \"%2\", does not exist; choose one "
-                               "of this computer's %3 printers as the default (for example: "
-                               "lpoptions -d %4) and press Print again")
-                    .arg(QDir::toNativeSeparators(file), ownDefault)
-                    .arg(count)
-                    .arg(QString::fromUtf8(dests.get()[0].name)));
+            failPrinting(QCoreApplication::translate(
+                             "toolkit",
+                             "the default printer that %1 names, \"%2\", does not exist; choose one "
+                             "of this computer's %3 printers as the default (for example: "
+                             "lpoptions -d %4) and press Print again")
+                             .arg(QDir::toNativeSeparators(file), ownDefault)
+                             .arg(count)
+                             .arg(QString::fromUtf8(dests.get()[0].name)));
         if (!ownDefault.isEmpty())
-            failPrinting(QStringLiteral("the default printer that %1 names, \"%2\", does not exist, and no "
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "the default printer that %1 names, \"%2\", does not exist, and no "
                                         "printer is set up on this computer; add one in the printer "
                                         "settings and press Print again")
                              .arg(QDir::toNativeSeparators(file), ownDefault));
@@ -426,7 +429,8 @@ void onPrintServer(Waiting& waiting, const std::function<void()>& exchange) {
     }
     worker.join();
     if (stopped)
-        failPrinting(QStringLiteral("printing was stopped, since %1 is ending").arg(program()));
+        failPrinting(QCoreApplication::translate("toolkit", "printing was stopped, since %1 is ending")
+                         .arg(program()));
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -461,7 +465,8 @@ QString temporaryFolder() {
                                     "folder that can be written to and start %3 again")
                          .arg(folder, systemError(error), program()));
     case ENAMETOOLONG:
-        failPrinting(QStringLiteral("the temporary folder that TMPDIR names has a path too long for this "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the temporary folder that TMPDIR names has a path too long for this "
                                     "system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 "
                                     "again")
                          .arg(systemError(error), program()));
@@ -473,11 +478,13 @@ QString temporaryFolder() {
         if (file.exists() && !file.isDir()) {
             const QString path = QDir::toNativeSeparators(file.filePath());
             if (path == folder)
-                failPrinting(
-                    QStringLiteral("the temporary folder %1 is a file, not a folder; set TMPDIR to a "
-                                   "folder, such as /tmp, and start %2 again")
-                        .arg(folder, program()));
-            failPrinting(QStringLiteral("the temporary folder %1 cannot be there, since %2 is a file, not a "
+                failPrinting(QCoreApplication::translate(
+                                 "toolkit",
+                                 "the temporary folder %1 is a file, not a folder; set TMPDIR to a "
+                                 "folder, such as /tmp, and start %2 again")
+                                 .arg(folder, program()));
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "the temporary folder %1 cannot be there, since %2 is a file, not a "
                                         "folder; set TMPDIR to a folder, such as /tmp, and start %3 again")
                              .arg(folder, path, program()));
         }
@@ -806,26 +813,31 @@ namespace {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QStringLiteral("there is no room left in the folder %1 for the file (%2); make room "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "there is no room left in the folder %1 for the file (%2); make room "
                                     "there, or choose another folder, and save again")
                          .arg(folder, systemError(error)));
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QStringLiteral("the folder %1 cannot be written to (%2); choose a folder of your own, "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the folder %1 cannot be written to (%2); choose a folder of your own, "
                                     "such as your home folder, and save again")
                          .arg(folder, systemError(error)));
     case EISDIR:
-        failPrinting(QStringLiteral("%1 is a folder; choose a name for the file and save again")
+        failPrinting(QCoreApplication::translate("toolkit",
+                                                 "%1 is a folder; choose a name for the file and save again")
                          .arg(QDir::toNativeSeparators(path)));
     case ENOENT:
     case ENOTDIR:
-        failPrinting(QStringLiteral("the folder %1 does not exist (%2); choose a folder that exists and save "
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the folder %1 does not exist (%2); choose a folder that exists and save "
                                     "again")
                          .arg(folder, systemError(error)));
     default:
-        failPrinting(QStringLiteral("the file could not be written to the folder %1 (%2)")
-                         .arg(folder, systemError(error)));
+        failPrinting(
+            QCoreApplication::translate("toolkit", "the file could not be written to the folder %1 (%2)")
+                .arg(folder, systemError(error)));
     }
 }
 
@@ -859,7 +871,8 @@ void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
         if (!file->finish())
             failSaving(path, file->error());
         if (!completePdf(temporary, file->written()))
-            failPrinting(QStringLiteral("the file written to the folder %1 came out incomplete; save again")
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "the file written to the folder %1 came out incomplete; save again")
                              .arg(QDir::toNativeSeparators(folder)));
         if (::rename(written.constData(), QFile::encodeName(path).constData()) != 0)
             failSaving(path, errno);

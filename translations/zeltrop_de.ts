@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Antennenlängen zum Zuschneiden, für Funkamateure: eine Viertelwellenantenne mit Radials oder ein Dipol.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>siehe zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Länge B-D, jedes Radial, in %1</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>ausgewählt</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>nicht ausgewählt</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>Fuß</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Sendefrequenz eingeben, dann die Antenne nach Anleitung auf Ihre Frequenz zuschneiden</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Längen gelöscht</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>Das Zuschnittblatt ging an den Drucker %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Kein Diagramm: seine Bilddatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Länge A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, jedes Radial %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>Das Zuschnittblatt wurde nicht gedruckt: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Das Zuschnittblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>Start von %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2; &apos;%1 --help&apos; listet die Optionen auf
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Aufruf: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+
+Auch die Optionen von Qt werden angenommen, darunter -platform NAME,
+-display DISPLAY, -qwindowgeometry GEOMETRIE und -reverse; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (%2 nimmt keine Datei und kein anderes Argument an)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1 und auch nicht aus %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>der Druckserver %1 hat nicht innerhalb von %2 Sekunden geantwortet; prüfen Sie, ob er läuft und ob dieser Computer ihn erreicht, und drücken Sie dann erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>der Standarddrucker „%2“, den %1 nennt, existiert nicht; wählen Sie einen der %3 Drucker dieses Computers als Standard (zum Beispiel: lpoptions -d %4) und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>der Standarddrucker „%2“, den %1 nennt, existiert nicht, und auf diesem Computer ist kein Drucker eingerichtet; fügen Sie in den Druckereinstellungen einen hinzu und drücken Sie erneut auf Drucken</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>das Drucken wurde abgebrochen, weil %1 beendet wird</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>der Pfad des temporären Ordners, den TMPDIR nennt, ist für dieses System zu lang (%1); setzen Sie TMPDIR auf einen kürzeren Pfad, etwa /tmp, und starten Sie %2 neu</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>der temporäre Ordner %1 ist eine Datei, kein Ordner; setzen Sie TMPDIR auf einen Ordner, etwa /tmp, und starten Sie %2 neu</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>der temporäre Ordner %1 kann dort nicht sein, denn %2 ist eine Datei, kein Ordner; setzen Sie TMPDIR auf einen Ordner, etwa /tmp, und starten Sie %3 neu</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>im Ordner %1 ist kein Platz mehr für die Datei (%2); schaffen Sie dort Platz oder wählen Sie einen anderen Ordner und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2); wählen Sie einen eigenen Ordner, etwa Ihren persönlichen Ordner, und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 ist ein Ordner; wählen Sie einen Namen für die Datei und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>der Ordner %1 existiert nicht (%2); wählen Sie einen vorhandenen Ordner und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>die Datei konnte nicht in den Ordner %1 geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>die in den Ordner %1 geschriebene Datei ist unvollständig; speichern Sie erneut</translation>
     </message>
 </context>
 </TS>

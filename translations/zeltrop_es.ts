@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Longitudes de antena para cortar, para radioaficionados: una antena de cuarto de onda con radiales o un dipolo.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>vea zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Longitud B-D, cada radial, en %1</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>elegido</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>no elegido</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>pies</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Introduzca la frecuencia de transmisión deseada y corte la antena para su frecuencia según la guía</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Longitudes borradas</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>La hoja de corte se envió a la impresora %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Sin diagrama: no se pudo leer su archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Longitud A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, cada radial %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>La hoja de corte no se imprimió: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Guardar la hoja de corte como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>La hoja de corte no se guardó: %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>El inicio de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2; &apos;%1 --help&apos; muestra las opciones
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [OPCIÓN-QT]...
+%2
+
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+También se aceptan las opciones propias de Qt, entre ellas -platform NOMBRE,
+-display PANTALLA, -qwindowgeometry GEOMETRÍA y -reverse; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>argumento inesperado &apos;%1&apos; (%2 no admite archivos ni otros argumentos)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1 ni de %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>el servidor de impresión %1 no respondió en %2 segundos; compruebe que está en marcha y que este equipo puede alcanzarlo, y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>la impresora predeterminada que indica %1, «%2», no existe; elija una de las %3 impresoras de este equipo como predeterminada (por ejemplo: lpoptions -d %4) y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>la impresora predeterminada que indica %1, «%2», no existe, y no hay ninguna impresora configurada en este equipo; añada una en la configuración de impresoras y vuelva a pulsar Imprimir</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>se detuvo la impresión porque %1 se está cerrando</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>la ruta de la carpeta temporal que indica TMPDIR es demasiado larga para este sistema (%1); ponga en TMPDIR una ruta más corta, como /tmp, y vuelva a iniciar %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>la carpeta temporal %1 es un archivo, no una carpeta; ponga en TMPDIR una carpeta, como /tmp, y vuelva a iniciar %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>la carpeta temporal %1 no puede existir, porque %2 es un archivo, no una carpeta; ponga en TMPDIR una carpeta, como /tmp, y vuelva a iniciar %3</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>no queda espacio en la carpeta %1 para el archivo (%2); libere espacio, o elija otra carpeta, y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>no se puede escribir en la carpeta %1 (%2); elija una carpeta suya, como su carpeta personal, y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 es una carpeta; elija un nombre para el archivo y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>la carpeta %1 no existe (%2); elija una carpeta que exista y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>no se pudo escribir el archivo en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>el archivo escrito en la carpeta %1 quedó incompleto; vuelva a guardar</translation>
     </message>
 </context>
 </TS>

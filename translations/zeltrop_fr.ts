@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Longueurs d’antenne à couper, pour les radioamateurs : une antenne quart d’onde avec radians ou un dipôle.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>voir zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Longueur B-D, chaque radian, en %1</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>choisi</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>non choisi</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>pieds</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Entrez la fréquence d’émission voulue, puis coupez l’antenne pour votre fréquence selon le guide</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Longueurs effacées</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>La fiche de coupe est partie vers l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Pas de schéma : son fichier image n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Longueur A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, chaque radian %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>La fiche de coupe n’a pas été imprimée : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Enregistrer la fiche de coupe en PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>La fiche de coupe n’a pas été enregistrée : %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>Le démarrage de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1 : %2 ; « %1 --help » donne la liste des options
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Usage : %1 [OPTION]... [OPTION-QT]...
+%2
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Les options propres à Qt sont acceptées aussi, dont -platform NOM,
+-display AFFICHAGE, -qwindowgeometry GÉOMÉTRIE et -reverse ; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>argument inattendu « %1 » (%2 ne prend ni fichier ni autre argument)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1, ni dans %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>le serveur d’impression %1 n’a pas répondu en %2 secondes ; vérifiez qu’il fonctionne et que cet ordinateur peut l’atteindre, puis appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>l’imprimante par défaut que nomme %1, « %2 », n’existe pas ; choisissez l’une des %3 imprimantes de cet ordinateur par défaut (par exemple : lpoptions -d %4) et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>l’imprimante par défaut que nomme %1, « %2 », n’existe pas, et aucune imprimante n’est configurée sur cet ordinateur ; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>l’impression a été arrêtée, car %1 se termine</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>le chemin du dossier temporaire que nomme TMPDIR est trop long pour ce système (%1) ; donnez à TMPDIR un chemin plus court, comme /tmp, et relancez %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>le dossier temporaire %1 est un fichier, pas un dossier ; donnez à TMPDIR un dossier, comme /tmp, et relancez %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>le dossier temporaire %1 ne peut pas exister, car %2 est un fichier, pas un dossier ; donnez à TMPDIR un dossier, comme /tmp, et relancez %3</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>il n’y a plus de place dans le dossier %1 pour le fichier (%2) ; faites-y de la place, ou choisissez un autre dossier, et enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>impossible d’écrire dans le dossier %1 (%2) ; choisissez un dossier à vous, comme votre dossier personnel, et enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 est un dossier ; choisissez un nom pour le fichier et enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>le dossier %1 n’existe pas (%2) ; choisissez un dossier qui existe et enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>le fichier n’a pas pu être écrit dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>le fichier écrit dans le dossier %1 est incomplet ; enregistrez de nouveau</translation>
     </message>
 </context>
 </TS>

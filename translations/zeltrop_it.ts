@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Lunghezze d’antenna da tagliare, per radioamatori: un’antenna a quarto d’onda con radiali o un dipolo.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>vedere zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Lunghezza B-D, ogni radiale, in %1</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>scelto</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>non scelto</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>piedi</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Inserire la frequenza di trasmissione voluta, poi tagliare l’antenna seguendo la guida</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Lunghezze cancellate</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>Il foglio di taglio è stato inviato alla stampante %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Nessuno schema: impossibile leggere il suo file immagine</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Lunghezza A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, ogni radiale %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>Il foglio di taglio non è stato stampato: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Salva come PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Salva il foglio di taglio come PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>Il foglio di taglio non è stato salvato: %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>L’avvio di %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2; &apos;%1 --help&apos; elenca le opzioni
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Uso: %1 [OPZIONE]... [OPZIONE-QT]...
+%2
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+
+Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME,
+-display DISPLAY, -qwindowgeometry GEOMETRIA e -reverse; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>argomento inatteso &apos;%1&apos; (%2 non accetta file né altri argomenti)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1 né da %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>il server di stampa %1 non ha risposto entro %2 secondi; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>la stampante predefinita indicata da %1, «%2», non esiste; scegliete una delle %3 stampanti di questo computer come predefinita (ad esempio: lpoptions -d %4) e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>la stampa è stata interrotta perché %1 sta terminando</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); impostate TMPDIR su un percorso più corto, come /tmp, e riavviate %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>la cartella temporanea %1 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %3</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>nella cartella %1 non c’è più spazio per il file (%2); liberate spazio, o scegliete un’altra cartella, e salvate di nuovo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>impossibile scrivere nella cartella %1 (%2); scegliete una cartella vostra, come la cartella home, e salvate di nuovo</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 è una cartella; scegliete un nome per il file e salvate di nuovo</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>la cartella %1 non esiste (%2); scegliete una cartella esistente e salvate di nuovo</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>impossibile scrivere il file nella cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>il file scritto nella cartella %1 è risultato incompleto; salvate di nuovo</translation>
     </message>
 </context>
 </TS>

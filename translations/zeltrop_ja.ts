@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>アマチュア無線家のための、切り出すアンテナの長さ: ラジアル付き1/4波長アンテナまたはダイポール。</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>詳しくは zeltrop(1) を参照してください</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>長さB-D、ラジアル1本（%1）</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>選択中</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>未選択</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>フィート</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>送信周波数を入力し、ガイドに従ってその周波数に合わせてアンテナを切ってください</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>長さを消去しました</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>切断シートをプリンター%1に送りました</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>図なし: 画像ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>長さA %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>、ラジアル1本 %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>切断シートは印刷されませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>PDFとして保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDFとして保存</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>切断シートをPDFとして保存</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF文書</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>切断シートは保存されませんでした: %1。</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>%1の起動</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2。オプションの一覧は &apos;%1 --help&apos; で表示されます
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>使い方: %1 [オプション]... [Qtオプション]...
+%2
+
+  -h, --help     このヘルプを表示して終了する
+  -v, --version  バージョンを表示して終了する
+
+Qt自身のオプションも使えます。例: -platform 名前、-display ディスプレイ、
+-qwindowgeometry ジオメトリ、-reverse。%3。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>予期しない引数 &apos;%1&apos;（%2はファイルやその他の引数を取りません）</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1または%2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1、%2のいずれ</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>印刷サーバー%1が%2秒以内に応答しませんでした。動作していること、このコンピューターから接続できることを確かめて、もう一度「印刷」を押してください</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>%1が指定する既定のプリンター「%2」はありません。このコンピューターの%3台のプリンターのいずれかを既定にして（例: lpoptions -d %4）、もう一度「印刷」を押してください</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>%1が指定する既定のプリンター「%2」はなく、このコンピューターにはプリンターが設定されていません。プリンターの設定で追加して、もう一度「印刷」を押してください</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>%1が終了するため、印刷を中止しました</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>TMPDIRが指定する一時フォルダーのパスがこのシステムには長すぎます（%1）。TMPDIRを /tmp などの短いパスにして、%2を起動し直してください</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>一時フォルダー%1はフォルダーではなくファイルです。TMPDIRを /tmp などのフォルダーにして、%2を起動し直してください</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>%2がフォルダーではなくファイルなので、一時フォルダー%1は存在できません。TMPDIRを /tmp などのフォルダーにして、%3を起動し直してください</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>フォルダー%1にファイルを書く空きがありません（%2）。空きを作るか別のフォルダーを選んで、もう一度保存してください</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>フォルダー%1に書き込めません（%2）。ホームフォルダーなど自分のフォルダーを選んで、もう一度保存してください</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1はフォルダーです。ファイルの名前を選んで、もう一度保存してください</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>フォルダー%1がありません（%2）。存在するフォルダーを選んで、もう一度保存してください</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>ファイルをフォルダー%1に書き込めませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>フォルダー%1に書き込んだファイルが不完全でした。もう一度保存してください</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Długości anten do przycięcia, dla krótkofalowców: antena ćwierćfalowa z przeciwwagami albo dipol.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>zobacz zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Długość B-D, każda przeciwwaga (%1)</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>wybrane</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>niewybrane</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>stopach</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Podaj częstotliwość nadawania, a potem przytnij antenę według wskazówek na swoją częstotliwość</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Długości wyczyszczone</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>Karta cięcia poszła do drukarki %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Brak rysunku: nie udało się odczytać jego pliku obrazu</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Długość A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, każda przeciwwaga %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>Karta cięcia nie została wydrukowana: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Zapisz kartę cięcia jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>Karta cięcia nie została zapisana: %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>Uruchamianie programu %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2; &apos;%1 --help&apos; podaje listę opcji
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Użycie: %1 [OPCJA]... [OPCJA-QT]...
+%2
+
+  -h, --help     wyświetla tę pomoc i kończy
+  -v, --version  wyświetla wersję i kończy
+
+Przyjmowane są też własne opcje Qt, m.in. -platform NAZWA, -display EKRAN,
+-qwindowgeometry GEOMETRIA i -reverse; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>nieoczekiwany argument &apos;%1&apos; (%2 nie przyjmuje pliku ani innego argumentu)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1 ani z %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>serwer wydruku %1 nie odpowiedział w ciągu %2 s; sprawdź, czy działa i czy ten komputer może się z nim połączyć, a potem ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>drukarka domyślna „%2”, którą wskazuje %1, nie istnieje; wybierz jedną z drukarek tego komputera (%3) jako domyślną (na przykład: lpoptions -d %4) i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a na tym komputerze nie ustawiono żadnej drukarki; dodaj ją w ustawieniach drukarek i ponownie naciśnij Drukuj</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>drukowanie przerwano, bo %1 kończy pracę</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>ścieżka folderu tymczasowego wskazanego przez TMPDIR jest za długa dla tego systemu (%1); ustaw TMPDIR na krótszą ścieżkę, np. /tmp, i uruchom %2 ponownie</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>folder tymczasowy %1 jest plikiem, a nie folderem; ustaw TMPDIR na folder, np. /tmp, i uruchom %2 ponownie</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>folder tymczasowy %1 nie może istnieć, bo %2 jest plikiem, a nie folderem; ustaw TMPDIR na folder, np. /tmp, i uruchom %3 ponownie</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>w folderze %1 zabrakło miejsca na plik (%2); zwolnij tam miejsce albo wybierz inny folder i zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>nie można zapisywać w folderze %1 (%2); wybierz własny folder, np. folder domowy, i zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 jest folderem; wybierz nazwę pliku i zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>folder %1 nie istnieje (%2); wybierz istniejący folder i zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>nie udało się zapisać pliku w folderze %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>plik zapisany w folderze %1 jest niekompletny; zapisz ponownie</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Comprimentos de antena para cortar, para radioamadores: uma antena de 1/4 de onda com radiais ou um dipolo.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>veja zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Comprimento B-D, cada radial, em %1</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>escolhido</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>não escolhido</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>pés</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Digite a frequência de transmissão desejada e corte a antena para ela seguindo o guia</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Comprimentos apagados</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>A folha de corte foi enviada à impressora %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Sem diagrama: não foi possível ler o arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Comprimento A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, cada radial %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>A folha de corte não foi impressa: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Salvar como PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Salvar a folha de corte como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>A folha de corte não foi salva: %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>A inicialização de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2; &apos;%1 --help&apos; lista as opções
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Uso: %1 [OPÇÃO]... [OPÇÃO-QT]...
+%2
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+
+As opções do próprio Qt também são aceitas, entre elas -platform NOME,
+-display TELA, -qwindowgeometry GEOMETRIA e -reverse; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>argumento inesperado &apos;%1&apos; (%2 não aceita arquivo nem outro argumento)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1 nem de %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>o servidor de impressão %1 não respondeu em %2 segundos; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %3 impressoras deste computador como padrão (por exemplo: lpoptions -d %4) e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>a impressão foi interrompida, pois %1 está sendo encerrado</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie %2 de novo</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %2 de novo</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %3 de novo</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>não há mais espaço na pasta %1 para o arquivo (%2); libere espaço, ou escolha outra pasta, e salve de novo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>não é possível gravar na pasta %1 (%2); escolha uma pasta sua, como a sua pasta pessoal, e salve de novo</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 é uma pasta; escolha um nome para o arquivo e salve de novo</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>a pasta %1 não existe (%2); escolha uma pasta existente e salve de novo</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>não foi possível gravar o arquivo na pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>o arquivo gravado na pasta %1 ficou incompleto; salve de novo</translation>
     </message>
 </context>
 </TS>

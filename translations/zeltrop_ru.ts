@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>app</name>
+    <message>
+        <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <translation>Длины антенн для отрезки, для радиолюбителей: четвертьволновая антенна с противовесами или диполь.</translation>
+    </message>
+    <message>
+        <source>see zeltrop(1)</source>
+        <translation>см. zeltrop(1)</translation>
+    </message>
+</context>
+<context>
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
@@ -102,14 +113,6 @@
         <translation>Длина B-D, каждый противовес (%1)</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>выбрано</translation>
-    </message>
-    <message>
-        <source>not chosen</source>
-        <translation>не выбрано</translation>
-    </message>
-    <message>
         <source>Feet</source>
         <translation>футах</translation>
     </message>
@@ -133,6 +136,26 @@
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <translation>Введите нужную частоту передачи, затем подрежьте антенну под эту частоту по подсказкам</translation>
     </message>
+    <message>
+        <source>Lengths cleared</source>
+        <translation>Длины стёрты</translation>
+    </message>
+    <message>
+        <source>The cutting sheet went to the printer %1</source>
+        <translation>Лист раскроя отправлен на принтер %1</translation>
+    </message>
+    <message>
+        <source>No diagram: its picture file could not be read</source>
+        <translation>Нет схемы: не удалось прочитать её файл рисунка</translation>
+    </message>
+    <message>
+        <source>Length A %1 %2</source>
+        <translation>Длина A %1 %2</translation>
+    </message>
+    <message>
+        <source>, each radial %1 %2</source>
+        <translation>, каждый противовес %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -154,6 +177,26 @@
     <message>
         <source>The cutting sheet was not printed: %1.</source>
         <translation>Лист раскроя не напечатан: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Сохранить как PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>Save the cutting sheet as PDF</source>
+        <translation>Сохранить лист раскроя как PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1.</source>
+        <translation>Лист раскроя не сохранён: %1.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +407,100 @@
     <message>
         <source>Starting %1</source>
         <translation>Запуск %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; &apos;%1 --help&apos; lists the options
+</source>
+        <translation>%1: %2; &apos;%1 --help&apos; выводит список параметров
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+%2
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; %3.
+</source>
+        <translation>Использование: %1 [ПАРАМЕТР]... [ПАРАМЕТР-QT]...
+%2
+
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию и выйти
+
+Принимаются и собственные параметры Qt, среди них -platform ИМЯ,
+-display ДИСПЛЕЙ, -qwindowgeometry ГЕОМЕТРИЯ и -reverse; %3.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
+        <translation>неожиданный аргумент &apos;%1&apos; (%2 не принимает файлов и других аргументов)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>%1, nor from %2</source>
+        <translation>%1, а также из %2</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
+        <translation>сервер печати %1 не ответил за %2 с; проверьте, что он работает и доступен с этого компьютера, и снова нажмите «Печать»</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
+        <translation>принтера по умолчанию «%2», указанного в %1, нет; выберите по умолчанию один из принтеров этого компьютера (всего %3) (например: lpoptions -d %4) и снова нажмите «Печать»</translation>
+    </message>
+    <message>
+        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
+        <translation>принтера по умолчанию «%2», указанного в %1, нет, и на этом компьютере не настроен ни один принтер; добавьте принтер в настройках принтеров и снова нажмите «Печать»</translation>
+    </message>
+    <message>
+        <source>printing was stopped, since %1 is ending</source>
+        <translation>печать остановлена, так как %1 завершает работу</translation>
+    </message>
+    <message>
+        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
+        <translation>путь временной папки, указанной в TMPDIR, слишком длинный для этой системы (%1); укажите в TMPDIR более короткий путь, например /tmp, и снова запустите %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
+        <translation>временная папка %1 — это файл, а не папка; укажите в TMPDIR папку, например /tmp, и снова запустите %2</translation>
+    </message>
+    <message>
+        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
+        <translation>временная папка %1 не может существовать, так как %2 — это файл, а не папка; укажите в TMPDIR папку, например /tmp, и снова запустите %3</translation>
+    </message>
+    <message>
+        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
+        <translation>в папке %1 не осталось места для файла (%2); освободите там место или выберите другую папку и сохраните снова</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
+        <translation>в папку %1 нельзя записывать (%2); выберите свою папку, например домашнюю, и сохраните снова</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; choose a name for the file and save again</source>
+        <translation>%1 — это папка; выберите имя файла и сохраните снова</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
+        <translation>папки %1 не существует (%2); выберите существующую папку и сохраните снова</translation>
+    </message>
+    <message>
+        <source>the file could not be written to the folder %1 (%2)</source>
+        <translation>не удалось записать файл в папку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file written to the folder %1 came out incomplete; save again</source>
+        <translation>файл, записанный в папку %1, оказался неполным; сохраните снова</translation>
     </message>
 </context>
 </TS>

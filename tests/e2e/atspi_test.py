@@ -495,7 +495,7 @@ class ScreenReaderTest(unittest.TestCase):
             ("push button", "Zuschnittblatt drucken"),
             ("push button", "Beenden"),
             ("radio button", "Längen in Dezimal-Fuß"),
-            ("push button", "Viertelwellenantenne mit Radials"),
+            ("radio button", "Viertelwellenantenne mit Radials"),
             ("label", "Länge A in Fuß"),
         ]:
             self.assertIn(expected, names)
@@ -515,7 +515,9 @@ class ScreenReaderTest(unittest.TestCase):
 
         z.press_button("Beenden")
         question = z.dialog("dialog", "Frage...")
-        self.assertTrue(question.description.startswith("Möchten Sie das Programm wirklich beenden?"))
+        self.assertTrue(
+            [a for a in descendants(question) if role(a) == "label" and a.name.startswith("Möchten Sie das Programm")]
+        )
         self.assertEqual(sorted(b.name for b in descendants(question) if role(b) == "push button"), ["Ja", "Nein"])
         z.press_button("Nein", question)
         z.gone(question)

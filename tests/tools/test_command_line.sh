@@ -18,10 +18,13 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs the program with the given arguments and no display; sets status, out and err.
+# Runs the program with the given arguments and no display, in English unless language names
+# other variables (LANGUAGE=de ...); sets status, out and err.
+language=()
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$binary" "$@" >"$work/out" 2>"$work/err" || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "${language[@]}" \
+    "$binary" "$@" >"$work/out" 2>"$work/err" || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
@@ -48,6 +51,23 @@ for bad in --bogus -x --help=yes stray -platform; do
   [[ $err != *$'\n'* ]] || fail "$bad: more than one line on standard error: $err"
   [[ $err == "zeltrop: "*"${bad%%=*}"*"'zeltrop --help' lists the options" ]] || fail "$bad: said '$err'"
 done
+
+# In the user's language, with still no display: the help and a refusal in German, the options
+# as they are.
+language=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
+run --help
+((status == 0)) || fail "German --help: status $status, stderr: $err"
+[[ -z $err ]] || fail "German --help wrote to standard error: $err"
+[[ $out == "Aufruf: zeltrop [OPTION]... [QT-OPTION]..."$'\n'* ]] || fail "German --help: no German usage line: $out"
+for line in "  -h, --help     diese Hilfe anzeigen und beenden" "  -v, --version  die Version anzeigen und beenden"; do
+  grep -qxF -- "$line" <<<"$out" || fail "German --help lacks '$line': $out"
+done
+[[ $out == *"siehe zeltrop(1)." ]] || fail "German --help does not end with where more is written: $out"
+run --bogus
+((status == 2)) || fail "German --bogus: status $status, expected 2"
+[[ $err == "zeltrop: unbekannte Option '--bogus'; 'zeltrop --help' listet die Optionen auf" ]] ||
+  fail "German --bogus: said '$err'"
+language=()
 
 # A help that cannot be written is not a help given.
 if [[ -w /dev/full ]]; then

@@ -4,6 +4,7 @@
 // what a screen reader is told, the tape-measure reading.
 
 #include "../calculator/calculator_fixture.h"
+#include "../heard_news.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
 
@@ -11,10 +12,14 @@
 #include "sheet/print.h"
 #include "toolkit/translation.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPdfWriter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
@@ -97,12 +102,68 @@ void checkWindowTexts(const toolkit::Form& form, const QString& state) {
     }
 }
 
+// The box of a page not printed, read while it is open and then closed with OK: its texts, and
+// what in it would show cut or as empty boxes (a text without glyphs, the offer's caption wider
+// than its button, the box wider than the screen); a picture of it kept in the file named, if any.
+class FailureBoxReader {
+public:
+    explicit FailureBoxReader(QString shot = QString()) : shot_(std::move(shot)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+    bool seen() const { return seen_; }
+    const QString& text() const { return text_; }
+    const QString& offer() const { return offer_; }
+    const QStringList& faults() const { return faults_; }
+
+private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (seen_ || box == nullptr || !box->isVisible())
+            return;
+        seen_ = true;
+        text_ = box->text();
+        if (!shot_.isEmpty())
+            box->grab().save(shot_);
+        for (const QString& shown : {box->windowTitle(), box->text(), box->informativeText()})
+            if (const QString missing = missingGlyphs(shown, box->font()); !missing.isEmpty())
+                faults_.append(QStringLiteral("no glyph for ") + missing);
+        if (auto* button = box->findChild<QPushButton*>(QStringLiteral("remedy"))) {
+            offer_ = button->text();
+            const QString caption = QString(offer_).remove(u'&');
+            if (const QString missing = missingGlyphs(caption, button->font()); !missing.isEmpty())
+                faults_.append(QStringLiteral("no glyph for ") + missing);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const int room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            const qreal across = QFontMetricsF(button->font()).horizontalAdvance(caption);
+            if (across > room)
+                faults_.append(QStringLiteral("\"%1\": %2 px for %3 px").arg(caption).arg(across).arg(room));
+        }
+        if (box->frameGeometry().width() > box->screen()->availableGeometry().width())
+            faults_.append(QStringLiteral("the box is %1 px wide").arg(box->frameGeometry().width()));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    QString shot_;
+    QTimer timer_;
+    bool seen_ = false;
+    QString text_;
+    QString offer_;
+    QStringList faults_;
+};
+
 } // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Set up as the program sets itself up (its name, its controls as screen readers read them),
+    // in English: the test environment asks for no language.
+    void initTestCase() { calculator::installProgram(*qApp); }
     void cleanup() {
         toolkit::removeTranslations();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
@@ -224,6 +285,17 @@ private Q_SLOTS:
             QVERIFY2(missing.isEmpty(), qPrintable(missing));
         }
         QVERIFY(!calc.form().tapeReading(false).isEmpty());
+        // The box of a page not printed (there is no print server here), with its offer to save
+        // the page instead.
+        {
+            const FailureBoxReader failure(
+                shots.isEmpty() ? QString()
+                                : QStringLiteral("%1/%2-print-failure-box.png").arg(shots, language));
+            calc.press("Command2");
+            QVERIFY(failure.seen());
+            QVERIFY(!failure.offer().isEmpty());
+            QVERIFY2(failure.faults().isEmpty(), qPrintable(failure.faults().join(u'\n')));
+        }
         calc.press("Option2");
         calc.type(locale.toString(1.8));
         QVERIFY(!calc.calculate().seen);
@@ -289,17 +361,36 @@ private Q_SLOTS:
         QCOMPARE(calc.form().textBox(QStringLiteral("Text1")).accessibleName(),
                  QStringLiteral("Frequenz in Megahertz"));
 
+        // The antenna type buttons are read as the two choices they are, by their German names.
+        QAccessibleInterface* quarter =
+            QAccessible::queryAccessibleInterface(&calc.form().button(QStringLiteral("Quarter")));
+        QCOMPARE(quarter->role(), QAccessible::RadioButton);
+        QVERIFY(quarter->state().checked);
+        QCOMPARE(quarter->text(QAccessible::Name), QStringLiteral("Viertelwellenantenne mit Radials"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&calc.form().button(QStringLiteral("Dipole")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Dipolantenne"));
+
+        testing::HeardNews heard;
         calc.type(QStringLiteral("146,52"));
         QVERIFY(!calc.calculate().seen);
         QCOMPARE(calc.calcText("Label3"), QStringLiteral("1,597"));
+        // The unit as it is said after a figure, a noun written as German writes it.
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Länge A 1,597 Fuß, jedes Radial 1,677 Fuß")});
         toolkit::Label& valueA = calc.form().label(QStringLiteral("Label3"));
         QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Fuß"));
         QCOMPARE(valueA.spokenText(), QStringLiteral("1,597 Fuß"));
         QCOMPARE(calc.form().tapeReading(false), QStringLiteral("1 Fuß 7 3/16 Zoll \u00B7 48,7 cm"));
-        QCOMPARE(calc.form().button(QStringLiteral("Quarter")).accessibleDescription(),
-                 QStringLiteral("ausgewählt"));
+        {
+            const FailureBoxReader failure;
+            calc.press("Command2");
+            QVERIFY2(failure.text().contains(QStringLiteral("Das Zuschnittblatt wurde nicht gedruckt: ")),
+                     qPrintable(failure.text()));
+            QCOMPARE(failure.offer(), QStringLiteral("&Als PDF speichern…"));
+        }
 
         calc.press("Option2");
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Längen gelöscht")});
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Zoll"));
         QCOMPARE(calc.sheetText("Label13"), QStringLiteral("eines Zolls, nicht 1/32 Zoll."));
         QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Zoll"));
