@@ -261,9 +261,8 @@ class OrcaTest(unittest.TestCase):
         heard = z.press(("space",), "OK push button.")
         self.report("print with no print service", heard)
         said = without_echo(heard)
-        # The box offers a choice (OK, or Save as PDF instead), so it is a dialog, read as the quit
-        # question is: its title, then its prompt.
-        self.assertTrue(said[0].startswith("Zeltrop dialog Print could not be completed."), said)
+        # A box that tells, though it offers Save as PDF besides: an alert, its prompt said once.
+        self.assertEqual(said[0], "alert Zeltrop.")
         self.assertEqual(said[-1], "OK push button.")
         self.assertEqual(sum("was not printed" in words for words in said), 1, said)
         self.assertFalse([w for w in said if w.startswith("notification")], said)
