@@ -5,7 +5,7 @@
 
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
-#include "toolkit/printing.h"
+#include "toolkit/page_drawing.h"
 #include "toolkit/process.h"
 #include "toolkit/twips.h"
 #include "bench/bare_windows.h"

@@ -3,6 +3,8 @@
 #include "sheet/form2.h"
 #include "toolkit/failure.h"
 #include "toolkit/filechooser.h"
+#include "toolkit/page_drawing.h"
+#include "toolkit/pdf_file.h"
 #include "toolkit/printing.h"
 
 #include <QCoreApplication>

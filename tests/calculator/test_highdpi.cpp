@@ -6,7 +6,7 @@
 
 #include "sheet/print.h"
 
-#include "toolkit/printing.h"
+#include "toolkit/page_drawing.h"
 #include "toolkit/twips.h"
 
 #include <QPdfWriter>

@@ -8,7 +8,7 @@
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
-#include "toolkit/printing.h"
+#include "toolkit/page_drawing.h"
 
 #include <QPdfWriter>
 

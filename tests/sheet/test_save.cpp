@@ -10,7 +10,7 @@
 #include "sheet/print.h"
 
 #include "toolkit/failure.h"
-#include "toolkit/printing.h"
+#include "toolkit/pdf_file.h"
 
 #include <QAccessible>
 #include <QApplication>

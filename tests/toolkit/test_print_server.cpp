@@ -3,6 +3,7 @@
 // The server is the test's own, on the loopback interface or a socket file, for the test's life.
 
 #include "toolkit/failure.h"
+#include "toolkit/print_wait.h"
 #include "toolkit/printing.h"
 #include "toolkit/process.h"
 

@@ -12,6 +12,9 @@
 #include "toolkit/forms.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
+#include "toolkit/cups_client.h"
+#include "toolkit/page_drawing.h"
+#include "toolkit/pdf_file.h"
 #include "toolkit/printing.h"
 #include "toolkit/twips.h"
 

@@ -1,0 +1,435 @@
+#include "toolkit/cups_client.h"
+
+#include "toolkit/print_reasons.h"
+#include "toolkit/print_wait.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QLibrary>
+#include <QSizeF>
+#include <QSysInfo>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <type_traits>
+
+namespace toolkit {
+
+namespace {
+
+// The functions of libcups this file calls, resolved when it is loaded.
+struct Cups {
+    decltype(&::cupsGetDests2) getDests2 = nullptr;
+    decltype(&::cupsGetDest) getDest = nullptr;
+    decltype(&::cupsFreeDests) freeDests = nullptr;
+    decltype(&::cupsLastError) lastError = nullptr;
+    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&::cupsPrintFile2) printFile2 = nullptr;
+    decltype(&::cupsGetJobs2) getJobs2 = nullptr;
+    decltype(&::cupsFreeJobs) freeJobs = nullptr;
+    decltype(&::cupsServer) server = nullptr;
+    decltype(&::pwgMediaForPWG) mediaForPwg = nullptr;
+    decltype(&::pwgMediaForPPD) mediaForPpd = nullptr;
+    decltype(&::pwgMediaForLegacy) mediaForLegacy = nullptr;
+    decltype(&::ippPort) port = nullptr;
+    decltype(&::cupsEncryption) encryption = nullptr;
+    decltype(&::httpConnect2) connect = nullptr;
+    decltype(&::httpClose) close = nullptr;
+    decltype(&::httpSetTimeout) setTimeout = nullptr;
+    decltype(&::ippNewRequest) newRequest = nullptr;
+    decltype(&::ippAddString) addString = nullptr;
+    decltype(&::ippAddStrings) addStrings = nullptr;
+    decltype(&::cupsDoRequest) doRequest = nullptr;
+    decltype(&::ippFindAttribute) findAttribute = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&::ippDelete) deleteIpp = nullptr;
+    decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&::cupsGetDestMediaBySize) destMediaBySize = nullptr;
+    bool loaded = false;
+};
+
+const Cups& cups() {
+    static const Cups library = [] {
+        Cups c;
+        QLibrary lib(QStringLiteral("cups"), 2);
+        if (!lib.load())
+            return c;
+        auto resolve = [&lib](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(lib.resolve(name));
+            return function != nullptr;
+        };
+        c.loaded = resolve(c.getDests2, "cupsGetDests2") && resolve(c.getDest, "cupsGetDest") &&
+                   resolve(c.freeDests, "cupsFreeDests") && resolve(c.lastError, "cupsLastError") &&
+                   resolve(c.lastErrorString, "cupsLastErrorString") &&
+                   resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
+                   resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
+                   resolve(c.mediaForPwg, "pwgMediaForPWG") && resolve(c.mediaForPpd, "pwgMediaForPPD") &&
+                   resolve(c.mediaForLegacy, "pwgMediaForLegacy") && resolve(c.port, "ippPort") &&
+                   resolve(c.encryption, "cupsEncryption") && resolve(c.connect, "httpConnect2") &&
+                   resolve(c.close, "httpClose") && resolve(c.setTimeout, "httpSetTimeout") &&
+                   resolve(c.newRequest, "ippNewRequest") && resolve(c.addString, "ippAddString") &&
+                   resolve(c.addStrings, "ippAddStrings") && resolve(c.doRequest, "cupsDoRequest") &&
+                   resolve(c.findAttribute, "ippFindAttribute") && resolve(c.getString, "ippGetString") &&
+                   resolve(c.deleteIpp, "ippDelete") && resolve(c.copyDestInfo, "cupsCopyDestInfo") &&
+                   resolve(c.freeDestInfo, "cupsFreeDestInfo") &&
+                   resolve(c.destMediaBySize, "cupsGetDestMediaBySize");
+        return c;
+    }();
+    if (!library.loaded)
+        failPrinting(QCoreApplication::translate("toolkit",
+                                                 "the print system's library (libcups) could not be loaded"));
+    return library;
+}
+
+QString cupsError() {
+    return QString::fromUtf8(cups().lastErrorString());
+}
+
+struct DestsDeleter {
+    int count;
+    void operator()(cups_dest_t* dests) const { cups().freeDests(count, dests); }
+};
+
+// The name that LPDEST or PRINTER gives the default destination, as libcups reads them.
+std::pair<QString, QString> destinationFromEnvironment() {
+    for (const char* variable : {"LPDEST", "PRINTER"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty() && !(value == QStringLiteral("lp") && std::strcmp(variable, "PRINTER") == 0))
+            return {value, QString::fromLatin1(variable)};
+    }
+    return {};
+}
+
+// libcups asks this every tenth of a second while it waits on the server.
+int keepWaiting(http_t*, void* data) {
+    return static_cast<Waiting*>(data)->keepGoing() ? 1 : 0;
+}
+
+// The print server as the reasons name it: its socket, or its host and port.
+QString serverName() {
+    QString server = QString::fromUtf8(cups().server());
+    if (server.startsWith(u'/'))
+        return server;
+    return QStringLiteral("%1:%2").arg(server).arg(cups().port());
+}
+
+QString silentServerReason() {
+    return QCoreApplication::translate(
+               "toolkit", "the print server %1 did not answer within %2 seconds; check that it is running "
+                          "and that this computer can reach it, then press Print again")
+        .arg(serverName())
+        .arg(PrintServerWaitSeconds);
+}
+
+// A wait the server let run out says so, whatever error libcups made of it.
+void checkAnswered(const Waiting& waiting) {
+    if (waiting.gaveUp)
+        failPrinting(silentServerReason());
+}
+
+// The user's own default destination as their lpoptions file names it (the last "Default"
+// line), and that file; empty when the file names none.
+std::pair<QString, QString> defaultInLpoptions() {
+    for (const QString& path :
+         {QDir::homePath() + QStringLiteral("/.cups/lpoptions"), QStringLiteral("/etc/cups/lpoptions")}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString named;
+        while (!file.atEnd()) {
+            const QStringList words = QString::fromUtf8(file.readLine()).split(u' ', Qt::SkipEmptyParts);
+            if (words.size() >= 2 && words[0].compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0)
+                named = words[1].trimmed();
+        }
+        if (!named.isEmpty())
+            return {named, path};
+    }
+    return {};
+}
+
+// What the print server says of the printer itself: why it is paused or turns jobs away, and
+// the paper it prints on unless told otherwise.
+struct PrinterAttributes {
+    QString stateMessage;
+    QString mediaDefault;
+};
+
+PrinterAttributes printerAttributes(http_t* http, const Destination& destination) {
+    QByteArray uri = destination.option("printer-uri-supported");
+    if (uri.isEmpty())
+        uri = "ipp://localhost/printers/" + destination.printer;
+    ipp_t* request = cups().newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    const char* const wanted[] = {"printer-state-message", "media-default"};
+    cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                      wanted);
+    ipp_t* response = cups().doRequest(http, request, "/");
+    PrinterAttributes attributes;
+    if (response != nullptr) {
+        auto text = [&](const char* name) {
+            ipp_attribute_t* attribute = cups().findAttribute(response, name, IPP_TAG_ZERO);
+            const char* value = attribute != nullptr ? cups().getString(attribute, 0, nullptr) : nullptr;
+            return value != nullptr ? QString::fromUtf8(value) : QString();
+        };
+        attributes.stateMessage = text("printer-state-message");
+        attributes.mediaDefault = text("media-default");
+        cups().deleteIpp(response);
+    }
+    return attributes;
+}
+
+// Where the printer cannot print on the paper: its margins, in points, as for portrait paper.
+QMarginsF unprintableMargins(http_t* http, cups_dest_t* dest, const QPageSize& paper) {
+    cups_dinfo_t* info = cups().copyDestInfo(http, dest);
+    if (info == nullptr)
+        return {};
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    cups_size_t size{};
+    const bool known =
+        cups().destMediaBySize(http, dest, info, qRound(std::min(mm.width(), mm.height()) * 100),
+                               qRound(std::max(mm.width(), mm.height()) * 100), CUPS_MEDIA_FLAGS_DEFAULT,
+                               &size) != 0;
+    cups().freeDestInfo(info);
+    if (!known)
+        return {};
+    constexpr double PointsPerHundredthMm = 72.0 / 2540.0;
+    return {size.left * PointsPerHundredthMm, size.top * PointsPerHundredthMm,
+            size.right * PointsPerHundredthMm, size.bottom * PointsPerHundredthMm};
+}
+
+} // namespace
+
+QString Destination::name() const {
+    const QString queue = QString::fromUtf8(printer);
+    return instance.isEmpty() ? queue : queue + u'/' + instance;
+}
+
+QByteArray Destination::option(const char* key) const {
+    for (const auto& [name, value] : options)
+        if (name == key)
+            return value;
+    return QByteArray();
+}
+
+struct PrintServer::Connection {
+    http_t* http = nullptr;
+};
+
+PrintServer::PrintServer(Waiting& waiting) : waiting_(waiting), connection_(std::make_unique<Connection>()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waiting.deadline -
+                                                                            std::chrono::steady_clock::now());
+    http_t* http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC, cups().encryption(), 1,
+                                  static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)),
+                                  &waiting.cancelConnect);
+    if (http == nullptr) {
+        if (std::chrono::steady_clock::now() >= waiting.deadline)
+            failPrinting(silentServerReason());
+        failPrinting(unreachableServerReason(QString::fromUtf8(cups().server())));
+    }
+    cups().setTimeout(http, 0.1, keepWaiting, &waiting);
+    connection_->http = http;
+}
+
+PrintServer::~PrintServer() {
+    if (connection_->http != nullptr)
+        cups().close(connection_->http);
+}
+
+ReadyDestination PrintServer::defaultDestination() {
+    http_t* http = connection_->http;
+    const Waiting& waiting = waiting_;
+    cups_dest_t* list = nullptr;
+    const int count = cups().getDests2(http, &list);
+    const std::unique_ptr<cups_dest_t, DestsDeleter> dests(list, DestsDeleter{count});
+    checkAnswered(waiting);
+    if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const QString server = QString::fromUtf8(cups().server());
+        if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            failPrinting(unreachableServerReason(server));
+        failPrinting(
+            QCoreApplication::translate("toolkit", "the print server %1 did not list its printers (%2)")
+                .arg(serverName(), cupsError()));
+    }
+    cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
+    if (dest == nullptr) {
+        const auto [named, variable] = destinationFromEnvironment();
+        if (!named.isEmpty())
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "there is no printer \"%1\", the one that %2 names; set %2 to one "
+                                        "of the printers of this computer, or unset it, and start "
+                                        "%3 again")
+                             .arg(named, variable, program()));
+        const auto [ownDefault, file] = defaultInLpoptions();
+        if (!ownDefault.isEmpty() && count > 0)
+            failPrinting(QCoreApplication::translate(
+                             "toolkit",
+                             "the default printer that %1 names, \"%2\", does not exist; choose one "
+                             "of this computer's %3 printers as the default (for example: "
+                             "lpoptions -d %4) and press Print again")
+                             .arg(QDir::toNativeSeparators(file), ownDefault)
+                             .arg(count)
+                             .arg(QString::fromUtf8(dests.get()[0].name)));
+        if (!ownDefault.isEmpty())
+            failPrinting(QCoreApplication::translate(
+                             "toolkit", "the default printer that %1 names, \"%2\", does not exist, and no "
+                                        "printer is set up on this computer; add one in the printer "
+                                        "settings and press Print again")
+                             .arg(QDir::toNativeSeparators(file), ownDefault));
+        if (count == 0)
+            failPrinting(QCoreApplication::translate(
+                "toolkit", "no printer is set up on this computer; add one in the printer "
+                           "settings and press Print again"));
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "no default printer is set up on this computer; choose one of its %1 "
+                                    "printers as the default (for example: lpoptions -d %2) and press "
+                                    "Print again")
+                         .arg(count)
+                         .arg(QString::fromUtf8(dests.get()[0].name)));
+    }
+    ReadyDestination ready;
+    Destination& chosen = ready.destination;
+    chosen.printer = QByteArray(dest->name);
+    chosen.instance = dest->instance ? QString::fromUtf8(dest->instance) : QString();
+    for (int i = 0; i < dest->num_options; ++i)
+        chosen.options.emplace_back(QByteArray(dest->options[i].name), QByteArray(dest->options[i].value));
+
+    // The printer's own reason for being paused or turning jobs away is not among the options.
+    const PrinterAttributes attributes = printerAttributes(http, chosen);
+    checkAnswered(waiting);
+    const QString name = chosen.name();
+    const QString& why = attributes.stateMessage;
+    const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
+    if (chosen.option("printer-is-accepting-jobs") == "false")
+        failPrinting(QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
+                         .arg(name, because));
+    if (chosen.option("printer-state") == "5")
+        failPrinting(QCoreApplication::translate(
+                         "toolkit", "the printer \"%1\" is paused%2; resume it and press Print again")
+                         .arg(name, because));
+
+    // The paper: the destination's own media option (the user's choice), else the printer's
+    // default paper, else A4.
+    ready.paper = paperForMedia(QString::fromUtf8(chosen.option("media")));
+    if (!ready.paper.isValid())
+        ready.paper = paperForMedia(attributes.mediaDefault);
+    if (!ready.paper.isValid())
+        ready.paper = QPageSize(QPageSize::A4);
+    ready.unprintable = unprintableMargins(http, dest, ready.paper);
+    checkAnswered(waiting);
+    return ready;
+}
+
+void PrintServer::print(const ReadyDestination& ready, const QString& file, const QString& title) {
+    const Cups& c = cups();
+    http_t* http = connection_->http;
+    const Waiting& waiting = waiting_;
+    const Destination& destination = ready.destination;
+    const QString name = destination.name();
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray jobTitle = title.toUtf8();
+    // The destination's options go with the job, as `lp` sends them: the user's choice for
+    // the instance (its paper among them) and the printer's own defaults.
+    std::vector<cups_option_t> options;
+    options.reserve(destination.options.size());
+    for (const auto& [key, value] : destination.options)
+        options.push_back(
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): CUPS reads these through char*
+            cups_option_t{const_cast<char*>(key.constData()), const_cast<char*>(value.constData())});
+    const int job = c.printFile2(http, destination.printer.constData(), path.constData(),
+                                 jobTitle.constData(), static_cast<int>(options.size()), options.data());
+    checkAnswered(waiting);
+    if (job == 0)
+        failPrinting(refusedJobReason(name, c.lastError(), cupsError()));
+    // A job the server cancels or aborts as it takes it is no printed sheet either.
+    cups_job_t* list = nullptr;
+    const int jobs = c.getJobs2(http, &list, destination.printer.constData(), 0, CUPS_WHICHJOBS_ALL);
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    for (int i = 0; i < jobs; ++i)
+        if (list[i].id == job)
+            state = list[i].state;
+    c.freeJobs(jobs, list);
+    checkAnswered(waiting);
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        failPrinting((state == IPP_JSTATE_CANCELED
+                          ? QCoreApplication::translate("toolkit", "the printer \"%1\" cancelled the job")
+                          : QCoreApplication::translate("toolkit", "the printer \"%1\" aborted the job"))
+                         .arg(name));
+}
+
+QPageSize paperForMedia(const QString& media) {
+    for (const QString& part : media.split(u',', Qt::SkipEmptyParts)) {
+        const QByteArray key = part.trimmed().toUtf8();
+        const Cups& c = cups();
+        const pwg_media_t* size = c.mediaForPwg(key.constData());
+        if (size == nullptr)
+            size = c.mediaForPpd(key.constData());
+        if (size == nullptr)
+            size = c.mediaForLegacy(key.constData());
+        if (size != nullptr && size->width > 0 && size->length > 0)
+            return QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter);
+    }
+    return QPageSize();
+}
+
+QString unreachableServerReason(const QString& server) {
+    static const QStringList local = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("::1"), QStringLiteral("[::1]")};
+    const bool here = server.isEmpty() || server.startsWith(u'/') ||
+                      local.contains(server, Qt::CaseInsensitive) ||
+                      server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+    if (here)
+        return QCoreApplication::translate(
+                   "toolkit", "the print server cannot be reached, because the print service (CUPS) is not "
+                              "running on this computer (%1 looked for it at %2); start it and "
+                              "press Print again")
+            .arg(program(), server.isEmpty() ? QStringLiteral("localhost") : server);
+    return QCoreApplication::translate(
+               "toolkit", "the print server cannot be reached: the print server %1 does not answer; check "
+                          "that it is running and that this computer can reach it, then press Print again")
+        .arg(server);
+}
+
+QString refusedJobReason(const QString& printer, int ippStatus, const QString& serverMessage) {
+    const QString said = serverMessage.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(serverMessage);
+    switch (ippStatus) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+        return QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return QCoreApplication::translate(
+                   "toolkit", "the print server does not let you print on \"%1\"%2; ask whoever looks after "
+                              "the printer for the right to print")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QCoreApplication::translate(
+                   "toolkit", "the printer \"%1\" is no longer on the print server%2; choose another "
+                              "default printer and press Print again")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
+    case IPP_STATUS_ERROR_CONFLICTING:
+        return QCoreApplication::translate(
+                   "toolkit", "the printer \"%1\" does not take one of the options set for it%2; check "
+                              "its options (lpoptions -p %1) and press Print again")
+            .arg(printer, said);
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return QCoreApplication::translate(
+                   "toolkit", "the print server went away while it took the job%1; make sure the print "
+                              "service (CUPS) is running and press Print again")
+            .arg(said);
+    default:
+        return QCoreApplication::translate("toolkit", "the printer \"%1\" refused the job%2")
+            .arg(printer, said);
+    }
+}
+
+} // namespace toolkit
