@@ -275,15 +275,15 @@ void Form1::Command3_Click() {
         toolkit::Unload(form.data());
 }
 
-// An antenna type button's values: the buttons, its own first; the state it leaves, the radial row's colours
-// and the diagram.
+// What an antenna type button does: colours its own button and the other one, sets WaveFactor and
+// LastInput, paints the radial row and loads the diagram.
 struct AntennaType {
     Form1Control<toolkit::CommandButton> pressed, other;
-    qint16 waveFactor;
+    qint16 waveFactor = 0;
     QStringView marker;
-    toolkit::ColourValue radialFore, radialBack;
+    toolkit::ColourValue radialFore = 0, radialBack = 0;
     const QString& picture;
-    const char* diagram; // what the picture shows, looked up in the catalogue
+    const char* diagram = nullptr; // what the picture shows, looked up in the catalogue
 };
 namespace {
 
@@ -297,9 +297,9 @@ const AntennaType QuarterWaveType{Controls.quarterWave, Controls.dipole,     1,
 } // namespace
 
 struct Unit {
-    qint16 unitFactor;
-    const char* word;
-    const char* note; // the end of the sheet's units note
+    qint16 unitFactor = 0;
+    const char* word = nullptr;
+    const char* note = nullptr; // the end of the sheet's units note
     QStringView marker;
 };
 namespace {
