@@ -330,8 +330,13 @@ bool Form1::radialsShown() const {
 // The unit as it is said after a figure ("1.597 feet"), which in some languages is not the unit
 // word shown in lower case.
 QString Form1::spokenUnit() const {
-    return lengthUnit() == LengthUnit::Inches ? tr("inches", "spoken after a figure")
-                                              : tr("feet", "spoken after a figure");
+    switch (lengthUnit()) {
+    case LengthUnit::Feet:
+        return tr("feet", "spoken after a figure");
+    case LengthUnit::Inches:
+        return tr("inches", "spoken after a figure");
+    }
+    return QString();
 }
 
 // The antenna type buttons. Changing the type also empties the sheet's two lengths, at the step
