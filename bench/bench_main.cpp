@@ -153,8 +153,10 @@ void press(Form1& form, const char* name) {
 void CalculateCalculation(benchmark::State& state) {
     Started s;
     s.form().textBox(QStringLiteral("Text1")).setText(QStringLiteral("146.52"));
+    // A marker, so that each press computes afresh.
+    const QString marker = calculator::Markers.quarterWave.toString();
     for (auto _ : state) {
-        s.form().LastInput = QStringLiteral("-4");
+        s.form().LastInput = marker;
         press(s.form(), "Command1");
     }
 }

@@ -4,6 +4,7 @@
 #include "numbers/numbers.h"
 #include "sheet/form2.h"
 #include "sheet/print.h"
+#include "sheet/window_caption.h"
 #include "toolkit/announcement.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
@@ -34,7 +35,6 @@ const char* const RejectionPrompt = QT_TRANSLATE_NOOP("calculator::Form1", "Inpu
 const char* const QuitPrompt =
     QT_TRANSLATE_NOOP("calculator::Form1", "Are you sure you would like to quit?   Pictures courtesy of %1");
 const char* const QuitTitle = QT_TRANSLATE_NOOP("calculator::Form1", "Question...");
-const QString SameInputMarker = QStringLiteral("-1");
 // What a screen reader says when the figures go, and after a page went to a printer.
 const char* const FiguresClearedNews = QT_TRANSLATE_NOOP("calculator::Form1", "Lengths cleared");
 const char* const PrintedNews =
@@ -51,38 +51,24 @@ const char* const DipoleDiagram = QT_TRANSLATE_NOOP(
 const char* const NoDiagram =
     QT_TRANSLATE_NOOP("calculator::Form1", "No diagram: its picture file could not be read");
 
-// The labels of the two length rows, which are named differently on the two windows; the
-// sheet's are the names it gives its fields.
-struct LengthRows {
-    QString valueA, valueBD, captionBD, unitA, unitBD;
-};
-const LengthRows CalculatorRows{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label6"),
-                                QStringLiteral("Label8"), QStringLiteral("Label9")};
-const LengthRows SheetRows{Fields.lengthA, Fields.lengthBD, Fields.radialCaption, Fields.unitA,
-                           Fields.unitBD};
-
-// Hides (window orange on window orange) or shows the length B-D row of one window: the caption's
-// and the unit's text colour, their back colours, then the value's.
-void paintRadialRow(const toolkit::Form& window, const LengthRows& rows, toolkit::ColourValue fore,
+// Hides (window orange on window orange) or shows the length B-D row of one window, given the
+// handles of its controls: the caption's and the unit's text colour, their back colours, then the
+// value's.
+template <typename Window, typename Handles>
+void paintRadialRow(const Window& window, const Handles& handles, toolkit::ColourValue fore,
                     toolkit::ColourValue back) {
-    window.label(rows.captionBD).setForeColor(fore);
-    window.label(rows.unitBD).setForeColor(fore);
-    window.label(rows.captionBD).setBackColor(back);
-    window.label(rows.unitBD).setBackColor(back);
-    window.label(rows.valueBD).setForeColor(fore);
-    window.label(rows.valueBD).setBackColor(back);
+    handles.radialCaption.in(window).setForeColor(fore);
+    handles.unitBD.in(window).setForeColor(fore);
+    handles.radialCaption.in(window).setBackColor(back);
+    handles.unitBD.in(window).setBackColor(back);
+    handles.lengthBD.in(window).setForeColor(fore);
+    handles.lengthBD.in(window).setBackColor(back);
 }
 
-// The unit as it is said after a figure ("1.597 feet"), which in some languages is not the unit
-// word shown in lower case.
-QString spokenUnit(const QString& shownUnit) {
-    return shownUnit == Form1::tr("Inches") ? Form1::tr("inches", "spoken after a figure")
-                                            : Form1::tr("feet", "spoken after a figure");
-}
-
-void setUnitWords(const toolkit::Form& window, const LengthRows& rows, const QString& word) {
-    window.label(rows.unitA).setCaption(word);
-    window.label(rows.unitBD).setCaption(word);
+template <typename Window, typename Handles>
+void setUnitWords(const Window& window, const Handles& handles, const QString& word) {
+    handles.unitA.in(window).setCaption(word);
+    handles.unitBD.in(window).setCaption(word);
 }
 
 } // namespace
@@ -101,38 +87,40 @@ Form1::Form1(const QLocale& locale)
       locale_(locale) {
     setObjectName(QStringLiteral("Form1"));
     move(toolkit::twipsToPixels(780), toolkit::twipsToPixels(450));
-    bind(QStringLiteral("Command1"), tr("Calculate"), &Form1::Command1_Click);
-    bind(QStringLiteral("Command2"), tr("Print"), &Form1::Command2_Click);
-    bind(QStringLiteral("Command3"), tr("Exit"), &Form1::Command3_Click);
-    bind(QStringLiteral("Dipole"), tr("Dipole"), &Form1::Dipole_Click);
-    bind(QStringLiteral("Quarter"), tr("Quarter Wave"), &Form1::Quarter_Click);
-    bind(QStringLiteral("Option1"), tr("Calculate in Feet"), &Form1::Option1_Click);
-    bind(QStringLiteral("Option2"), tr("Calculate in Inches"), &Form1::Option2_Click);
+    bind(Controls.calculate.in(*this), tr("Calculate"), &Form1::Command1_Click);
+    bind(Controls.print.in(*this), tr("Print"), &Form1::Command2_Click);
+    bind(Controls.exit.in(*this), tr("Exit"), &Form1::Command3_Click);
+    bind(Controls.dipole.in(*this), tr("Dipole"), &Form1::Dipole_Click);
+    bind(Controls.quarterWave.in(*this), tr("Quarter Wave"), &Form1::Quarter_Click);
+    bind(Controls.feet.in(*this), tr("Calculate in Feet"), &Form1::Option1_Click);
+    bind(Controls.inches.in(*this), tr("Calculate in Inches"), &Form1::Option2_Click);
     // Enter in the frequency box presses Calculate.
-    connect(&textBox(QStringLiteral("Text1")), &QLineEdit::returnPressed, &button(QStringLiteral("Command1")),
+    connect(&Controls.frequency.in(*this), &QLineEdit::returnPressed, &Controls.calculate.in(*this),
             &QPushButton::click);
-    textBox(QStringLiteral("Text1")).setFocus();
+    Controls.frequency.in(*this).setFocus();
 
-    for (const QString& name : {CalculatorRows.valueA, CalculatorRows.valueBD})
-        label(name).installEventFilter(this);
-    const std::pair<const char*, const char*> names[] = {
-        {"Text1", QT_TR_NOOP("Frequency in megahertz")},
-        {"Command1", QT_TR_NOOP("Calculate")},
-        {"Command2", QT_TR_NOOP("Print the cutting sheet")},
-        {"Command3", QT_TR_NOOP("Exit")},
-        {"Option1", QT_TR_NOOP("Lengths in decimal feet")},
-        {"Option2", QT_TR_NOOP("Lengths in decimal inches")},
-        {"Quarter", QT_TR_NOOP("Quarter-wave antenna with radials")},
-        {"Dipole", QT_TR_NOOP("Dipole antenna")},
-        {"Picture1", QT_TR_NOOP("Antenna diagram")},
+    for (toolkit::Label* value : {&Controls.lengthA.in(*this), &Controls.lengthBD.in(*this)})
+        value->installEventFilter(this);
+    const std::pair<QWidget*, const char*> names[] = {
+        {&Controls.frequency.in(*this), QT_TR_NOOP("Frequency in megahertz")},
+        {&Controls.calculate.in(*this), QT_TR_NOOP("Calculate")},
+        {&Controls.print.in(*this), QT_TR_NOOP("Print the cutting sheet")},
+        {&Controls.exit.in(*this), QT_TR_NOOP("Exit")},
+        {&Controls.feet.in(*this), QT_TR_NOOP("Lengths in decimal feet")},
+        {&Controls.inches.in(*this), QT_TR_NOOP("Lengths in decimal inches")},
+        {&Controls.quarterWave.in(*this), QT_TR_NOOP("Quarter-wave antenna with radials")},
+        {&Controls.dipole.in(*this), QT_TR_NOOP("Dipole antenna")},
+        {&Controls.diagram.in(*this), QT_TR_NOOP("Antenna diagram")},
     };
     for (const auto& [control, name] : names)
-        this->control<QWidget>(QString::fromLatin1(control)).setAccessibleName(tr(name));
-    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(tr(NoDiagram)); // until one loads
+        control->setAccessibleName(tr(name));
+    Controls.diagram.in(*this).setAccessibleDescription(tr(NoDiagram)); // until one loads
     describeForScreenReaders();
 }
 
-// Each name and description is put only when it changes, so a screen reader hears news only.
+// Each name and description is put only when it changes, so a screen reader hears news only. All
+// of it follows from the state: the unit from UnitFactor, the antenna type and whether the radial
+// row shows from WaveFactor.
 void Form1::describeForScreenReaders() {
     auto name = [](QWidget& widget, const QString& text) {
         if (widget.accessibleName() != text)
@@ -142,27 +130,26 @@ void Form1::describeForScreenReaders() {
         if (widget.accessibleDescription() != text)
             widget.setAccessibleDescription(text);
     };
-    const QString unit = spokenUnit(label(CalculatorRows.unitA).caption());
-    name(label(CalculatorRows.valueA), tr("Length A in %1").arg(unit));
-    name(label(CalculatorRows.valueBD), tr("Length B-D, each radial, in %1").arg(unit));
+    const QString unit = spokenUnit();
+    name(Controls.lengthA.in(*this), tr("Length A in %1").arg(unit));
+    name(Controls.lengthBD.in(*this), tr("Length B-D, each radial, in %1").arg(unit));
     // A figure is read with its unit, and its tape-measure reading is its description; a figure
     // that no eye can see is not read either.
     for (const bool radials : {false, true}) {
-        toolkit::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
-        const bool shown = !value.caption().isEmpty() && !value.isPaintedOut();
+        toolkit::Label& value = (radials ? Controls.lengthBD : Controls.lengthA).in(*this);
+        const bool shown = !value.caption().isEmpty() && (!radials || radialsShown());
         value.setReading(shown ? value.caption() + u' ' + unit : QStringLiteral(""));
         describe(value, tapeReading(radials));
     }
-    // The antenna type buttons are the two choices of one setting: the green one is pressed.
-    for (const char* type : {"Quarter", "Dipole"}) {
-        toolkit::CommandButton& button = this->button(QString::fromLatin1(type));
-        button.setChosen(button.backColor() == toolkit::SelectedGreen);
-    }
+    // The antenna type buttons are the two choices of one setting: the one of the type chosen is
+    // pressed.
+    Controls.quarterWave.in(*this).setChosen(antenna() == Antenna::QuarterWave);
+    Controls.dipole.in(*this).setChosen(antenna() == Antenna::Dipole);
 }
 
 QString Form1::tapeReading(bool radials) const {
-    const toolkit::Label& value = label(radials ? CalculatorRows.valueBD : CalculatorRows.valueA);
-    if (value.caption().isEmpty() || value.isPaintedOut())
+    const toolkit::Label& value = (radials ? Controls.lengthBD : Controls.lengthA).in(*this);
+    if (value.caption().isEmpty() || (radials && !radialsShown()))
         return QString();
     // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
     const std::optional<double> feet = numbers::lengthFor(LastInput, 1, WaveFactor, radials, locale_);
@@ -170,25 +157,24 @@ QString Form1::tapeReading(bool radials) const {
 }
 
 bool Form1::figuresShown() const {
-    return !label(CalculatorRows.valueA).caption().isEmpty() ||
-           !label(CalculatorRows.valueBD).caption().isEmpty();
+    return !Controls.lengthA.in(*this).caption().isEmpty() ||
+           !Controls.lengthBD.in(*this).caption().isEmpty();
 }
 
 // The lengths on show, in the order the window shows them, each with its unit: "Length A 1.597
 // feet, each radial 1.677 feet"; the radials only while their row is on show.
 QString Form1::figuresNews() const {
-    const QString unit = spokenUnit(label(CalculatorRows.unitA).caption());
-    const toolkit::Label& valueBD = label(CalculatorRows.valueBD);
-    QString news = tr("Length A %1 %2").arg(label(CalculatorRows.valueA).caption(), unit);
-    if (!valueBD.isPaintedOut())
-        news += tr(", each radial %1 %2").arg(valueBD.caption(), unit);
+    const QString unit = spokenUnit();
+    QString news = tr("Length A %1 %2").arg(Controls.lengthA.in(*this).caption(), unit);
+    if (radialsShown())
+        news += tr(", each radial %1 %2").arg(Controls.lengthBD.in(*this).caption(), unit);
     return news;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return toolkit::Form::eventFilter(watched, event);
-    const bool radials = watched == &label(CalculatorRows.valueBD);
+    const bool radials = watched == &Controls.lengthBD.in(*this);
     const QString reading = tapeReading(radials);
     if (reading.isEmpty())
         QToolTip::hideText();
@@ -198,9 +184,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void Form1::bind(const QString& control, const QString& command, void (Form1::*handler)()) {
-    auto* clickable = &this->control<QAbstractButton>(control);
-    connect(clickable, &QAbstractButton::clicked, this, [this, command, handler] {
+void Form1::bind(QAbstractButton& clickable, const QString& command, void (Form1::*handler)()) {
+    connect(&clickable, &QAbstractButton::clicked, this, [this, command, handler] {
         toolkit::runHandler(command, [this, handler] { (this->*handler)(); });
         if (!isUnloaded())
             describeForScreenReaders();
@@ -210,22 +195,22 @@ void Form1::bind(const QString& control, const QString& command, void (Form1::*h
 void Form1::Form_Load() {
     UnitFactor = 1;
     ZeroText = QStringLiteral("0");
-    LastInput = QStringLiteral("0");
+    LastInput = Markers.atStart.toString();
     WaveFactor = 1;
-    button(QStringLiteral("Dipole")).setBackColor(toolkit::UnselectedGrey);
-    button(QStringLiteral("Quarter")).setBackColor(toolkit::SelectedGreen);
-    pictureBox(QStringLiteral("Picture1")).setPicture(toolkit::LoadPicture(QuarterWavePicture));
-    pictureBox(QStringLiteral("Picture1")).setAccessibleDescription(tr(QuarterWaveDiagram));
+    Controls.dipole.in(*this).setBackColor(toolkit::UnselectedGrey);
+    Controls.quarterWave.in(*this).setBackColor(toolkit::SelectedGreen);
+    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture));
+    Controls.diagram.in(*this).setAccessibleDescription(tr(QuarterWaveDiagram));
     Form2& sheet = Form2::instance();
-    sheet.pictureBox(Fields.diagram).setPicture(toolkit::LoadPicture(QuarterWavePicture));
+    Fields.diagram.in(sheet).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
 
 // Calculate runs in resume-next mode: a step that fails is skipped and the next one runs; a
 // failing decision takes the path it guards.
 void Form1::Command1_Click() {
-    toolkit::TextBox& frequencyBox = textBox(QStringLiteral("Text1"));
-    toolkit::Label& valueA = label(QStringLiteral("Label3"));
-    toolkit::Label& valueBD = label(QStringLiteral("Label4"));
+    toolkit::TextBox& frequencyBox = Controls.frequency.in(*this);
+    toolkit::Label& valueA = Controls.lengthA.in(*this);
+    toolkit::Label& valueBD = Controls.lengthBD.in(*this);
     const QString frequency = frequencyBox.text();
 
     bool sameInput = true;
@@ -235,7 +220,7 @@ void Form1::Command1_Click() {
         resumeNext([&] { valueA.setCaption(QString()); });
         resumeNext([&] { valueBD.setCaption(QString()); });
         resumeNext([&] { frequencyBox.setText(QString()); });
-        resumeNext([&] { LastInput = SameInputMarker; });
+        resumeNext([&] { LastInput = Markers.sameInput.toString(); });
         if (hadFigures)
             resumeNext([&] { toolkit::announce(*this, tr(FiguresClearedNews)); });
         return;
@@ -262,20 +247,16 @@ void Form1::Command1_Click() {
     }
 
     resumeNext([&] { LastInput = frequency; });
-    resumeNext([&] { Form2::instance().textBox(Fields.frequency).setText(frequency); });
+    resumeNext([&] { Fields.frequency.in(Form2::instance()).setText(frequency); });
     resumeNext([&] { valueA.setCaption(*textA); });
     resumeNext([&] { valueA.setCaption(numbers::formatLength(valueA.caption(), locale_)); });
     resumeNext([&] { valueBD.setCaption(*textBD); });
     resumeNext([&] { valueBD.setCaption(numbers::formatLength(valueBD.caption(), locale_)); });
     resumeNext([&] {
-        Form2::instance()
-            .label(SheetRows.valueA)
-            .setCaption(numbers::formatLength(valueA.caption(), locale_));
+        Fields.lengthA.in(Form2::instance()).setCaption(numbers::formatLength(valueA.caption(), locale_));
     });
     resumeNext([&] {
-        Form2::instance()
-            .label(SheetRows.valueBD)
-            .setCaption(numbers::formatLength(valueBD.caption(), locale_));
+        Fields.lengthBD.in(Form2::instance()).setCaption(numbers::formatLength(valueBD.caption(), locale_));
     });
     resumeNext([&] { toolkit::announce(*this, figuresNews()); });
 }
@@ -294,59 +275,87 @@ void Form1::Command3_Click() {
         toolkit::Unload(form.data());
 }
 
+// What an antenna type button does: colours its own button and the other one, sets WaveFactor and
+// LastInput, paints the radial row and loads the diagram.
 struct AntennaType {
-    const char* pressed;
-    const char* other;
-    qint16 waveFactor;
-    const char* marker;
-    toolkit::ColourValue radialFore, radialBack;
+    Form1Control<toolkit::CommandButton> pressed, other;
+    qint16 waveFactor = 0;
+    QStringView marker;
+    toolkit::ColourValue radialFore = 0, radialBack = 0;
     const QString& picture;
-    const char* diagram; // what the picture shows, looked up in the catalogue
+    const char* diagram = nullptr; // what the picture shows, looked up in the catalogue
 };
 namespace {
 
-const AntennaType DipoleType{
-    "Dipole", "Quarter", 2, "-5", toolkit::WindowOrange, toolkit::WindowOrange, DipolePicture, DipoleDiagram};
-const AntennaType QuarterWaveType{
-    "Quarter",          "Dipole",          1, "-4", toolkit::ButtonText, toolkit::ButtonFace,
-    QuarterWavePicture, QuarterWaveDiagram};
+const AntennaType DipoleType{Controls.dipole, Controls.quarterWave,  2,
+                             Markers.dipole,  toolkit::WindowOrange, toolkit::WindowOrange,
+                             DipolePicture,   DipoleDiagram};
+const AntennaType QuarterWaveType{Controls.quarterWave, Controls.dipole,     1,
+                                  Markers.quarterWave,  toolkit::ButtonText, toolkit::ButtonFace,
+                                  QuarterWavePicture,   QuarterWaveDiagram};
 
 } // namespace
 
 struct Unit {
-    qint16 unitFactor;
-    const char* word;
-    const char* note; // the end of the sheet's units note
-    const char* marker;
+    qint16 unitFactor = 0;
+    const char* word = nullptr;
+    const char* note = nullptr; // the end of the sheet's units note
+    QStringView marker;
 };
 namespace {
 
 // The words are looked up in the catalogue when they are put: the unit word under this window's
 // name, the note under the sheet's, where the table holds its start value.
 const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"),
-                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), "-3"};
+                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), Markers.feet};
 const Unit Inches{12, QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
-                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), "-4"};
+                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), Markers.inches};
 
 } // namespace
+
+// Before start-up, while both factors are still 0, the window shows what its layout table holds:
+// the quarter wave, in feet.
+Antenna Form1::antenna() const {
+    return WaveFactor == DipoleType.waveFactor ? Antenna::Dipole : Antenna::QuarterWave;
+}
+
+LengthUnit Form1::lengthUnit() const {
+    return UnitFactor == Inches.unitFactor ? LengthUnit::Inches : LengthUnit::Feet;
+}
+
+bool Form1::radialsShown() const {
+    return antenna() == Antenna::QuarterWave;
+}
+
+// The unit as it is said after a figure ("1.597 feet"), which in some languages is not the unit
+// word shown in lower case.
+QString Form1::spokenUnit() const {
+    switch (lengthUnit()) {
+    case LengthUnit::Feet:
+        return tr("feet", "spoken after a figure");
+    case LengthUnit::Inches:
+        return tr("inches", "spoken after a figure");
+    }
+    return QString();
+}
 
 // The antenna type buttons. Changing the type also empties the sheet's two lengths, at the step
 // that empties this window's: a sheet must never show a length beside the other type's diagram.
 void Form1::selectAntennaType(const AntennaType& type) {
     Form2& sheet = Form2::instance();
     const bool hadFigures = figuresShown();
-    button(QString::fromLatin1(type.pressed)).setBackColor(toolkit::SelectedGreen);
-    button(QString::fromLatin1(type.other)).setBackColor(toolkit::UnselectedGrey);
+    type.pressed.in(*this).setBackColor(toolkit::SelectedGreen);
+    type.other.in(*this).setBackColor(toolkit::UnselectedGrey);
     WaveFactor = type.waveFactor;
-    label(CalculatorRows.valueA).setCaption(QString());
-    sheet.label(SheetRows.valueA).setCaption(QString());
-    label(CalculatorRows.valueBD).setCaption(QString());
-    sheet.label(SheetRows.valueBD).setCaption(QString());
-    LastInput = QString::fromLatin1(type.marker);
-    paintRadialRow(*this, CalculatorRows, type.radialFore, type.radialBack);
-    paintRadialRow(sheet, SheetRows, type.radialFore, type.radialBack);
-    toolkit::PictureBox& shownDiagram = pictureBox(QStringLiteral("Picture1"));
-    toolkit::PictureBox& printedDiagram = sheet.pictureBox(Fields.diagram);
+    Controls.lengthA.in(*this).setCaption(QString());
+    Fields.lengthA.in(sheet).setCaption(QString());
+    Controls.lengthBD.in(*this).setCaption(QString());
+    Fields.lengthBD.in(sheet).setCaption(QString());
+    LastInput = type.marker.toString();
+    paintRadialRow(*this, Controls, type.radialFore, type.radialBack);
+    paintRadialRow(sheet, Fields, type.radialFore, type.radialBack);
+    toolkit::PictureBox& shownDiagram = Controls.diagram.in(*this);
+    toolkit::PictureBox& printedDiagram = Fields.diagram.in(sheet);
     // A diagram that fails to load leaves the boxes it was meant for empty, so that neither window
     // pairs this type with the other type's drawing; the failure then goes on to be reported.
     try {
@@ -382,14 +391,14 @@ void Form1::selectUnit(const Unit& unit) {
     Form2& sheet = Form2::instance();
     const bool hadFigures = figuresShown();
     UnitFactor = unit.unitFactor;
-    setUnitWords(*this, CalculatorRows, tr(unit.word));
-    setUnitWords(sheet, SheetRows, tr(unit.word));
-    sheet.label(Fields.unitsNote).setCaption(QCoreApplication::translate("sheet::Form2", unit.note));
-    label(CalculatorRows.valueA).setCaption(QString());
-    sheet.label(SheetRows.valueA).setCaption(QString());
-    label(CalculatorRows.valueBD).setCaption(QString());
-    sheet.label(SheetRows.valueBD).setCaption(QString());
-    LastInput = QString::fromLatin1(unit.marker);
+    setUnitWords(*this, Controls, tr(unit.word));
+    setUnitWords(sheet, Fields, tr(unit.word));
+    Fields.unitsNote.in(sheet).setCaption(QCoreApplication::translate("sheet::Form2", unit.note));
+    Controls.lengthA.in(*this).setCaption(QString());
+    Fields.lengthA.in(sheet).setCaption(QString());
+    Controls.lengthBD.in(*this).setCaption(QString());
+    Fields.lengthBD.in(sheet).setCaption(QString());
+    LastInput = unit.marker.toString();
     if (hadFigures)
         toolkit::announce(*this, tr(FiguresClearedNews));
 }

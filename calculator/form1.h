@@ -2,15 +2,18 @@
 // The calculator window. It holds the whole state of the program in four variables and runs one
 // handler per click: Calculate turns the frequency into the two lengths on both windows, the
 // antenna type and unit buttons switch a factor and repaint both windows, Print sends the cutting
-// sheet to the printer, Exit asks and closes every window.
+// sheet to the printer, Exit asks and closes every window. What the window shows and what screen
+// readers hear of it are derived from those variables. Its layout, its size and the controls the
+// handlers reach are in form1_layout.h.
 
+#include "calculator/form1_layout.h"
 #include "toolkit/forms.h"
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
-#include <span>
-
+class QAbstractButton;
 class QApplication;
 
 namespace calculator {
@@ -21,11 +24,22 @@ void installProgram(QApplication& app);
 
 struct AntennaType;
 struct Unit;
+enum class Antenna { QuarterWave, Dipole };
+enum class LengthUnit { Feet, Inches };
 
-std::span<const toolkit::ControlSpec> form1Layout();
-
-inline constexpr int Form1WidthTwips = 10815;
-inline constexpr int Form1HeightTwips = 7995;
+// What LastInput holds where it holds no frequency that Calculate accepted: none is a text
+// Calculate accepts, so the Calculate that follows computes afresh, unless the box holds the
+// marker's very text, which is then the same input. Quarter Wave and Inches leave the same text,
+// "-4": two names, one value, and nothing in LastInput tells which press left it.
+struct LastInputMarkers {
+    QStringView atStart;     // from start-up until the first Calculate
+    QStringView sameInput;   // after a Calculate on the text accepted last, which clears the figures
+    QStringView dipole;      // after Dipole
+    QStringView quarterWave; // after Quarter Wave
+    QStringView feet;        // after Calculate in Feet
+    QStringView inches;      // after Calculate in Inches, the same text as quarterWave
+};
+inline constexpr LastInputMarkers Markers{u"0", u"-1", u"-5", u"-4", u"-3", u"-4"};
 
 class Form1 : public toolkit::Form {
     Q_OBJECT
@@ -51,12 +65,19 @@ public:
     // empty while that length is empty or hidden.
     QString tapeReading(bool radials) const;
 
+    // The antenna type that WaveFactor stands for, and the unit that UnitFactor stands for.
+    Antenna antenna() const;
+    LengthUnit lengthUnit() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bind(const QString& control, const QString& command, void (Form1::*handler)());
+    void bind(QAbstractButton& clickable, const QString& command, void (Form1::*handler)());
+    // The unit as a screen reader says it after a figure, and whether the radial row is on show.
+    QString spokenUnit() const;
+    bool radialsShown() const;
     // The two antenna type buttons, and the two unit options, differ only in their values.
     void selectAntennaType(const AntennaType& type);
     void selectUnit(const Unit& unit);

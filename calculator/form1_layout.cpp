@@ -1,4 +1,4 @@
-#include "calculator/form1.h"
+#include "calculator/form1_layout.h"
 
 #include <array>
 
@@ -36,6 +36,17 @@ constexpr std::array<toolkit::ControlSpec, 18> Layout{{
                                                                                                       120,  360,10455,  495, 13.5,  WindowOrange,         Align::Left,    3},
 }};
 // clang-format on
+
+// Every handle is a row of the table, of its kind.
+constexpr bool holdsEveryHandle() {
+    const Form1Controls& c = Controls;
+    return isRowOf(c.frequency, Layout) && isRowOf(c.calculate, Layout) && isRowOf(c.print, Layout) &&
+           isRowOf(c.exit, Layout) && isRowOf(c.quarterWave, Layout) && isRowOf(c.dipole, Layout) &&
+           isRowOf(c.feet, Layout) && isRowOf(c.inches, Layout) && isRowOf(c.lengthA, Layout) &&
+           isRowOf(c.lengthBD, Layout) && isRowOf(c.radialCaption, Layout) && isRowOf(c.unitA, Layout) &&
+           isRowOf(c.unitBD, Layout) && isRowOf(c.diagram, Layout);
+}
+static_assert(holdsEveryHandle(), "a handle of the calculator names no row of its kind");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "sheet/form2.h"
 
 #include "sheet/settings.h"
+#include "sheet/window_caption.h"
 
 #include <QPointer>
 
@@ -22,8 +23,8 @@ Form2::Form2()
     // The comment line ends in the address, which the table puts after the words; it is put
     // again only where the words read otherwise.
     const QString comment = tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL));
-    if (label(QStringLiteral("Label10")).caption() != comment)
-        label(QStringLiteral("Label10")).setCaption(comment);
+    if (Fields.comments.in(*this).caption() != comment)
+        Fields.comments.in(*this).setCaption(comment);
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_QuitOnClose, false);

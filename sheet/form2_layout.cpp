@@ -1,4 +1,4 @@
-#include "sheet/form2.h"
+#include "sheet/form2_layout.h"
 
 #include "sheet/settings.h"
 
@@ -38,6 +38,15 @@ constexpr std::array<toolkit::ControlSpec, 17> Layout{{
     {u"Label6",   Kind::Label,      LAYOUT_TEXT("sheet::Form2", "Lenth of Radial B-D in "),                360, 3240, 3615,  375, 18,   ButtonFace,   Align::Centre,  1},
 }};
 // clang-format on
+
+// Every handle is a row of the table, of its kind.
+constexpr bool holdsEveryHandle() {
+    const Form2Fields& f = Fields;
+    return isRowOf(f.frequency, Layout) && isRowOf(f.lengthA, Layout) && isRowOf(f.lengthBD, Layout) &&
+           isRowOf(f.radialCaption, Layout) && isRowOf(f.unitA, Layout) && isRowOf(f.unitBD, Layout) &&
+           isRowOf(f.unitsNote, Layout) && isRowOf(f.comments, Layout) && isRowOf(f.diagram, Layout);
+}
+static_assert(holdsEveryHandle(), "a handle of the sheet names no row of its kind");
 
 } // namespace
 

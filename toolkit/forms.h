@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 namespace toolkit {
 
@@ -44,6 +46,40 @@ protected:
 private:
     bool unloaded_ = false;
 };
+
+// A control of one window's layout, reached by what it is for: its row's name in the layout table
+// (the id the control is built with and that screen readers and tests know it by), the window it
+// is on and its type. A handle of one window does not reach into another.
+template <typename Window, typename Control> struct Handle {
+    std::u16string_view name;
+
+    Control& in(const Window& window) const { return window.template control<Control>(toQString(name)); }
+};
+
+// Whether a layout table has a handle's control: a row of the handle's name, of a kind that builds
+// the handle's type. The layout's own file holds each handle against its table at compile time.
+template <typename Window, typename Control>
+constexpr bool isRowOf(const Handle<Window, Control>& handle, std::span<const ControlSpec> table) {
+    for (const ControlSpec& row : table) {
+        if (row.name != handle.name)
+            continue;
+        if constexpr (std::is_same_v<Control, Label>)
+            return row.kind == Kind::Label;
+        else if constexpr (std::is_same_v<Control, CommandButton>)
+            return row.kind == Kind::StandardButton || row.kind == Kind::GraphicalButton;
+        else if constexpr (std::is_same_v<Control, OptionButton>)
+            return row.kind == Kind::OptionButton;
+        else if constexpr (std::is_same_v<Control, TextBox>)
+            return row.kind == Kind::TextBox;
+        else if constexpr (std::is_same_v<Control, PictureBox>)
+            return row.kind == Kind::PictureBox;
+        else if constexpr (std::is_same_v<Control, Image>)
+            return row.kind == Kind::Image;
+        else
+            static_assert(std::is_same_v<Control, void>, "no kind of control builds this type");
+    }
+    return false;
+}
 
 // The windows that are open now, oldest first. A window closed while the list is walked stays in
 // it as a null pointer or as an unloaded window, which Unload passes over.

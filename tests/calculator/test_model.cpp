@@ -36,13 +36,27 @@ const std::map<std::u16string, Expected> Texts{
     {u"7.074",   {true, {u"33.079", u"34.733", u"66.158", u"69.466", u"396.947", u"416.794", u"793.893", u"833.588"}}},
     {u"28.4",    {true, {u"8.239", u"8.651", u"16.479", u"17.303", u"98.873", u"103.817", u"197.746", u"207.634"}}},
     {u"0", {false, {}}}, {u"00", {false, {}}}, {u"0.0", {false, {}}}, {u"1e-320", {false, {}}}, {u"", {false, {}}},
-    {u"abc", {false, {}}}, {u" 146.52", {false, {}}}, {u"-1", {false, {}}}, {u"-3", {false, {}}}, {u"-4", {false, {}}},
-    {u"-5", {false, {}}}, {u"+5", {false, {}}}, {u".5", {false, {}}},
+    {u"abc", {false, {}}}, {u" 146.52", {false, {}}}, {u"+5", {false, {}}}, {u".5", {false, {}}},
 };
 // clang-format on
 
+// The texts LastInput holds where it holds no accepted frequency, as the program names them.
+const std::array<QStringView, 6> AllMarkers{calculator::Markers.atStart, calculator::Markers.sameInput,
+                                            calculator::Markers.dipole,  calculator::Markers.quarterWave,
+                                            calculator::Markers.feet,    calculator::Markers.inches};
+
+// The texts typed: those above, and each marker, which the user can type back and which
+// Calculate turns away as no frequency when it is not the same input.
+std::map<std::u16string, Expected> typedTexts() {
+    std::map<std::u16string, Expected> texts = Texts;
+    for (const QStringView marker : AllMarkers)
+        texts.try_emplace(marker.toString().toStdU16String(), Expected{false, {}});
+    return texts;
+}
+const std::map<std::u16string, Expected> Typed = typedTexts();
+
 struct Model {
-    QString lastInput = QStringLiteral("0");
+    QString lastInput = calculator::Markers.atStart.toString();
     int unit = 1, wave = 1;
     QString box, valueA, valueBD;
     QString sheetText, sheetA, sheetBD;
@@ -55,10 +69,10 @@ struct Model {
         messageShown = false;
         if (box == lastInput) {
             valueA.clear(), valueBD.clear(), box.clear();
-            lastInput = QStringLiteral("-1");
+            lastInput = calculator::Markers.sameInput.toString();
             return;
         }
-        const Expected& e = Texts.at(box.toStdU16String());
+        const Expected& e = Typed.at(box.toStdU16String());
         if (!e.accepted) {
             messageShown = true;
             valueA.clear(), valueBD.clear(), box.clear();
@@ -70,15 +84,17 @@ struct Model {
         valueA = sheetA = QString::fromStdU16String(e.lengths[column]);
         valueBD = sheetBD = QString::fromStdU16String(e.lengths[column + 1]);
     }
-    void mode(int newUnit, int newWave, const char* marker) {
+    void mode(int newUnit, int newWave, QStringView marker) {
         unit = newUnit, wave = newWave;
         valueA.clear(), valueBD.clear(), sheetA.clear(), sheetBD.clear();
-        lastInput = QString::fromLatin1(marker);
+        lastInput = marker.toString();
     }
-    void dipole() { mode(unit, 2, "-5"), radialsShown = false, dipoleDiagram = true; }
-    void quarter() { mode(unit, 1, "-4"), radialsShown = true, dipoleDiagram = false; }
-    void feet() { mode(1, wave, "-3"); }
-    void inches() { mode(12, wave, "-4"); }
+    void dipole() { mode(unit, 2, calculator::Markers.dipole), radialsShown = false, dipoleDiagram = true; }
+    void quarter() {
+        mode(unit, 1, calculator::Markers.quarterWave), radialsShown = true, dipoleDiagram = false;
+    }
+    void feet() { mode(1, wave, calculator::Markers.feet); }
+    void inches() { mode(12, wave, calculator::Markers.inches); }
 };
 
 // The diagrams differ at this point: the quarter-wave radiator passes through it, the dipole's
@@ -150,8 +166,8 @@ private Q_SLOTS:
         QFETCH(int, sequences);
         QRandomGenerator random(20261218U + static_cast<quint32>(batch));
         std::vector<QString> texts;
-        texts.reserve(std::size(Texts));
-        for (const auto& [text, expected] : Texts)
+        texts.reserve(std::size(Typed));
+        for (const auto& [text, expected] : Typed)
             texts.push_back(QString::fromStdU16String(text));
 
         for (int s = 0; s < sequences; ++s) {

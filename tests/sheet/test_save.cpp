@@ -37,9 +37,9 @@ using testing::MountedFolder;
 // The sheet as a calculation for 146.52 MHz in feet leaves it.
 void fillSheet() {
     Form2& sheet = Form2::instance();
-    sheet.textBox(sheet::Fields.frequency).setText(QStringLiteral("146.52"));
-    sheet.label(sheet::Fields.lengthA).setCaption(QStringLiteral("1.597"));
-    sheet.label(sheet::Fields.lengthBD).setCaption(QStringLiteral("1.677"));
+    sheet::Fields.frequency.in(sheet).setText(QStringLiteral("146.52"));
+    sheet::Fields.lengthA.in(sheet).setCaption(QStringLiteral("1.597"));
+    sheet::Fields.lengthBD.in(sheet).setCaption(QStringLiteral("1.677"));
 }
 
 // Reads what a screen reader hears of the offer on the open failure box, and answers it.

@@ -911,6 +911,28 @@ private Q_SLOTS:
         QVERIFY(!heard->state().checked);
     }
 
+    // A handle is a row of its table only by name and kind: a command button is either kind of
+    // button row, and a name the table lacks, or a row of another kind, is none. On the built
+    // window it reaches the control of its row; one whose row is missing is a failure.
+    void handlesAreTheirTablesRows() {
+        using FormLabel = toolkit::Handle<toolkit::Form, toolkit::Label>;
+        using FormButton = toolkit::Handle<toolkit::Form, toolkit::CommandButton>;
+        using FormOption = toolkit::Handle<toolkit::Form, toolkit::OptionButton>;
+        QVERIFY(toolkit::isRowOf(FormLabel{u"Label1"}, SmallLayout));
+        QVERIFY(toolkit::isRowOf(FormButton{u"Command1"}, SmallLayout));
+        QVERIFY(toolkit::isRowOf(FormOption{u"Option2"}, SmallLayout));
+        QVERIFY(!toolkit::isRowOf(FormButton{u"Label1"}, SmallLayout));
+        QVERIFY(!toolkit::isRowOf(FormButton{u"Option1"}, SmallLayout));
+        QVERIFY(!toolkit::isRowOf(FormLabel{u"Label"}, SmallLayout));
+        QVERIFY(!toolkit::isRowOf(FormLabel{u"Label12"}, SmallLayout));
+        static_assert(toolkit::isRowOf(FormLabel{u"Label1"}, SmallLayout), "checked while compiling too");
+
+        toolkit::Form form(QStringLiteral("Small"), toolkit::WindowOrange, 3000, 1500, SmallLayout);
+        QCOMPARE(&FormLabel{u"Label1"}.in(form), &form.label(QStringLiteral("Label1")));
+        QCOMPARE(&FormOption{u"Option2"}.in(form), &form.option(QStringLiteral("Option2")));
+        QVERIFY_THROWS_EXCEPTION(toolkit::Failure, FormLabel{u"Label12"}.in(form));
+    }
+
     // A box that tells is an alert, even with a way on of its own, one that asks a dialog; both
     // named by their title and read by their prompt.
     void messageBoxesAreAlertsOrDialogs_data() {
