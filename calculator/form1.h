@@ -65,6 +65,8 @@ private:
     // Whether a length is on show, and what a screen reader says of the lengths on show.
     bool figuresShown() const;
     QString figuresNews() const;
+    // The box's text for a frequency turned away.
+    QString rejectionPrompt(const QString& frequency) const;
 
     QLocale locale_;
 };

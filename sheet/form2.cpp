@@ -21,6 +21,7 @@ Form2::Form2()
     setObjectName(QStringLiteral("Form2"));
     // The comment line ends in the address, which the table puts after the words; it is put
     // again only where the words read otherwise.
+    //: The comment line at the foot of the printed sheet; %1 is the author's e-mail address.
     const QString comment = tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL));
     if (label(QStringLiteral("Label10")).caption() != comment)
         label(QStringLiteral("Label10")).setCaption(comment);
