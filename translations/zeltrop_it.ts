@@ -22,7 +22,7 @@
     <message>
         <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
         <extracomment>The quit question; %1 is the web address of the site that gave the diagrams. The three blanks part the question from the credit.</extracomment>
-        <translation>Vuoi davvero uscire?   Immagini per gentile concessione di %1</translation>
+        <translation>Volete davvero uscire?   Immagini per gentile concessione di %1</translation>
     </message>
     <message>
         <source>Question...</source>
@@ -124,12 +124,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
-        <translation>Inserisci la frequenza in MHz</translation>
+        <translation>Inserite la frequenza in MHz</translation>
     </message>
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <extracomment>The instruction line across the top of the window.</extracomment>
-        <translation>Inserisci la frequenza di trasmissione voluta, poi taglia l’antenna seguendo la guida</translation>
+        <translation>Inserite la frequenza di trasmissione voluta, poi tagliate l’antenna seguendo la guida</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
@@ -311,12 +311,12 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
-        <translation>Taglia l’antenna un po’ più lunga e regola il ROS. Si può accorciare, ma non allungare.</translation>
+        <translation>Tagliate l’antenna un po’ più lunga e regolate il ROS. Si può accorciare, ma non allungare.</translation>
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
         <extracomment>The start of a sentence that a second text ends on the same line: &quot; a foot not 12 inches&quot; (feet) or &quot;an inch Not 1/32 of an inch.&quot; (inches).</extracomment>
-        <translation>Ricorda che i calcoli sono espressi in 1/10 (decimi) </translation>
+        <translation>Ricordate che i calcoli sono espressi in 1/10 (decimi) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>

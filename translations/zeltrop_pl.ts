@@ -144,7 +144,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>No diagram: its picture file could not be read</source>
         <extracomment>What screen readers say of the diagram&apos;s place when its picture file could not be read.</extracomment>
-        <translation>Brak rysunku: nie udało się odczytać jego pliku obrazu</translation>
+        <translation>Brak schematu: nie udało się odczytać jego pliku obrazu</translation>
     </message>
     <message>
         <source>Your locale writes it as %1</source>
