@@ -89,6 +89,8 @@ cat >"$work/faulty_fr.qph" <<'QPH'
 </phrase>
 </QPH>
 QPH
+# The German quotation marks in the French catalogue are one of its faults.
+# shellcheck disable=SC1111
 cat >"$work/faulty_fr.ts" <<TS
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
