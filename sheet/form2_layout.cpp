@@ -38,6 +38,7 @@ constexpr std::array<toolkit::ControlSpec, 17> Layout{{
     {u"Image2",   Kind::Image,      u":/builtin/ruler.gif",                                               2640, 5640, 2175,  945,  0,   Standard,     Align::None,   -1, false, true},
 //: The credit line of the printed sheet; Quorvin is the author's name.
     {u"Label7",   Kind::Label,      LAYOUT_TEXT("sheet::Form2", "Program By Quorvin"),                    6480,  120, 3495,  495, 18,   WindowOrange, Align::Centre,  6},
+//: The heading of the printed sheet, above the frequency; about 18 letters fit.
     {u"Label2",   Kind::Label,      LAYOUT_TEXT("sheet::Form2", "Frequency in Mhz"),                      1200,  120, 3375,  495, 18,   ButtonFace,   Align::Centre,  5},
     {u"Label3",   Kind::Label,      u"",                                                                  1800, 2280, 2175,  615, 24,   ButtonFace,   Align::Centre,  4},
     {u"Label4",   Kind::Label,      u"",                                                                  1800, 3840, 2175,  615, 24,   ButtonFace,   Align::Centre,  3},

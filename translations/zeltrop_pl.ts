@@ -41,30 +41,37 @@
     </message>
     <message>
         <source>Calculate</source>
+        <extracomment>The button that computes the lengths; short: about 11 letters fit.</extracomment>
         <translation>Oblicz</translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>The button that prints the cutting sheet; short: about 10 letters fit.</extracomment>
         <translation>Drukuj</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The button that quits, after asking; short: about 8 letters fit.</extracomment>
         <translation>Zakończ</translation>
     </message>
     <message>
         <source>Dipole</source>
+        <extracomment>The antenna type button of the dipole; short: about 12 letters fit.</extracomment>
         <translation>Dipol</translation>
     </message>
     <message>
         <source>Quarter Wave</source>
+        <extracomment>The antenna type button of the quarter-wave antenna with radials; short: about 13 letters fit.</extracomment>
         <translation>Ćwierćfala</translation>
     </message>
     <message>
         <source>Calculate in Feet</source>
+        <extracomment>The unit option: the lengths in decimal feet; about 18 letters fit.</extracomment>
         <translation>Licz w stopach</translation>
     </message>
     <message>
         <source>Calculate in Inches</source>
+        <extracomment>The unit option: the lengths in decimal inches; about 18 letters fit.</extracomment>
         <translation>Licz w calach</translation>
     </message>
     <message>
@@ -124,6 +131,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
+        <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
         <translation>Podaj częstotliwość w MHz</translation>
     </message>
     <message>
@@ -333,6 +341,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>Frequency in Mhz</source>
+        <extracomment>The heading of the printed sheet, above the frequency; about 18 letters fit.</extracomment>
         <translation>Częstotliwość w MHz</translation>
     </message>
     <message>

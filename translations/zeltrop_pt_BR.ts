@@ -41,30 +41,37 @@
     </message>
     <message>
         <source>Calculate</source>
+        <extracomment>The button that computes the lengths; short: about 11 letters fit.</extracomment>
         <translation>Calcular</translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>The button that prints the cutting sheet; short: about 10 letters fit.</extracomment>
         <translation>Imprimir</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The button that quits, after asking; short: about 8 letters fit.</extracomment>
         <translation>Sair</translation>
     </message>
     <message>
         <source>Dipole</source>
+        <extracomment>The antenna type button of the dipole; short: about 12 letters fit.</extracomment>
         <translation>Dipolo</translation>
     </message>
     <message>
         <source>Quarter Wave</source>
+        <extracomment>The antenna type button of the quarter-wave antenna with radials; short: about 13 letters fit.</extracomment>
         <translation>1/4 de onda</translation>
     </message>
     <message>
         <source>Calculate in Feet</source>
+        <extracomment>The unit option: the lengths in decimal feet; about 18 letters fit.</extracomment>
         <translation>Calcular em pés</translation>
     </message>
     <message>
         <source>Calculate in Inches</source>
+        <extracomment>The unit option: the lengths in decimal inches; about 18 letters fit.</extracomment>
         <translation>Calcular em polegadas</translation>
     </message>
     <message>
@@ -124,6 +131,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
+        <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
         <translation>Digite a frequência em MHz</translation>
     </message>
     <message>
@@ -325,6 +333,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>Frequency in Mhz</source>
+        <extracomment>The heading of the printed sheet, above the frequency; about 18 letters fit.</extracomment>
         <translation>Frequência em MHz</translation>
     </message>
     <message>
