@@ -31,23 +31,36 @@ namespace {
 const QString QuarterWavePicture = QStringLiteral("2m.jpg");
 const QString DipolePicture = QStringLiteral("veedipl2.gif");
 // The texts are looked up in the catalogue when they are shown (Form1::tr()).
+//: The box that refuses what was typed in the frequency box (MHz).
 const char* const RejectionPrompt = QT_TRANSLATE_NOOP("calculator::Form1", "Input must be a number in Mhz");
+//: A second line of the refusal, when the frequency was typed with the other decimal mark
+//: ("146.520" where the comma is the mark): %1 is the same number as this locale writes it
+//: ("146,52").
+const char* const DecimalMarkHint = QT_TRANSLATE_NOOP("calculator::Form1", "Your locale writes it as %1");
+//: The quit question; %1 is the web address of the site that gave the diagrams. The three blanks
+//: part the question from the credit.
 const char* const QuitPrompt =
     QT_TRANSLATE_NOOP("calculator::Form1", "Are you sure you would like to quit?   Pictures courtesy of %1");
+//: The title of the quit question's box.
 const char* const QuitTitle = QT_TRANSLATE_NOOP("calculator::Form1", "Question...");
 // What a screen reader says when the figures go, and after a page went to a printer.
+//: Said by screen readers when the lengths on show are emptied.
 const char* const FiguresClearedNews = QT_TRANSLATE_NOOP("calculator::Form1", "Lengths cleared");
+//: Said by screen readers after Print; %1 is the printer's name, quoted as the language quotes.
 const char* const PrintedNews =
     QT_TRANSLATE_NOOP("calculator::Form1", "The cutting sheet went to the printer %1");
 // What each diagram shows, for those who cannot see it.
+//: What screen readers say the quarter-wave diagram shows.
 const char* const QuarterWaveDiagram = QT_TRANSLATE_NOOP(
     "calculator::Form1",
     "Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 "
     "times A, drooping at 45 degrees; feed point with coax down the mast");
+//: What screen readers say the dipole diagram shows.
 const char* const DipoleDiagram = QT_TRANSLATE_NOOP(
     "calculator::Form1",
     "Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; "
     "feed point with coax down the mast");
+//: What screen readers say of the diagram's place when its picture file could not be read.
 const char* const NoDiagram =
     QT_TRANSLATE_NOOP("calculator::Form1", "No diagram: its picture file could not be read");
 
@@ -63,6 +76,64 @@ void paintRadialRow(const Window& window, const Handles& handles, toolkit::Colou
     handles.unitBD.in(window).setBackColor(back);
     handles.lengthBD.in(window).setForeColor(fore);
     handles.lengthBD.in(window).setBackColor(back);
+}
+
+// What screen readers hear of the lengths in one unit, each a whole text: a unit said after
+// "in" and after a figure takes another form in some languages. After a figure the unit is
+// counted by the figure's whole part (1 for "1.597"), for the languages that count a number with
+// a fraction by it; the figures always have three decimals.
+struct SpokenLengths {
+    const char* nameA;    // the name of length A's figure
+    const char* nameBD;   // the name of length B-D's figure
+    const char* reading;  // a figure with its unit
+    const char* newsA;    // the lengths after Calculate, length A alone (the dipole)
+    const char* newsBoth; // both lengths
+};
+const SpokenLengths SpokenInFeet{
+    //: The name screen readers give the figure of length A while the unit is feet.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length A in feet"),
+    //: The name screen readers give the figure of length B-D, one of the four radials, in feet.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length B-D, each radial, in feet"),
+    //: A figure read by screen readers: %1 is a length with three decimals ("1.597"); the form is
+    //: chosen by its whole part (1 for "1.597", 0 for ".532").
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "%1 feet"),
+    //: Said by screen readers after Calculate for the dipole: %1 is length A ("3.194"); the form
+    //: is chosen by its whole part (3).
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 feet"),
+    //: Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each
+    //: of the four radials ("1.597", "1.677"); the form is chosen by the whole part of length A
+    //: (1), the radials being 1.05 times as long.
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 feet, each radial %2 feet")};
+const SpokenLengths SpokenInInches{
+    //: The name screen readers give the figure of length A while the unit is inches.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length A in inches"),
+    //: The name screen readers give the figure of length B-D, one of the four radials, in inches.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length B-D, each radial, in inches"),
+    //: A figure read by screen readers: %1 is a length with three decimals ("19.164"); the form
+    //: is chosen by its whole part (19).
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "%1 inches"),
+    //: Said by screen readers after Calculate for the dipole: %1 is length A ("38.329"); the form
+    //: is chosen by its whole part (38).
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 inches"),
+    //: Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each
+    //: of the four radials ("19.164", "20.123"); the form is chosen by the whole part of length A
+    //: (19), the radials being 1.05 times as long.
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 inches, each radial %2 inches")};
+
+const SpokenLengths& spokenLengths(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Feet:
+        return SpokenInFeet;
+    case LengthUnit::Inches:
+        return SpokenInInches;
+    }
+    return SpokenInFeet;
+}
+
+// The whole part of a figure on show, which counts the unit said after it.
+int wholePart(const QString& figure, const QLocale& locale) {
+    const std::optional<double> value = numbers::textToNumber(figure, locale);
+    return value && *value >= 0 && *value < 1e9 ? static_cast<int>(*value) : 0;
 }
 
 template <typename Window, typename Handles>
@@ -130,21 +201,30 @@ void Form1::describeForScreenReaders() {
         if (widget.accessibleDescription() != text)
             widget.setAccessibleDescription(text);
     };
-    const QString unit = spokenUnit();
-    name(Controls.lengthA.in(*this), tr("Length A in %1").arg(unit));
-    name(Controls.lengthBD.in(*this), tr("Length B-D, each radial, in %1").arg(unit));
+    const SpokenLengths& spoken = spokenLengths(lengthUnit());
+    name(Controls.lengthA.in(*this), tr(spoken.nameA));
+    name(Controls.lengthBD.in(*this), tr(spoken.nameBD));
     // A figure is read with its unit, and its tape-measure reading is its description; a figure
     // that no eye can see is not read either.
     for (const bool radials : {false, true}) {
         toolkit::Label& value = (radials ? Controls.lengthBD : Controls.lengthA).in(*this);
         const bool shown = !value.caption().isEmpty() && (!radials || radialsShown());
-        value.setReading(shown ? value.caption() + u' ' + unit : QStringLiteral(""));
+        value.setReading(
+            shown ? tr(spoken.reading, nullptr, wholePart(value.caption(), locale_)).arg(value.caption())
+                  : QStringLiteral(""));
         describe(value, tapeReading(radials));
     }
     // The antenna type buttons are the two choices of one setting: the one of the type chosen is
     // pressed.
     Controls.quarterWave.in(*this).setChosen(antenna() == Antenna::QuarterWave);
     Controls.dipole.in(*this).setChosen(antenna() == Antenna::Dipole);
+}
+
+// The refusal, and below it, for a frequency typed with the other decimal mark, the same number
+// as this locale writes it.
+QString Form1::rejectionPrompt(const QString& frequency) const {
+    const std::optional<QString> written = numbers::inTheLocalesDecimalMark(frequency, ZeroText, locale_);
+    return written ? tr(RejectionPrompt) + u'\n' + tr(DecimalMarkHint).arg(*written) : tr(RejectionPrompt);
 }
 
 QString Form1::tapeReading(bool radials) const {
@@ -164,11 +244,12 @@ bool Form1::figuresShown() const {
 // The lengths on show, in the order the window shows them, each with its unit: "Length A 1.597
 // feet, each radial 1.677 feet"; the radials only while their row is on show.
 QString Form1::figuresNews() const {
-    const QString unit = spokenUnit();
-    QString news = tr("Length A %1 %2").arg(Controls.lengthA.in(*this).caption(), unit);
-    if (radialsShown())
-        news += tr(", each radial %1 %2").arg(Controls.lengthBD.in(*this).caption(), unit);
-    return news;
+    const SpokenLengths& spoken = spokenLengths(lengthUnit());
+    const QString valueA = Controls.lengthA.in(*this).caption();
+    const int count = wholePart(valueA, locale_);
+    if (!radialsShown())
+        return tr(spoken.newsA, nullptr, count).arg(valueA);
+    return tr(spoken.newsBoth, nullptr, count).arg(valueA, Controls.lengthBD.in(*this).caption());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -239,7 +320,7 @@ void Form1::Command1_Click() {
         rejected = !textA || !textBD;
     }
     if (rejected) {
-        resumeNext([&] { toolkit::MsgBox(tr(RejectionPrompt)); });
+        resumeNext([&] { toolkit::MsgBox(rejectionPrompt(frequency)); });
         resumeNext([&] { valueA.setCaption(QString()); });
         resumeNext([&] { valueBD.setCaption(QString()); });
         resumeNext([&] { frequencyBox.setText(QString()); });
@@ -308,7 +389,12 @@ namespace {
 // name, the note under the sheet's, where the table holds its start value.
 const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"),
                 QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), Markers.feet};
-const Unit Inches{12, QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
+const Unit Inches{12,
+                  //: The unit word after the captions "Length of Radial A in" and "... B-D in", on the
+                  //: window and the printed sheet, as the unit stands after "in".
+                  QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
+                  //: A label of its own: the end of the sentence "Please remember the calculations
+                  //: are in 1/10 (one Tenth) of", on the same line right after it, while the unit is inches.
                   QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), Markers.inches};
 
 } // namespace
@@ -325,18 +411,6 @@ LengthUnit Form1::lengthUnit() const {
 
 bool Form1::radialsShown() const {
     return antenna() == Antenna::QuarterWave;
-}
-
-// The unit as it is said after a figure ("1.597 feet"), which in some languages is not the unit
-// word shown in lower case.
-QString Form1::spokenUnit() const {
-    switch (lengthUnit()) {
-    case LengthUnit::Feet:
-        return tr("feet", "spoken after a figure");
-    case LengthUnit::Inches:
-        return tr("inches", "spoken after a figure");
-    }
-    return QString();
 }
 
 // The antenna type buttons. Changing the type also empties the sheet's two lengths, at the step

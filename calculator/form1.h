@@ -75,8 +75,7 @@ protected:
 
 private:
     void bind(QAbstractButton& clickable, const QString& command, void (Form1::*handler)());
-    // The unit as a screen reader says it after a figure, and whether the radial row is on show.
-    QString spokenUnit() const;
+    // Whether the radial row is on show.
     bool radialsShown() const;
     // The two antenna type buttons, and the two unit options, differ only in their values.
     void selectAntennaType(const AntennaType& type);
@@ -86,6 +85,8 @@ private:
     // Whether a length is on show, and what a screen reader says of the lengths on show.
     bool figuresShown() const;
     QString figuresNews() const;
+    // The box's text for a frequency turned away.
+    QString rejectionPrompt(const QString& frequency) const;
 
     QLocale locale_;
 };

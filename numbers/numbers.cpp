@@ -189,6 +189,27 @@ bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& 
     return empty || notNumeric || notAfterZero;
 }
 
+std::optional<QString> inTheLocalesDecimalMark(QStringView text, QStringView zeroText, const QLocale& locale) {
+    const QString mark = locale.decimalPoint();
+    QChar other;
+    if (mark == QStringLiteral(","))
+        other = u'.';
+    else if (mark == QStringLiteral("."))
+        other = u',';
+    else
+        return std::nullopt;
+    if (text.count(other) != 1 || text.contains(mark))
+        return std::nullopt;
+    QString mended = text.toString();
+    mended.replace(other, mark);
+    if (isRejectedFrequency(mended, zeroText, locale) || !lengthFor(mended, 1, 1, true, locale))
+        return std::nullopt;
+    const std::optional<double> value = textToNumber(mended, locale);
+    if (!value)
+        return std::nullopt;
+    return valueToText(*value, locale);
+}
+
 std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor) {
     double q = Numerator / frequency;
     q = q * static_cast<double>(unitFactor);
@@ -281,20 +302,38 @@ QString tapeMeasure(double feet, const QLocale& locale) {
     // Feet and centimetres alike without grouping, as every figure of the program is written.
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto digits = [&](long long number) { return localeDigits(plain.toString(number), locale); };
+    // Each quantity is one whole text of the catalogue, a counted one in the language's plural
+    // forms (Qt writes %n in ASCII digits, which then become the locale's); the reading sets
+    // them side by side, the feet before the inches and the centimetres last.
     QStringList parts;
-    if (wholeFeet > 0)
-        parts << QCoreApplication::translate("numbers", "%1 ft")
-                     .arg(localeDigits(plain.toString(wholeFeet), locale));
-    QString inchPart;
-    if (inches > 0 || (wholeFeet == 0 && numerator == 0))
-        inchPart = localeDigits(plain.toString(inches), locale);
-    if (numerator != 0)
-        inchPart += (inchPart.isEmpty() ? QString() : QStringLiteral(" ")) +
-                    QStringLiteral("%1/%2").arg(localeDigits(plain.toString(numerator), locale),
-                                                localeDigits(plain.toString(denominator), locale));
-    if (!inchPart.isEmpty())
-        parts << QCoreApplication::translate("numbers", "%1 in").arg(inchPart);
+    if (wholeFeet > 0) {
+        const int count = static_cast<int>(wholeFeet); // at most a billion
+        //: The whole feet of a tape-measure reading, as short as a tape measure writes it: "1 ft"
+        //: in "1 ft 7 3/16 in · 48.7 cm"; the inches follow. Written on a tooltip and read by
+        //: screen readers.
+        parts << localeDigits(QCoreApplication::translate("numbers", "%n ft", nullptr, count), locale);
+    }
+    const QString fraction =
+        numerator == 0 ? QString() : QStringLiteral("%1/%2").arg(digits(numerator), digits(denominator));
+    if (fraction.isEmpty() && (inches > 0 || wholeFeet == 0)) {
+        const int count = static_cast<int>(inches);
+        //: Whole inches of a tape-measure reading (0 to 11), after the feet if any: "7 in" in
+        //: "1 ft 7 in · 45.7 cm", or alone: "0 in · 0.0 cm".
+        parts << localeDigits(QCoreApplication::translate("numbers", "%n in", nullptr, count), locale);
+    } else if (inches > 0) {
+        //: Inches and sixteenths of a tape-measure reading: %1 the whole inches (1 to 11), %2 the
+        //: fraction ("3/16", "1/2"), so "7 3/16 in" in "1 ft 7 3/16 in · 48.7 cm": a number with a
+        //: fraction, never a whole count.
+        parts << QCoreApplication::translate("numbers", "%1 %2 in").arg(digits(inches), fraction);
+    } else if (!fraction.isEmpty()) {
+        //: A fraction of an inch alone in a tape-measure reading: %1 is "1/2", "3/16" and the like,
+        //: so "1/2 in" in "1/2 in · 1.3 cm" or "1 ft 1/2 in · 31.8 cm": less than one inch.
+        parts << QCoreApplication::translate("numbers", "%1 in").arg(fraction);
+    }
     return parts.join(u' ') + QStringLiteral(" \u00B7 ") +
+           //: The centimetres at the end of a tape-measure reading, %1 with one decimal ("48.7"),
+           //: after the dot: "1 ft 7 3/16 in · 48.7 cm".
            QCoreApplication::translate("numbers", "%1 cm")
                .arg(localeDigits(plain.toString(feet * 30.48, 'f', 1), locale));
 }

@@ -25,6 +25,13 @@ bool IsNumeric(QStringView text, const QLocale& locale);
 // The three rules: empty, not a number, or not sorting after the lower bound ("0").
 bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& locale);
 
+// A frequency typed with the other decimal mark ("146.520" where the locale writes a comma,
+// "146,52" where it writes a point), written as the locale writes that number ("146,52"). Nothing
+// for any other text: one with no other mark, or with more than one, or the locale's own beside
+// it, or one that would still be refused with the locale's mark; and nothing in a locale whose
+// mark is neither.
+std::optional<QString> inTheLocalesDecimalMark(QStringView text, QStringView zeroText, const QLocale& locale);
+
 // 234 / f * unit * wave, and for the radials that same product times 1.05, left to right in
 // doubles; nothing when the result is not a finite number.
 std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor);

@@ -22,6 +22,7 @@ Form2::Form2()
     setObjectName(QStringLiteral("Form2"));
     // The comment line ends in the address, which the table puts after the words; it is put
     // again only where the words read otherwise.
+    //: The comment line at the foot of the printed sheet; %1 is the author's e-mail address.
     const QString comment = tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL));
     if (Fields.comments.in(*this).caption() != comment)
         Fields.comments.in(*this).setCaption(comment);

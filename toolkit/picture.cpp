@@ -33,36 +33,52 @@ struct PictureFile {
     QString path() const { return QDir(folder).filePath(name); }
 };
 
-[[noreturn]] void fail(const PictureFile& file, const QString& reason) {
-    throw Failure(
-        QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder %2: %3.")
-            .arg(file.name, QDir::toNativeSeparators(file.folder), reason));
+// Each failure is one whole sentence of the catalogue, in which %1 is the picture's file name and
+// %2 the folder it was read from, and %3, where there is one, the system's or Qt's own words.
+[[noreturn]] void fail(const PictureFile& file, const char* sentence, const QString& detail = QString()) {
+    const QString text = QCoreApplication::translate("toolkit", sentence);
+    const QString folder = QDir::toNativeSeparators(file.folder);
+    throw Failure(detail.isNull() ? text.arg(file.name, folder) : text.arg(file.name, folder, detail));
 }
+
+//: A picture that could not be read, in the box of a failure; %1 is the file name ("2m.jpg"), %2
+//: the folder, %3 the reason in the system's own words (for example "Input/output error").
+const char* const SystemSaid =
+    QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: %3.");
+//: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+const char* const NoSuchFile = QT_TRANSLATE_NOOP(
+    "toolkit", "The picture \"%1\" could not be read from the folder %2: there is no such file.");
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once at start
 QStringList otherFolders;
 
-const char* const NotRegular = QT_TRANSLATE_NOOP(
-    "toolkit", "it is not a regular file (a pipe, a device or a socket cannot hold a picture)");
+//: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+const char* const NotRegular =
+    QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: it is not a regular "
+                                 "file (a pipe, a device or a socket cannot hold a picture).");
 
 [[noreturn]] void failNotRegular(const PictureFile& fileName, mode_t mode) {
     if (S_ISDIR(mode))
-        fail(fileName, QCoreApplication::translate("toolkit", "it is a folder, not a picture file"));
-    fail(fileName, QCoreApplication::translate("toolkit", NotRegular));
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                                    "it is a folder, not a picture file."));
+    fail(fileName, NotRegular);
 }
 
 [[noreturn]] void failOpening(const PictureFile& fileName, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        fail(fileName, QCoreApplication::translate("toolkit", "there is no such file"));
+        fail(fileName, NoSuchFile);
     case EACCES:
     case EPERM:
-        fail(fileName, QCoreApplication::translate("toolkit", "permission to read it is denied"));
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                                    "permission to read it is denied."));
     case ENXIO: // a socket, or a device with nothing behind it
-        fail(fileName, QCoreApplication::translate("toolkit", NotRegular));
+        fail(fileName, NotRegular);
     default:
-        fail(fileName, QString::fromLocal8Bit(std::generic_category().message(error).c_str()));
+        fail(fileName, SystemSaid, QString::fromLocal8Bit(std::generic_category().message(error).c_str()));
     }
 }
 
@@ -90,7 +106,7 @@ void openRegularFile(QFile& file, const PictureFile& fileName) {
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fail(fileName, file.errorString());
+        fail(fileName, SystemSaid, file.errorString());
     }
 }
 
@@ -424,16 +440,17 @@ public:
     DecoderWarnings(const DecoderWarnings&) = delete;
     DecoderWarnings& operator=(const DecoderWarnings&) = delete;
 
-    // The first warning the decoder gave, if any.
+    // Whether the decoder warned, and the words of its first warning (which may be none).
+    bool warned() const { return warned_; }
     const QString& first() const { return first_; }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (current != nullptr && context.category != nullptr &&
             std::strcmp(context.category, JpegWarnings) == 0) {
-            if (current->first_.isEmpty())
-                current->first_ =
-                    message.isEmpty() ? QCoreApplication::translate("toolkit", "damaged data") : message;
+            if (!current->warned_)
+                current->first_ = message;
+            current->warned_ = true;
             return;
         }
         if (previousHandler != nullptr)
@@ -445,6 +462,7 @@ private:
     static inline QtMessageHandler previousHandler = nullptr;
     static inline DecoderWarnings* current = nullptr;
     // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+    bool warned_ = false;
     QString first_;
 };
 
@@ -467,15 +485,21 @@ PictureFile pictureFile(const QString& name) {
             return there;
         looked.append(QDir::toNativeSeparators(folder));
     }
+    // The folders are names: the sentence holds the working folder, the other folders but the last
+    // (a list of names parted by commas) and the last.
     const QString last = looked.takeLast();
-    const QString others =
-        looked.isEmpty()
-            ? last
-            : QCoreApplication::translate("toolkit", "%1 or %2").arg(looked.join(QStringLiteral(", ")), last);
-    fail(
-        PictureFile{
-            name, QCoreApplication::translate("toolkit", "%1, nor from %2").arg(QDir::currentPath(), others)},
-        QCoreApplication::translate("toolkit", "there is no such file"));
+    const QString working = QDir::toNativeSeparators(QDir::currentPath());
+    if (looked.isEmpty())
+        //: A picture found in no folder: %1 is the file name ("2m.jpg"), %2 the working folder,
+        //: %3 the one other folder looked in.
+        throw Failure(QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the "
+                                                             "folder %2, nor from %3: there is no such file.")
+                          .arg(name, working, last));
+    //: A picture found in no folder: %1 is the file name ("2m.jpg"), %2 the working folder, %3 the
+    //: other folders looked in but the last, parted by commas, and %4 the last of them.
+    throw Failure(QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder "
+                                                         "%2, nor from %3 or %4: there is no such file.")
+                      .arg(name, working, looked.join(QStringLiteral(", ")), last));
 }
 
 } // namespace
@@ -499,7 +523,9 @@ QImage readPicture(const QString& name) {
     QFile file;
     openRegularFile(file, fileName);
     if (file.size() == 0)
-        fail(fileName, QCoreApplication::translate("toolkit", "the file is empty"));
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit",
+                                         "The picture \"%1\" could not be read from the folder %2: the file is empty."));
 
     // Every load reads the file, so a file that went missing or bad is always reported; but
     // the same bytes as the last picture decoded give that picture again instead of a second
@@ -510,7 +536,7 @@ QImage readPicture(const QString& name) {
     if (file.size() <= RememberedPictureBytes) {
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            fail(fileName, file.errorString());
+            fail(fileName, SystemSaid, file.errorString());
         if (!lastImage.isNull() && bytes == lastBytes)
             return lastImage;
     }
@@ -523,7 +549,9 @@ QImage readPicture(const QString& name) {
 
     const QByteArray format = QImageReader::imageFormat(source);
     if (format != "jpeg" && format != "gif")
-        fail(fileName, QCoreApplication::translate("toolkit", "it is not a JPEG or GIF picture"));
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                                    "it is not a JPEG or GIF picture."));
 
     source->seek(0);
     QImageReader reader(source, format);
@@ -531,16 +559,29 @@ QImage readPicture(const QString& name) {
     QImage image;
     DecoderWarnings warnings;
     if (!reader.read(&image) || image.isNull())
-        fail(fileName, QCoreApplication::translate("toolkit", "the picture is damaged or too large (%1)")
-                           .arg(reader.errorString()));
-    if (!warnings.first().isEmpty())
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder, %3 the
+        //: words of Qt's picture reader, as they come.
         fail(fileName,
-             QCoreApplication::translate("toolkit", "the picture is damaged (%1)").arg(warnings.first()));
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: the picture "
+                                          "is damaged or too large (%3)."),
+             reader.errorString());
+    if (warnings.warned() && warnings.first().isEmpty())
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                                    "the picture is damaged (damaged data)."));
+    if (warnings.warned())
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder, %3 the
+        //: words of the picture decoder's warning, as they come.
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit",
+                               "The picture \"%1\" could not be read from the folder %2: the picture is damaged (%3)."),
+             warnings.first());
     // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
     source->seek(0);
     if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
-        fail(fileName, QCoreApplication::translate(
-                           "toolkit", "the picture is damaged: its data ends early or is broken"));
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                                    "the picture is damaged: its data ends early or is broken."));
     if (!bytes.isEmpty()) {
         lastBytes = bytes;
         lastImage = image;

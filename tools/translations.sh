@@ -6,7 +6,10 @@
 #   tools/translations.sh check    fails when the sources hold a text a catalogue lacks or a
 #                                  catalogue holds one the sources do not, or when an entry is
 #                                  unfinished or empty, or its placeholders (%1) or accelerators (&)
-#                                  differ from the English (the test `translations` runs it)
+#                                  differ from the English, or tools/check_translations.py finds
+#                                  plural forms missing, a language's typography not kept, a term
+#                                  other than its phrase book's (zeltrop_<language>.qph), or a piece
+#                                  of a sentence (the test `translations` runs it)
 # Needs lupdate (Debian's qt6-l10n-tools); LUPDATE names another one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

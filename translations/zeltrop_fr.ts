@@ -5,7 +5,7 @@
     <name>app</name>
     <message>
         <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
-        <translation>Longueurs d’antenne à couper, pour les radioamateurs : une antenne quart d’onde avec radians ou un dipôle.</translation>
+        <translation>Longueurs d’antenne à couper, pour les radioamateurs&#xa0;: une antenne quart d’onde avec radians ou un dipôle.</translation>
     </message>
     <message>
         <source>see zeltrop(1)</source>
@@ -16,50 +16,62 @@
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
+        <extracomment>The box that refuses what was typed in the frequency box (MHz).</extracomment>
         <translation>La saisie doit être un nombre en MHz</translation>
     </message>
     <message>
         <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
-        <translation>Voulez-vous vraiment quitter ?   Images avec l’aimable autorisation de %1</translation>
+        <extracomment>The quit question; %1 is the web address of the site that gave the diagrams. The three blanks part the question from the credit.</extracomment>
+        <translation>Voulez-vous vraiment quitter&#xa0;?   Images avec l’aimable autorisation de %1</translation>
     </message>
     <message>
         <source>Question...</source>
+        <extracomment>The title of the quit question&apos;s box.</extracomment>
         <translation>Question...</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
-        <translation>Antenne quart d’onde avec radians : brin rayonnant A vertical ; quatre radians B, C, D et E, chacun 1,05 fois A, inclinés à 45 degrés vers le bas ; point d’alimentation avec le coaxial descendant le long du mât</translation>
+        <extracomment>What screen readers say the quarter-wave diagram shows.</extracomment>
+        <translation>Antenne quart d’onde avec radians&#xa0;: brin rayonnant A vertical&#xa0;; quatre radians B, C, D et E, chacun 1,05 fois A, inclinés à 45 degrés vers le bas&#xa0;; point d’alimentation avec le coaxial descendant le long du mât</translation>
     </message>
     <message>
         <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
-        <translation>Dipôle en V inversé : la longueur A est le fil entier, les deux brins ensemble ; chaque brin fait la moitié de A ; point d’alimentation avec le coaxial descendant le long du mât</translation>
+        <extracomment>What screen readers say the dipole diagram shows.</extracomment>
+        <translation>Dipôle en V inversé&#xa0;: la longueur A est le fil entier, les deux brins ensemble&#xa0;; chaque brin fait la moitié de A&#xa0;; point d’alimentation avec le coaxial descendant le long du mât</translation>
     </message>
     <message>
         <source>Calculate</source>
+        <extracomment>The button that computes the lengths; short: about 11 letters fit.</extracomment>
         <translation>Calculer</translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>The button that prints the cutting sheet; short: about 10 letters fit.</extracomment>
         <translation>Imprimer</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The button that quits, after asking; short: about 8 letters fit.</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>Dipole</source>
+        <extracomment>The antenna type button of the dipole; short: about 12 letters fit.</extracomment>
         <translation>Dipôle</translation>
     </message>
     <message>
         <source>Quarter Wave</source>
+        <extracomment>The antenna type button of the quarter-wave antenna with radials; short: about 13 letters fit.</extracomment>
         <translation>Quart d’onde</translation>
     </message>
     <message>
         <source>Calculate in Feet</source>
+        <extracomment>The unit option: the lengths in decimal feet; about 18 letters fit.</extracomment>
         <translation>Calculer en pieds</translation>
     </message>
     <message>
         <source>Calculate in Inches</source>
+        <extracomment>The unit option: the lengths in decimal inches; about 18 letters fit.</extracomment>
         <translation>Calculer en pouces</translation>
     </message>
     <message>
@@ -92,91 +104,169 @@
     </message>
     <message>
         <source>Inches</source>
+        <extracomment>The unit word after the captions &quot;Length of Radial A in&quot; and &quot;... B-D in&quot;, on the window and the printed sheet, as the unit stands after &quot;in&quot;.</extracomment>
         <translation>pouces</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <comment>spoken after a figure</comment>
-        <translation>pouces</translation>
-    </message>
-    <message>
-        <source>feet</source>
-        <comment>spoken after a figure</comment>
-        <translation>pieds</translation>
-    </message>
-    <message>
-        <source>Length A in %1</source>
-        <translation>Longueur A en %1</translation>
-    </message>
-    <message>
-        <source>Length B-D, each radial, in %1</source>
-        <translation>Longueur B-D, chaque radian, en %1</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>The unit word after the caption &quot;Length of Radial B-D in&quot; (the text ends in &quot;in&quot;), as the unit stands after &quot;in&quot;; the row is hidden for the dipole.
+----------
+The unit word after the caption &quot;Length of Radial A in&quot; (the text ends in &quot;in&quot;), as the unit stands after &quot;in&quot;.</extracomment>
         <translation>pieds</translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
+        <extracomment>The credit line at the top right of the window; Quorvin is the author&apos;s name.</extracomment>
         <translation>Programme de Quorvin</translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
+        <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
         <translation>Longueur radians B-D en </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Longueur brin A en </translation>
+        <extracomment>The caption of length A, which serves both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip, both legs together. Name no part that is only one of the two (a leg, a whip). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
+        <translation>Longueur A en </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
+        <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
         <translation>Entrez la fréquence en MHz</translation>
     </message>
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <extracomment>The instruction line across the top of the window.</extracomment>
         <translation>Entrez la fréquence d’émission voulue, puis coupez l’antenne pour votre fréquence selon le guide</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
+        <extracomment>Said by screen readers when the lengths on show are emptied.</extracomment>
         <translation>Longueurs effacées</translation>
     </message>
     <message>
         <source>The cutting sheet went to the printer %1</source>
-        <translation>La fiche de coupe est partie vers l’imprimante %1</translation>
+        <extracomment>Said by screen readers after Print; %1 is the printer&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>La fiche de coupe est partie vers l’imprimante «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>No diagram: its picture file could not be read</source>
-        <translation>Pas de schéma : son fichier image n’a pas pu être lu</translation>
+        <extracomment>What screen readers say of the diagram&apos;s place when its picture file could not be read.</extracomment>
+        <translation>Pas de schéma&#xa0;: son fichier image n’a pas pu être lu</translation>
     </message>
     <message>
-        <source>Length A %1 %2</source>
-        <translation>Longueur A %1 %2</translation>
+        <source>Your locale writes it as %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the other decimal mark (&quot;146.520&quot; where the comma is the mark): %1 is the same number as this locale writes it (&quot;146,52&quot;).</extracomment>
+        <translation>Ici, ce nombre s’écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <source>, each radial %1 %2</source>
-        <translation>, chaque radian %1 %2</translation>
+        <source>Length A in feet</source>
+        <extracomment>The name screen readers give the figure of length A while the unit is feet.</extracomment>
+        <translation>Longueur A en pieds</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in feet</source>
+        <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in feet.</extracomment>
+        <translation>Longueur B-D, chaque radian, en pieds</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 feet</source>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 pied</numerusform>
+            <numerusform>%1 pieds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 feet</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
+        <translation>
+            <numerusform>Longueur A %1 pied</numerusform>
+            <numerusform>Longueur A %1 pieds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 feet, each radial %2 feet</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
+        <translation>
+            <numerusform>Longueur A %1 pied, chaque radian %2 pied</numerusform>
+            <numerusform>Longueur A %1 pieds, chaque radian %2 pieds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Length A in inches</source>
+        <extracomment>The name screen readers give the figure of length A while the unit is inches.</extracomment>
+        <translation>Longueur A en pouces</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in inches</source>
+        <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in inches.</extracomment>
+        <translation>Longueur B-D, chaque radian, en pouces</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inches</source>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;19.164&quot;); the form is chosen by its whole part (19).</extracomment>
+        <translation>
+            <numerusform>%1 pouce</numerusform>
+            <numerusform>%1 pouces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 inches</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
+        <translation>
+            <numerusform>Longueur A %1 pouce</numerusform>
+            <numerusform>Longueur A %1 pouces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 inches, each radial %2 inches</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
+        <translation>
+            <numerusform>Longueur A %1 pouce, chaque radian %2 pouce</numerusform>
+            <numerusform>Longueur A %1 pouces, chaque radian %2 pouces</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>numbers</name>
     <message>
-        <source>%1 ft</source>
-        <translation>%1 pi</translation>
-    </message>
-    <message>
         <source>%1 in</source>
+        <extracomment>A fraction of an inch alone in a tape-measure reading: %1 is &quot;1/2&quot;, &quot;3/16&quot; and the like, so &quot;1/2 in&quot; in &quot;1/2 in · 1.3 cm&quot; or &quot;1 ft 1/2 in · 31.8 cm&quot;: less than one inch.</extracomment>
         <translation>%1 po</translation>
     </message>
     <message>
         <source>%1 cm</source>
+        <extracomment>The centimetres at the end of a tape-measure reading, %1 with one decimal (&quot;48.7&quot;), after the dot: &quot;1 ft 7 3/16 in · 48.7 cm&quot;.</extracomment>
         <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 %2 in</source>
+        <extracomment>Inches and sixteenths of a tape-measure reading: %1 the whole inches (1 to 11), %2 the fraction (&quot;3/16&quot;, &quot;1/2&quot;), so &quot;7 3/16 in&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;: a number with a fraction, never a whole count.</extracomment>
+        <translation>%1 %2 po</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ft</source>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <translation>
+            <numerusform>%n pi</numerusform>
+            <numerusform>%n pi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in</source>
+        <extracomment>Whole inches of a tape-measure reading (0 to 11), after the feet if any: &quot;7 in&quot; in &quot;1 ft 7 in · 45.7 cm&quot;, or alone: &quot;0 in · 0.0 cm&quot;.</extracomment>
+        <translation>
+            <numerusform>%n po</numerusform>
+            <numerusform>%n po</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>sheet</name>
     <message>
         <source>The cutting sheet was not printed: %1.</source>
-        <translation>La fiche de coupe n’a pas été imprimée : %1.</translation>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
@@ -196,25 +286,31 @@
     </message>
     <message>
         <source>The cutting sheet was not saved: %1.</source>
-        <translation>La fiche de coupe n’a pas été enregistrée : %1.</translation>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>sheet::Form2</name>
     <message>
         <source> a foot not 12 inches</source>
+        <extracomment>A label of its own: the end of the sentence &quot;Please remember the calculations are in 1/10 (one Tenth) of&quot;, on the same line right after it, while the unit is feet; short, it has little room.</extracomment>
         <translation> de pied, pas en 12 pouces</translation>
     </message>
     <message>
         <source>an inch Not 1/32 of an inch.</source>
+        <extracomment>A label of its own: the end of the sentence &quot;Please remember the calculations are in 1/10 (one Tenth) of&quot;, on the same line right after it, while the unit is inches.</extracomment>
         <translation>de pouce, pas en 1/32 de pouce.</translation>
     </message>
     <message>
         <source>Comments please E-Mail %1</source>
-        <translation>Avis par e-mail : %1</translation>
+        <extracomment>The comment line at the foot of the printed sheet; %1 is the author&apos;s e-mail address.</extracomment>
+        <translation>Avis par e-mail&#xa0;: %1</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>The unit word after &quot;Length of Radial B-D in&quot; on the printed sheet, as after &quot;in&quot;.
+----------
+The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as after &quot;in&quot;.</extracomment>
         <translation>pieds</translation>
     </message>
     <message>
@@ -227,22 +323,27 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <extracomment>The start of a sentence that a second text ends on the same line: &quot; a foot not 12 inches&quot; (feet) or &quot;an inch Not 1/32 of an inch.&quot; (inches).</extracomment>
         <translation>N’oubliez pas que les calculs sont en 1/10 (dixièmes) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
+        <extracomment>The credit line of the printed sheet; Quorvin is the author&apos;s name.</extracomment>
         <translation>Programme de Quorvin</translation>
     </message>
     <message>
         <source>Frequency in Mhz</source>
+        <extracomment>The heading of the printed sheet, above the frequency; about 18 letters fit.</extracomment>
         <translation>Fréquence en MHz</translation>
     </message>
     <message>
         <source>Lenth of Radial A in </source>
-        <translation>Longueur brin A en </translation>
+        <extracomment>The caption of length A on the printed sheet, for both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip. Name no part that is only one of the two (a leg, a whip). The unit word follows it, as after &quot;in&quot;.</extracomment>
+        <translation>Longueur A en </translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
+        <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
         <translation>Longueur radians B-D en </translation>
     </message>
 </context>
@@ -266,51 +367,12 @@
     </message>
     <message>
         <source>The window &quot;%1&quot; has no control called %2.</source>
-        <translation>La fenêtre « %1 » n’a pas de contrôle nommé %2.</translation>
+        <translation>La fenêtre «&#xa0;%1&#xa0;» n’a pas de contrôle nommé %2.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
-        <translation>L’image « %1 » n’a pas pu être lue dans le dossier %2 : %3.</translation>
-    </message>
-    <message>
-        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
-        <translation>ce n’est pas un fichier ordinaire (un tube, un périphérique ou un socket ne peut pas contenir d’image)</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>c’est un dossier, pas un fichier image</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>permission to read it is denied</source>
-        <translation>la permission de le lire est refusée</translation>
-    </message>
-    <message>
-        <source>damaged data</source>
-        <translation>données endommagées</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>le fichier est vide</translation>
-    </message>
-    <message>
-        <source>it is not a JPEG or GIF picture</source>
-        <translation>ce n’est pas une image JPEG ou GIF</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too large (%1)</source>
-        <translation>l’image est endommagée ou trop grande (%1)</translation>
-    </message>
-    <message>
-        <source>the picture is damaged (%1)</source>
-        <translation>l’image est endommagée (%1)</translation>
-    </message>
-    <message>
-        <source>the picture is damaged: its data ends early or is broken</source>
-        <translation>l’image est endommagée : ses données s’arrêtent trop tôt ou sont corrompues</translation>
+        <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>the print system&apos;s library (libcups) could not be loaded</source>
@@ -322,35 +384,35 @@
     </message>
     <message>
         <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>il n’y a pas d’imprimante « %1 », celle que nomme %2 ; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3</translation>
+        <translation>il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3</translation>
     </message>
     <message>
         <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>aucune imprimante n’est configurée sur cet ordinateur ; ajoutez-en une dans les paramètres d’impression et appuyez de nouveau sur Imprimer</translation>
+        <translation>aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les paramètres d’impression et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>aucune imprimante par défaut n’est configurée sur cet ordinateur ; choisissez l’une de ses %1 imprimantes par défaut (par exemple : lpoptions -d %2) et appuyez de nouveau sur Imprimer</translation>
+        <translation>aucune imprimante par défaut n’est configurée sur cet ordinateur&#xa0;; choisissez l’une de ses %1 imprimantes par défaut (par exemple&#xa0;: lpoptions -d %2) et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>l’imprimante « %1 » n’accepte pas de travaux%2</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» n’accepte pas de travaux%2</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>l’imprimante « %1 » est en pause%2 ; relancez-la et appuyez de nouveau sur Imprimer</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» est en pause%2&#xa0;; relancez-la et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>il n’y a plus de place dans le dossier temporaire %1 pour la page (%2) ; faites-y de la place, ou donnez à TMPDIR un dossier qui en a, et appuyez de nouveau sur Imprimer</translation>
+        <translation>il n’y a plus de place dans le dossier temporaire %1 pour la page (%2)&#xa0;; faites-y de la place, ou donnez à TMPDIR un dossier qui en a, et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>impossible d’écrire dans le dossier temporaire %1 (%2) ; donnez à TMPDIR un dossier accessible en écriture et relancez %3</translation>
+        <translation>impossible d’écrire dans le dossier temporaire %1 (%2)&#xa0;; donnez à TMPDIR un dossier accessible en écriture et relancez %3</translation>
     </message>
     <message>
         <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>le dossier temporaire %1 n’existe pas (%2) ; donnez à TMPDIR un dossier qui existe et relancez %3</translation>
+        <translation>le dossier temporaire %1 n’existe pas (%2)&#xa0;; donnez à TMPDIR un dossier qui existe et relancez %3</translation>
     </message>
     <message>
         <source>the page could not be written to the temporary folder %1 (%2)</source>
@@ -358,35 +420,35 @@
     </message>
     <message>
         <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2) ; démarrez-le et appuyez de nouveau sur Imprimer</translation>
+        <translation>le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>le serveur d’impression est injoignable : le serveur d’impression %1 ne répond pas ; vérifiez qu’il tourne et que cet ordinateur peut le joindre, puis appuyez de nouveau sur Imprimer</translation>
+        <translation>le serveur d’impression est injoignable&#xa0;: le serveur d’impression %1 ne répond pas&#xa0;; vérifiez qu’il tourne et que cet ordinateur peut le joindre, puis appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>le serveur d’impression ne vous permet pas d’imprimer sur « %1 »%2 ; demandez le droit d’imprimer à la personne qui gère l’imprimante</translation>
+        <translation>le serveur d’impression ne vous permet pas d’imprimer sur «&#xa0;%1&#xa0;»%2&#xa0;; demandez le droit d’imprimer à la personne qui gère l’imprimante</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>l’imprimante « %1 » n’est plus sur le serveur d’impression%2 ; choisissez une autre imprimante par défaut et appuyez de nouveau sur Imprimer</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» n’est plus sur le serveur d’impression%2&#xa0;; choisissez une autre imprimante par défaut et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>l’imprimante « %1 » n’accepte pas l’une des options qui lui sont données%2 ; vérifiez ses options (lpoptions -p %1) et appuyez de nouveau sur Imprimer</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» n’accepte pas l’une des options qui lui sont données%2&#xa0;; vérifiez ses options (lpoptions -p %1) et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>le serveur d’impression a disparu pendant qu’il prenait le travail%1 ; assurez-vous que le service d’impression (CUPS) tourne et appuyez de nouveau sur Imprimer</translation>
+        <translation>le serveur d’impression a disparu pendant qu’il prenait le travail%1&#xa0;; assurez-vous que le service d’impression (CUPS) tourne et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>l’imprimante « %1 » a refusé le travail%2</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» a refusé le travail%2</translation>
     </message>
     <message>
         <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>la page écrite dans le dossier temporaire %1 est incomplète ; appuyez de nouveau sur Imprimer</translation>
+        <translation>la page écrite dans le dossier temporaire %1 est incomplète&#xa0;; appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the page could not be started</source>
@@ -398,11 +460,11 @@
     </message>
     <message>
         <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>l’imprimante « %1 » a annulé le travail</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» a annulé le travail</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>l’imprimante « %1 » a interrompu le travail</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» a interrompu le travail</translation>
     </message>
     <message>
         <source>Starting %1</source>
@@ -411,7 +473,7 @@
     <message>
         <source>%1: %2; &apos;%1 --help&apos; lists the options
 </source>
-        <translation>%1 : %2 ; « %1 --help » donne la liste des options
+        <translation>%1&#xa0;: %2&#xa0;; «&#xa0;%1 --help&#xa0;» donne la liste des options
 </translation>
     </message>
     <message>
@@ -424,43 +486,35 @@
 Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
 -qwindowgeometry GEOMETRY and -reverse; %3.
 </source>
-        <translation>Usage : %1 [OPTION]... [OPTION-QT]...
+        <translation>Usage&#xa0;: %1 [OPTION]... [OPTION-QT]...
 %2
 
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
 Les options propres à Qt sont acceptées aussi, dont -platform NOM,
--display AFFICHAGE, -qwindowgeometry GÉOMÉTRIE et -reverse ; %3.
+-display AFFICHAGE, -qwindowgeometry GÉOMÉTRIE et -reverse&#xa0;; %3.
 </translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>argument inattendu « %1 » (%2 ne prend ni fichier ni autre argument)</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
-    </message>
-    <message>
-        <source>%1, nor from %2</source>
-        <translation>%1, ni dans %2</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (%2 ne prend ni fichier ni autre argument)</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>le serveur d’impression %1 n’a pas répondu en %2 secondes ; vérifiez qu’il fonctionne et que cet ordinateur peut l’atteindre, puis appuyez de nouveau sur Imprimer</translation>
+        <translation>le serveur d’impression %1 n’a pas répondu en %2 secondes&#xa0;; vérifiez qu’il fonctionne et que cet ordinateur peut l’atteindre, puis appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>l’imprimante par défaut que nomme %1, « %2 », n’existe pas ; choisissez l’une des %3 imprimantes de cet ordinateur par défaut (par exemple : lpoptions -d %4) et appuyez de nouveau sur Imprimer</translation>
+        <translation>l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; choisissez l’une des %3 imprimantes de cet ordinateur par défaut (par exemple&#xa0;: lpoptions -d %4) et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>l’imprimante par défaut que nomme %1, « %2 », n’existe pas, et aucune imprimante n’est configurée sur cet ordinateur ; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer</translation>
+        <translation>l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas, et aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer</translation>
     </message>
     <message>
         <source>printing was stopped, since %1 is ending</source>
@@ -468,31 +522,31 @@ Les options propres à Qt sont acceptées aussi, dont -platform NOM,
     </message>
     <message>
         <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>le chemin du dossier temporaire que nomme TMPDIR est trop long pour ce système (%1) ; donnez à TMPDIR un chemin plus court, comme /tmp, et relancez %2</translation>
+        <translation>le chemin du dossier temporaire que nomme TMPDIR est trop long pour ce système (%1)&#xa0;; donnez à TMPDIR un chemin plus court, comme /tmp, et relancez %2</translation>
     </message>
     <message>
         <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>le dossier temporaire %1 est un fichier, pas un dossier ; donnez à TMPDIR un dossier, comme /tmp, et relancez %2</translation>
+        <translation>le dossier temporaire %1 est un fichier, pas un dossier&#xa0;; donnez à TMPDIR un dossier, comme /tmp, et relancez %2</translation>
     </message>
     <message>
         <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>le dossier temporaire %1 ne peut pas exister, car %2 est un fichier, pas un dossier ; donnez à TMPDIR un dossier, comme /tmp, et relancez %3</translation>
+        <translation>le dossier temporaire %1 ne peut pas exister, car %2 est un fichier, pas un dossier&#xa0;; donnez à TMPDIR un dossier, comme /tmp, et relancez %3</translation>
     </message>
     <message>
         <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>il n’y a plus de place dans le dossier %1 pour le fichier (%2) ; faites-y de la place, ou choisissez un autre dossier, et enregistrez de nouveau</translation>
+        <translation>il n’y a plus de place dans le dossier %1 pour le fichier (%2)&#xa0;; faites-y de la place, ou choisissez un autre dossier, et enregistrez de nouveau</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>impossible d’écrire dans le dossier %1 (%2) ; choisissez un dossier à vous, comme votre dossier personnel, et enregistrez de nouveau</translation>
+        <translation>impossible d’écrire dans le dossier %1 (%2)&#xa0;; choisissez un dossier à vous, comme votre dossier personnel, et enregistrez de nouveau</translation>
     </message>
     <message>
         <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 est un dossier ; choisissez un nom pour le fichier et enregistrez de nouveau</translation>
+        <translation>%1 est un dossier&#xa0;; choisissez un nom pour le fichier et enregistrez de nouveau</translation>
     </message>
     <message>
         <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>le dossier %1 n’existe pas (%2) ; choisissez un dossier qui existe et enregistrez de nouveau</translation>
+        <translation>le dossier %1 n’existe pas (%2)&#xa0;; choisissez un dossier qui existe et enregistrez de nouveau</translation>
     </message>
     <message>
         <source>the file could not be written to the folder %1 (%2)</source>
@@ -500,7 +554,67 @@ Les options propres à Qt sont acceptées aussi, dont -platform NOM,
     </message>
     <message>
         <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>le fichier écrit dans le dossier %1 est incomplet ; enregistrez de nouveau</translation>
+        <translation>le fichier écrit dans le dossier %1 est incomplet&#xa0;; enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is not a regular file (a pipe, a device or a socket cannot hold a picture).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: ce n’est pas un fichier ordinaire (un tube, un périphérique ou un socket ne peut pas contenir d’image).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is a folder, not a picture file.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: c’est un dossier, pas un fichier image.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: permission to read it is denied.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: la permission de le lire est refusée.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2, nor from %3: there is no such file.</source>
+        <extracomment>A picture found in no folder: %1 is the file name (&quot;2m.jpg&quot;), %2 the working folder, %3 the one other folder looked in.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pu être lue ni dans le dossier %2, ni dans %3&#xa0;: ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2, nor from %3 or %4: there is no such file.</source>
+        <extracomment>A picture found in no folder: %1 is the file name (&quot;2m.jpg&quot;), %2 the working folder, %3 the other folders looked in but the last, parted by commas, and %4 the last of them.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pu être lue ni dans le dossier %2, ni dans %3, ni dans %4&#xa0;: ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the file is empty.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is not a JPEG or GIF picture.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: ce n’est pas une image JPEG ou GIF.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the words of Qt&apos;s picture reader, as they come.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: l’image est endommagée ou trop grande (%3).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged (damaged data).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: l’image est endommagée (données endommagées).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged (%3).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the words of the picture decoder&apos;s warning, as they come.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: l’image est endommagée (%3).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: l’image est endommagée&#xa0;: ses données s’arrêtent trop tôt ou sont corrompues.</translation>
     </message>
 </context>
 </TS>

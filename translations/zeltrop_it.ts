@@ -16,50 +16,62 @@
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
+        <extracomment>The box that refuses what was typed in the frequency box (MHz).</extracomment>
         <translation>Il valore deve essere un numero in MHz</translation>
     </message>
     <message>
         <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
-        <translation>Vuoi davvero uscire?   Immagini per gentile concessione di %1</translation>
+        <extracomment>The quit question; %1 is the web address of the site that gave the diagrams. The three blanks part the question from the credit.</extracomment>
+        <translation>Volete davvero uscire?   Immagini per gentile concessione di %1</translation>
     </message>
     <message>
         <source>Question...</source>
+        <extracomment>The title of the quit question&apos;s box.</extracomment>
         <translation>Domanda...</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <extracomment>What screen readers say the quarter-wave diagram shows.</extracomment>
         <translation>Antenna a quarto d’onda con radiali: stilo A verticale; quattro radiali B, C, D ed E, ciascuno 1,05 volte A, inclinati di 45 gradi verso il basso; punto di alimentazione con il cavo coassiale lungo il palo</translation>
     </message>
     <message>
         <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <extracomment>What screen readers say the dipole diagram shows.</extracomment>
         <translation>Dipolo a V invertita: la lunghezza A è l’intero filo, i due bracci insieme; ogni braccio è metà di A; punto di alimentazione con il cavo coassiale lungo il palo</translation>
     </message>
     <message>
         <source>Calculate</source>
+        <extracomment>The button that computes the lengths; short: about 11 letters fit.</extracomment>
         <translation>Calcola</translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>The button that prints the cutting sheet; short: about 10 letters fit.</extracomment>
         <translation>Stampa</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The button that quits, after asking; short: about 8 letters fit.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
         <source>Dipole</source>
+        <extracomment>The antenna type button of the dipole; short: about 12 letters fit.</extracomment>
         <translation>Dipolo</translation>
     </message>
     <message>
         <source>Quarter Wave</source>
+        <extracomment>The antenna type button of the quarter-wave antenna with radials; short: about 13 letters fit.</extracomment>
         <translation>Quarto d’onda</translation>
     </message>
     <message>
         <source>Calculate in Feet</source>
+        <extracomment>The unit option: the lengths in decimal feet; about 18 letters fit.</extracomment>
         <translation>Calcola in piedi</translation>
     </message>
     <message>
         <source>Calculate in Inches</source>
+        <extracomment>The unit option: the lengths in decimal inches; about 18 letters fit.</extracomment>
         <translation>Calcola in pollici</translation>
     </message>
     <message>
@@ -92,84 +104,162 @@
     </message>
     <message>
         <source>Inches</source>
+        <extracomment>The unit word after the captions &quot;Length of Radial A in&quot; and &quot;... B-D in&quot;, on the window and the printed sheet, as the unit stands after &quot;in&quot;.</extracomment>
         <translation>pollici</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <comment>spoken after a figure</comment>
-        <translation>pollici</translation>
-    </message>
-    <message>
-        <source>feet</source>
-        <comment>spoken after a figure</comment>
-        <translation>piedi</translation>
-    </message>
-    <message>
-        <source>Length A in %1</source>
-        <translation>Lunghezza A in %1</translation>
-    </message>
-    <message>
-        <source>Length B-D, each radial, in %1</source>
-        <translation>Lunghezza B-D, ogni radiale, in %1</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>The unit word after the caption &quot;Length of Radial B-D in&quot; (the text ends in &quot;in&quot;), as the unit stands after &quot;in&quot;; the row is hidden for the dipole.
+----------
+The unit word after the caption &quot;Length of Radial A in&quot; (the text ends in &quot;in&quot;), as the unit stands after &quot;in&quot;.</extracomment>
         <translation>piedi</translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
+        <extracomment>The credit line at the top right of the window; Quorvin is the author&apos;s name.</extracomment>
         <translation>Programma di Quorvin</translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
+        <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
         <translation>Lunghezza radiali B-D in </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
-        <translation>Lunghezza stilo A in </translation>
+        <extracomment>The caption of length A, which serves both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip, both legs together. Name no part that is only one of the two (a leg, a whip). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
+        <translation>Lunghezza A in </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
-        <translation>Inserire la frequenza in MHz</translation>
+        <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
+        <translation>Inserite la frequenza in MHz</translation>
     </message>
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
-        <translation>Inserire la frequenza di trasmissione voluta, poi tagliare l’antenna seguendo la guida</translation>
+        <extracomment>The instruction line across the top of the window.</extracomment>
+        <translation>Inserite la frequenza di trasmissione voluta, poi tagliate l’antenna seguendo la guida</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
+        <extracomment>Said by screen readers when the lengths on show are emptied.</extracomment>
         <translation>Lunghezze cancellate</translation>
     </message>
     <message>
         <source>The cutting sheet went to the printer %1</source>
-        <translation>Il foglio di taglio è stato inviato alla stampante %1</translation>
+        <extracomment>Said by screen readers after Print; %1 is the printer&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>Il foglio di taglio è stato inviato alla stampante «%1»</translation>
     </message>
     <message>
         <source>No diagram: its picture file could not be read</source>
+        <extracomment>What screen readers say of the diagram&apos;s place when its picture file could not be read.</extracomment>
         <translation>Nessuno schema: impossibile leggere il suo file immagine</translation>
     </message>
     <message>
-        <source>Length A %1 %2</source>
-        <translation>Lunghezza A %1 %2</translation>
+        <source>Your locale writes it as %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the other decimal mark (&quot;146.520&quot; where the comma is the mark): %1 is the same number as this locale writes it (&quot;146,52&quot;).</extracomment>
+        <translation>Qui il numero si scrive così: %1</translation>
     </message>
     <message>
-        <source>, each radial %1 %2</source>
-        <translation>, ogni radiale %1 %2</translation>
+        <source>Length A in feet</source>
+        <extracomment>The name screen readers give the figure of length A while the unit is feet.</extracomment>
+        <translation>Lunghezza A in piedi</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in feet</source>
+        <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in feet.</extracomment>
+        <translation>Lunghezza B-D, ogni radiale, in piedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 feet</source>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 piedi</numerusform>
+            <numerusform>%1 piedi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 feet</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
+        <translation>
+            <numerusform>Lunghezza A %1 piedi</numerusform>
+            <numerusform>Lunghezza A %1 piedi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 feet, each radial %2 feet</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
+        <translation>
+            <numerusform>Lunghezza A %1 piedi, ogni radiale %2 piedi</numerusform>
+            <numerusform>Lunghezza A %1 piedi, ogni radiale %2 piedi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Length A in inches</source>
+        <extracomment>The name screen readers give the figure of length A while the unit is inches.</extracomment>
+        <translation>Lunghezza A in pollici</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in inches</source>
+        <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in inches.</extracomment>
+        <translation>Lunghezza B-D, ogni radiale, in pollici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inches</source>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;19.164&quot;); the form is chosen by its whole part (19).</extracomment>
+        <translation>
+            <numerusform>%1 pollici</numerusform>
+            <numerusform>%1 pollici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 inches</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
+        <translation>
+            <numerusform>Lunghezza A %1 pollici</numerusform>
+            <numerusform>Lunghezza A %1 pollici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 inches, each radial %2 inches</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
+        <translation>
+            <numerusform>Lunghezza A %1 pollici, ogni radiale %2 pollici</numerusform>
+            <numerusform>Lunghezza A %1 pollici, ogni radiale %2 pollici</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>numbers</name>
     <message>
-        <source>%1 ft</source>
-        <translation>%1 piedi</translation>
-    </message>
-    <message>
         <source>%1 in</source>
-        <translation>%1 pollici</translation>
+        <extracomment>A fraction of an inch alone in a tape-measure reading: %1 is &quot;1/2&quot;, &quot;3/16&quot; and the like, so &quot;1/2 in&quot; in &quot;1/2 in · 1.3 cm&quot; or &quot;1 ft 1/2 in · 31.8 cm&quot;: less than one inch.</extracomment>
+        <translation>%1 di pollice</translation>
     </message>
     <message>
         <source>%1 cm</source>
+        <extracomment>The centimetres at the end of a tape-measure reading, %1 with one decimal (&quot;48.7&quot;), after the dot: &quot;1 ft 7 3/16 in · 48.7 cm&quot;.</extracomment>
         <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 %2 in</source>
+        <extracomment>Inches and sixteenths of a tape-measure reading: %1 the whole inches (1 to 11), %2 the fraction (&quot;3/16&quot;, &quot;1/2&quot;), so &quot;7 3/16 in&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;: a number with a fraction, never a whole count.</extracomment>
+        <translation>%1 %2 pollici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ft</source>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <translation>
+            <numerusform>%n piede</numerusform>
+            <numerusform>%n piedi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in</source>
+        <extracomment>Whole inches of a tape-measure reading (0 to 11), after the feet if any: &quot;7 in&quot; in &quot;1 ft 7 in · 45.7 cm&quot;, or alone: &quot;0 in · 0.0 cm&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pollice</numerusform>
+            <numerusform>%n pollici</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -203,18 +293,24 @@
     <name>sheet::Form2</name>
     <message>
         <source> a foot not 12 inches</source>
+        <extracomment>A label of its own: the end of the sentence &quot;Please remember the calculations are in 1/10 (one Tenth) of&quot;, on the same line right after it, while the unit is feet; short, it has little room.</extracomment>
         <translation> di piede, non in 12 pollici</translation>
     </message>
     <message>
         <source>an inch Not 1/32 of an inch.</source>
+        <extracomment>A label of its own: the end of the sentence &quot;Please remember the calculations are in 1/10 (one Tenth) of&quot;, on the same line right after it, while the unit is inches.</extracomment>
         <translation>di pollice, non 1/32 di pollice.</translation>
     </message>
     <message>
         <source>Comments please E-Mail %1</source>
+        <extracomment>The comment line at the foot of the printed sheet; %1 is the author&apos;s e-mail address.</extracomment>
         <translation>Commenti via e-mail: %1</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>The unit word after &quot;Length of Radial B-D in&quot; on the printed sheet, as after &quot;in&quot;.
+----------
+The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as after &quot;in&quot;.</extracomment>
         <translation>piedi</translation>
     </message>
     <message>
@@ -227,22 +323,27 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <extracomment>The start of a sentence that a second text ends on the same line: &quot; a foot not 12 inches&quot; (feet) or &quot;an inch Not 1/32 of an inch.&quot; (inches).</extracomment>
         <translation>Ricordate che i calcoli sono espressi in 1/10 (decimi) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
+        <extracomment>The credit line of the printed sheet; Quorvin is the author&apos;s name.</extracomment>
         <translation>Programma di Quorvin</translation>
     </message>
     <message>
         <source>Frequency in Mhz</source>
+        <extracomment>The heading of the printed sheet, above the frequency; about 18 letters fit.</extracomment>
         <translation>Frequenza in MHz</translation>
     </message>
     <message>
         <source>Lenth of Radial A in </source>
-        <translation>Lunghezza stilo A in </translation>
+        <extracomment>The caption of length A on the printed sheet, for both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip. Name no part that is only one of the two (a leg, a whip). The unit word follows it, as after &quot;in&quot;.</extracomment>
+        <translation>Lunghezza A in </translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
+        <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
         <translation>Lunghezza radiali B-D in </translation>
     </message>
 </context>
@@ -270,47 +371,8 @@
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: %3.</translation>
-    </message>
-    <message>
-        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
-        <translation>non è un file normale (una pipe, un dispositivo o un socket non possono contenere un’immagine)</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>è una cartella, non un file immagine</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>il file non esiste</translation>
-    </message>
-    <message>
-        <source>permission to read it is denied</source>
-        <translation>il permesso di leggerlo è negato</translation>
-    </message>
-    <message>
-        <source>damaged data</source>
-        <translation>dati danneggiati</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>il file è vuoto</translation>
-    </message>
-    <message>
-        <source>it is not a JPEG or GIF picture</source>
-        <translation>non è un’immagine JPEG o GIF</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too large (%1)</source>
-        <translation>l’immagine è danneggiata o troppo grande (%1)</translation>
-    </message>
-    <message>
-        <source>the picture is damaged (%1)</source>
-        <translation>l’immagine è danneggiata (%1)</translation>
-    </message>
-    <message>
-        <source>the picture is damaged: its data ends early or is broken</source>
-        <translation>l’immagine è danneggiata: i suoi dati finiscono prima del previsto o sono corrotti</translation>
     </message>
     <message>
         <source>the print system&apos;s library (libcups) could not be loaded</source>
@@ -411,7 +473,7 @@
     <message>
         <source>%1: %2; &apos;%1 --help&apos; lists the options
 </source>
-        <translation>%1: %2; &apos;%1 --help&apos; elenca le opzioni
+        <translation>%1: %2; «%1 --help» elenca le opzioni
 </translation>
     </message>
     <message>
@@ -436,19 +498,11 @@ Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME,
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>argomento inatteso &apos;%1&apos; (%2 non accetta file né altri argomenti)</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 o %2</translation>
-    </message>
-    <message>
-        <source>%1, nor from %2</source>
-        <translation>%1 né da %2</translation>
+        <translation>argomento inatteso «%1» (%2 non accetta file né altri argomenti)</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
@@ -501,6 +555,66 @@ Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME,
     <message>
         <source>the file written to the folder %1 came out incomplete; save again</source>
         <translation>il file scritto nella cartella %1 è risultato incompleto; salvate di nuovo</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is not a regular file (a pipe, a device or a socket cannot hold a picture).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: non è un file normale (una pipe, un dispositivo o un socket non possono contenere un’immagine).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is a folder, not a picture file.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: è una cartella, non un file immagine.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: permission to read it is denied.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: il permesso di leggerlo è negato.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2, nor from %3: there is no such file.</source>
+        <extracomment>A picture found in no folder: %1 is the file name (&quot;2m.jpg&quot;), %2 the working folder, %3 the one other folder looked in.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» né dalla cartella %2 né da %3: il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2, nor from %3 or %4: there is no such file.</source>
+        <extracomment>A picture found in no folder: %1 is the file name (&quot;2m.jpg&quot;), %2 the working folder, %3 the other folders looked in but the last, parted by commas, and %4 the last of them.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» né dalla cartella %2 né da %3 né da %4: il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the file is empty.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is not a JPEG or GIF picture.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: non è un’immagine JPEG o GIF.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the words of Qt&apos;s picture reader, as they come.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: l’immagine è danneggiata o troppo grande (%3).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged (damaged data).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: l’immagine è danneggiata (dati danneggiati).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged (%3).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the words of the picture decoder&apos;s warning, as they come.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: l’immagine è danneggiata (%3).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: l’immagine è danneggiata: i suoi dati finiscono prima del previsto o sono corrotti.</translation>
     </message>
 </context>
 </TS>

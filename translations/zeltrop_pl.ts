@@ -16,50 +16,62 @@
     <name>calculator::Form1</name>
     <message>
         <source>Input must be a number in Mhz</source>
+        <extracomment>The box that refuses what was typed in the frequency box (MHz).</extracomment>
         <translation>Wartość musi być liczbą w MHz</translation>
     </message>
     <message>
         <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
+        <extracomment>The quit question; %1 is the web address of the site that gave the diagrams. The three blanks part the question from the credit.</extracomment>
         <translation>Czy na pewno chcesz zakończyć?   Rysunki dzięki uprzejmości %1</translation>
     </message>
     <message>
         <source>Question...</source>
+        <extracomment>The title of the quit question&apos;s box.</extracomment>
         <translation>Pytanie...</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
+        <extracomment>What screen readers say the quarter-wave diagram shows.</extracomment>
         <translation>Antena ćwierćfalowa z przeciwwagami: promiennik A pionowo; cztery przeciwwagi B, C, D i E, każda 1,05 długości A, opadające pod kątem 45 stopni; punkt zasilania z kablem koncentrycznym wzdłuż masztu</translation>
     </message>
     <message>
         <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
+        <extracomment>What screen readers say the dipole diagram shows.</extracomment>
         <translation>Dipol w układzie odwróconego V: długość A to cały drut, oba ramiona razem; każde ramię ma połowę A; punkt zasilania z kablem koncentrycznym wzdłuż masztu</translation>
     </message>
     <message>
         <source>Calculate</source>
+        <extracomment>The button that computes the lengths; short: about 11 letters fit.</extracomment>
         <translation>Oblicz</translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>The button that prints the cutting sheet; short: about 10 letters fit.</extracomment>
         <translation>Drukuj</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The button that quits, after asking; short: about 8 letters fit.</extracomment>
         <translation>Zakończ</translation>
     </message>
     <message>
         <source>Dipole</source>
+        <extracomment>The antenna type button of the dipole; short: about 12 letters fit.</extracomment>
         <translation>Dipol</translation>
     </message>
     <message>
         <source>Quarter Wave</source>
+        <extracomment>The antenna type button of the quarter-wave antenna with radials; short: about 13 letters fit.</extracomment>
         <translation>Ćwierćfala</translation>
     </message>
     <message>
         <source>Calculate in Feet</source>
+        <extracomment>The unit option: the lengths in decimal feet; about 18 letters fit.</extracomment>
         <translation>Licz w stopach</translation>
     </message>
     <message>
         <source>Calculate in Inches</source>
+        <extracomment>The unit option: the lengths in decimal inches; about 18 letters fit.</extracomment>
         <translation>Licz w calach</translation>
     </message>
     <message>
@@ -92,84 +104,170 @@
     </message>
     <message>
         <source>Inches</source>
+        <extracomment>The unit word after the captions &quot;Length of Radial A in&quot; and &quot;... B-D in&quot;, on the window and the printed sheet, as the unit stands after &quot;in&quot;.</extracomment>
         <translation>calach</translation>
     </message>
     <message>
-        <source>inches</source>
-        <comment>spoken after a figure</comment>
-        <translation>cala</translation>
-    </message>
-    <message>
-        <source>feet</source>
-        <comment>spoken after a figure</comment>
-        <translation>stopy</translation>
-    </message>
-    <message>
-        <source>Length A in %1</source>
-        <translation>Długość A (%1)</translation>
-    </message>
-    <message>
-        <source>Length B-D, each radial, in %1</source>
-        <translation>Długość B-D, każda przeciwwaga (%1)</translation>
-    </message>
-    <message>
         <source>Feet</source>
+        <extracomment>The unit word after the caption &quot;Length of Radial B-D in&quot; (the text ends in &quot;in&quot;), as the unit stands after &quot;in&quot;; the row is hidden for the dipole.
+----------
+The unit word after the caption &quot;Length of Radial A in&quot; (the text ends in &quot;in&quot;), as the unit stands after &quot;in&quot;.</extracomment>
         <translation>stopach</translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
+        <extracomment>The credit line at the top right of the window; Quorvin is the author&apos;s name.</extracomment>
         <translation>Program: Quorvin</translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
+        <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
         <translation>Dł. przeciwwag B-D w </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
+        <extracomment>The caption of length A, which serves both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip, both legs together. Name no part that is only one of the two (a leg, a whip). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
         <translation>Dł. promiennika A w </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
+        <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
         <translation>Podaj częstotliwość w MHz</translation>
     </message>
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
+        <extracomment>The instruction line across the top of the window.</extracomment>
         <translation>Podaj częstotliwość nadawania, a potem przytnij antenę według wskazówek na swoją częstotliwość</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
+        <extracomment>Said by screen readers when the lengths on show are emptied.</extracomment>
         <translation>Długości wyczyszczone</translation>
     </message>
     <message>
         <source>The cutting sheet went to the printer %1</source>
-        <translation>Karta cięcia poszła do drukarki %1</translation>
+        <extracomment>Said by screen readers after Print; %1 is the printer&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>Karta cięcia poszła do drukarki „%1”</translation>
     </message>
     <message>
         <source>No diagram: its picture file could not be read</source>
-        <translation>Brak rysunku: nie udało się odczytać jego pliku obrazu</translation>
+        <extracomment>What screen readers say of the diagram&apos;s place when its picture file could not be read.</extracomment>
+        <translation>Brak schematu: nie udało się odczytać jego pliku obrazu</translation>
     </message>
     <message>
-        <source>Length A %1 %2</source>
-        <translation>Długość A %1 %2</translation>
+        <source>Your locale writes it as %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the other decimal mark (&quot;146.520&quot; where the comma is the mark): %1 is the same number as this locale writes it (&quot;146,52&quot;).</extracomment>
+        <translation>Tutaj tę liczbę zapisuje się tak: %1</translation>
     </message>
     <message>
-        <source>, each radial %1 %2</source>
-        <translation>, każda przeciwwaga %1 %2</translation>
+        <source>Length A in feet</source>
+        <extracomment>The name screen readers give the figure of length A while the unit is feet.</extracomment>
+        <translation>Długość A w stopach</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in feet</source>
+        <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in feet.</extracomment>
+        <translation>Długość B-D, każda przeciwwaga, w stopach</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 feet</source>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 stopy</numerusform>
+            <numerusform>%1 stopy</numerusform>
+            <numerusform>%1 stopy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 feet</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
+        <translation>
+            <numerusform>Długość A %1 stopy</numerusform>
+            <numerusform>Długość A %1 stopy</numerusform>
+            <numerusform>Długość A %1 stopy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 feet, each radial %2 feet</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
+        <translation>
+            <numerusform>Długość A %1 stopy, każda przeciwwaga %2 stopy</numerusform>
+            <numerusform>Długość A %1 stopy, każda przeciwwaga %2 stopy</numerusform>
+            <numerusform>Długość A %1 stopy, każda przeciwwaga %2 stopy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Length A in inches</source>
+        <extracomment>The name screen readers give the figure of length A while the unit is inches.</extracomment>
+        <translation>Długość A w calach</translation>
+    </message>
+    <message>
+        <source>Length B-D, each radial, in inches</source>
+        <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in inches.</extracomment>
+        <translation>Długość B-D, każda przeciwwaga, w calach</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inches</source>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;19.164&quot;); the form is chosen by its whole part (19).</extracomment>
+        <translation>
+            <numerusform>%1 cala</numerusform>
+            <numerusform>%1 cala</numerusform>
+            <numerusform>%1 cala</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 inches</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
+        <translation>
+            <numerusform>Długość A %1 cala</numerusform>
+            <numerusform>Długość A %1 cala</numerusform>
+            <numerusform>Długość A %1 cala</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length A %1 inches, each radial %2 inches</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
+        <translation>
+            <numerusform>Długość A %1 cala, każda przeciwwaga %2 cala</numerusform>
+            <numerusform>Długość A %1 cala, każda przeciwwaga %2 cala</numerusform>
+            <numerusform>Długość A %1 cala, każda przeciwwaga %2 cala</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>numbers</name>
     <message>
-        <source>%1 ft</source>
-        <translation>%1 st.</translation>
-    </message>
-    <message>
         <source>%1 in</source>
-        <translation>%1 cal.</translation>
+        <extracomment>A fraction of an inch alone in a tape-measure reading: %1 is &quot;1/2&quot;, &quot;3/16&quot; and the like, so &quot;1/2 in&quot; in &quot;1/2 in · 1.3 cm&quot; or &quot;1 ft 1/2 in · 31.8 cm&quot;: less than one inch.</extracomment>
+        <translation>%1 cala</translation>
     </message>
     <message>
         <source>%1 cm</source>
+        <extracomment>The centimetres at the end of a tape-measure reading, %1 with one decimal (&quot;48.7&quot;), after the dot: &quot;1 ft 7 3/16 in · 48.7 cm&quot;.</extracomment>
         <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 %2 in</source>
+        <extracomment>Inches and sixteenths of a tape-measure reading: %1 the whole inches (1 to 11), %2 the fraction (&quot;3/16&quot;, &quot;1/2&quot;), so &quot;7 3/16 in&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;: a number with a fraction, never a whole count.</extracomment>
+        <translation>%1 %2 cala</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ft</source>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <translation>
+            <numerusform>%n stopa</numerusform>
+            <numerusform>%n stopy</numerusform>
+            <numerusform>%n stóp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in</source>
+        <extracomment>Whole inches of a tape-measure reading (0 to 11), after the feet if any: &quot;7 in&quot; in &quot;1 ft 7 in · 45.7 cm&quot;, or alone: &quot;0 in · 0.0 cm&quot;.</extracomment>
+        <translation>
+            <numerusform>%n cal</numerusform>
+            <numerusform>%n cale</numerusform>
+            <numerusform>%n cali</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -203,18 +301,24 @@
     <name>sheet::Form2</name>
     <message>
         <source> a foot not 12 inches</source>
+        <extracomment>A label of its own: the end of the sentence &quot;Please remember the calculations are in 1/10 (one Tenth) of&quot;, on the same line right after it, while the unit is feet; short, it has little room.</extracomment>
         <translation> stopy, a nie w 12 calach</translation>
     </message>
     <message>
         <source>an inch Not 1/32 of an inch.</source>
+        <extracomment>A label of its own: the end of the sentence &quot;Please remember the calculations are in 1/10 (one Tenth) of&quot;, on the same line right after it, while the unit is inches.</extracomment>
         <translation>cala, a nie w 1/32 cala.</translation>
     </message>
     <message>
         <source>Comments please E-Mail %1</source>
+        <extracomment>The comment line at the foot of the printed sheet; %1 is the author&apos;s e-mail address.</extracomment>
         <translation>Uwagi na e-mail: %1</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>The unit word after &quot;Length of Radial B-D in&quot; on the printed sheet, as after &quot;in&quot;.
+----------
+The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as after &quot;in&quot;.</extracomment>
         <translation>stopach</translation>
     </message>
     <message>
@@ -227,22 +331,27 @@
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
+        <extracomment>The start of a sentence that a second text ends on the same line: &quot; a foot not 12 inches&quot; (feet) or &quot;an inch Not 1/32 of an inch.&quot; (inches).</extracomment>
         <translation>Pamiętaj, że wszystkie wyniki podano w 1/10 (dziesiątych) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
+        <extracomment>The credit line of the printed sheet; Quorvin is the author&apos;s name.</extracomment>
         <translation>Program: Quorvin</translation>
     </message>
     <message>
         <source>Frequency in Mhz</source>
+        <extracomment>The heading of the printed sheet, above the frequency; about 18 letters fit.</extracomment>
         <translation>Częstotliwość w MHz</translation>
     </message>
     <message>
         <source>Lenth of Radial A in </source>
+        <extracomment>The caption of length A on the printed sheet, for both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip. Name no part that is only one of the two (a leg, a whip). The unit word follows it, as after &quot;in&quot;.</extracomment>
         <translation>Dł. promiennika A w </translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
+        <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
         <translation>Dł. przeciwwag B-D w </translation>
     </message>
 </context>
@@ -270,47 +379,8 @@
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
+        <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Nie udało się odczytać obrazu „%1” z folderu %2: %3.</translation>
-    </message>
-    <message>
-        <source>it is not a regular file (a pipe, a device or a socket cannot hold a picture)</source>
-        <translation>to nie jest zwykły plik (potok, urządzenie ani gniazdo nie mogą zawierać obrazu)</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>to folder, a nie plik obrazu</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>nie ma takiego pliku</translation>
-    </message>
-    <message>
-        <source>permission to read it is denied</source>
-        <translation>brak uprawnień do odczytu</translation>
-    </message>
-    <message>
-        <source>damaged data</source>
-        <translation>uszkodzone dane</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>plik jest pusty</translation>
-    </message>
-    <message>
-        <source>it is not a JPEG or GIF picture</source>
-        <translation>to nie jest obraz JPEG ani GIF</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too large (%1)</source>
-        <translation>obraz jest uszkodzony lub za duży (%1)</translation>
-    </message>
-    <message>
-        <source>the picture is damaged (%1)</source>
-        <translation>obraz jest uszkodzony (%1)</translation>
-    </message>
-    <message>
-        <source>the picture is damaged: its data ends early or is broken</source>
-        <translation>obraz jest uszkodzony: jego dane urywają się lub są błędne</translation>
     </message>
     <message>
         <source>the print system&apos;s library (libcups) could not be loaded</source>
@@ -411,7 +481,7 @@
     <message>
         <source>%1: %2; &apos;%1 --help&apos; lists the options
 </source>
-        <translation>%1: %2; &apos;%1 --help&apos; podaje listę opcji
+        <translation>%1: %2; „%1 --help” podaje listę opcji
 </translation>
     </message>
     <message>
@@ -436,19 +506,11 @@ Przyjmowane są też własne opcje Qt, m.in. -platform NAZWA, -display EKRAN,
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>nieznana opcja &apos;%1&apos;</translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>nieoczekiwany argument &apos;%1&apos; (%2 nie przyjmuje pliku ani innego argumentu)</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 lub %2</translation>
-    </message>
-    <message>
-        <source>%1, nor from %2</source>
-        <translation>%1 ani z %2</translation>
+        <translation>nieoczekiwany argument „%1” (%2 nie przyjmuje pliku ani innego argumentu)</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
@@ -501,6 +563,66 @@ Przyjmowane są też własne opcje Qt, m.in. -platform NAZWA, -display EKRAN,
     <message>
         <source>the file written to the folder %1 came out incomplete; save again</source>
         <translation>plik zapisany w folderze %1 jest niekompletny; zapisz ponownie</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is not a regular file (a pipe, a device or a socket cannot hold a picture).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: to nie jest zwykły plik (potok, urządzenie ani gniazdo nie mogą zawierać obrazu).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is a folder, not a picture file.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: to folder, a nie plik obrazu.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: permission to read it is denied.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: brak uprawnień do odczytu.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2, nor from %3: there is no such file.</source>
+        <extracomment>A picture found in no folder: %1 is the file name (&quot;2m.jpg&quot;), %2 the working folder, %3 the one other folder looked in.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” ani z folderu %2, ani z %3: nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2, nor from %3 or %4: there is no such file.</source>
+        <extracomment>A picture found in no folder: %1 is the file name (&quot;2m.jpg&quot;), %2 the working folder, %3 the other folders looked in but the last, parted by commas, and %4 the last of them.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” ani z folderu %2, ani z %3, ani z %4: nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the file is empty.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: it is not a JPEG or GIF picture.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: to nie jest obraz JPEG ani GIF.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the words of Qt&apos;s picture reader, as they come.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: obraz jest uszkodzony lub za duży (%3).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged (damaged data).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: obraz jest uszkodzony (uszkodzone dane).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged (%3).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the words of the picture decoder&apos;s warning, as they come.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: obraz jest uszkodzony (%3).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
+        <translation>Nie udało się odczytać obrazu „%1” z folderu %2: obraz jest uszkodzony: jego dane urywają się lub są błędne.</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,48 @@ private Q_SLOTS:
 
     void textsThatAreNoFrequency_data() {
         QTest::addColumn<QString>("text");
-        for (const char* text : {"", "abc", "0.", ".5", " 146.52", "+5", "-146.52", "-4", "1,5"})
+        for (const char* text : {"", "abc", "0.", ".5", " 146.52", "+5", "-146.52", "-4", "1,5,2"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
         // Pass the three rules, but their lengths are no finite numbers.
         for (const char* text : {"00", "0.0", "000", "1e-320"})
             QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    // A frequency typed with the other decimal mark is refused as any other text that is no
+    // frequency, and the box adds how this locale writes the number; texts that the other mark
+    // would not make a frequency get the refusal alone.
+    void otherDecimalMarkIsShownAsTheLocaleWritesIt_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // the box's second line's number, or none
+        auto row = [](const char* name, const char* locale, const char* text, const char* written) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text)
+                                << QString::fromUtf8(written);
+        };
+        row("German, a point", "de_DE", "146.520", "146,52");
+        row("French, a point", "fr_FR", "146.52", "146,52");
+        row("English, a comma", "en_US", "146,52", "146.52");
+        row("English, a comma before a zero", "en_US", "1,5", "1.5");
+        row("German, two points", "de_DE", "1.146.52", "");
+        row("German, both marks", "de_DE", "146.5,2", "");
+        row("German, still no number", "de_DE", "146.52x", "");
+        row("German, a point but no length", "de_DE", "0.0", "");
+        row("German, a point before the rule's zero", "de_DE", ".5", "");
+        row("Arabic, whose mark is neither", "ar_EG", "146,52", "");
+    }
+    void otherDecimalMarkIsShownAsTheLocaleWritesIt() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        Calculator c{QLocale(locale)};
+        c.type(text);
+        const testing::SeenMessageBox box = c.calculate();
+        QVERIFY(box.seen);
+        const QString refusal = QStringLiteral("Input must be a number in Mhz");
+        QCOMPARE(box.text, written.isEmpty() ? refusal
+                                             : refusal + QStringLiteral("\nYour locale writes it as ") + written);
+        QVERIFY(c.calcText("Label3").isEmpty() && c.frequencyBox().isEmpty());
+        QCOMPARE(c.form().LastInput, QStringLiteral("0"));
     }
 
     void textsThatAreNoFrequency() {

@@ -16,6 +16,7 @@ import tempfile
 import time
 import unittest
 import warnings
+import xml.etree.ElementTree as ElementTree
 from unittest import mock
 
 import pyatspi
@@ -27,6 +28,22 @@ PLATFORM = os.environ["ZELTROP_PLATFORM"]
 TIMEOUT = 20  # seconds for anything to happen
 
 QUIT_PROMPT_START = "Are you sure you would like to quit?   Pictures courtesy of "
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# Each shipped language: the locale a desktop session sets for it, and the decimal mark it writes.
+LANGUAGES = {"de": ("de_DE", ","), "fr": ("fr_FR", ","), "es": ("es_ES", ","), "it": ("it_IT", ","),
+             "pt_BR": ("pt_BR", ","), "pl": ("pl_PL", ","), "ru": ("ru_RU", ","), "ja": ("ja_JP", ".")}
+
+
+def catalogue(language):
+    """A language's catalogue as its source in the tree holds it: each English text's translation,
+    a counted one's as the list of its plural forms."""
+    texts = {}
+    root = ElementTree.parse(os.path.join(TRANSLATIONS, "zeltrop_%s.ts" % language)).getroot()
+    for message in root.iter("message"):
+        translation = message.find("translation")
+        forms = [form.text or "" for form in translation.iter("numerusform")]
+        texts[message.findtext("source")] = forms if forms else translation.text or ""
+    return texts
 
 
 def pump():
@@ -522,6 +539,54 @@ class ScreenReaderTest(unittest.TestCase):
         z.press_button("Nein", question)
         z.gone(question)
         self.assertIsNone(z.process.poll())
+
+    def press_ok(self, z, alert):
+        """Presses a box's OK, whatever Qt's catalogue calls it: the button that is no offer to save."""
+        z.press([b for b in descendants(alert) if role(b) == "push button" and "PDF" not in b.name][0])
+        z.gone(alert)
+
+    def test_in_every_language_the_figures_tape_and_boxes_read_as_its_catalogue(self):
+        # What a screen reader user meets, read against each language's catalogue: the figures'
+        # names in feet and in inches, the tape reading at 146.52 MHz (one foot: the form for one),
+        # the box of a page not printed, and the refusal of the other decimal mark with the
+        # number as the language writes it.
+        for language, (locale, mark) in LANGUAGES.items():
+            with self.subTest(language=language), tempfile.TemporaryDirectory() as home:
+                texts = catalogue(language)
+                session = {"LC_ALL": "", "LC_MESSAGES": "", "LC_NUMERIC": "", "LANG": locale + ".UTF-8",
+                           "LANGUAGE": language, "CUPS_SERVER": "/nonexistent/cups.sock", "HOME": home}
+                z = self.start(environment=session)
+                box = texts["Frequency in megahertz"]
+                frequency = "146" + mark + "52"
+                z.type(frequency, box)
+                z.press_button(texts["Calculate"])
+                length_a = z.control("label", texts["Length A in feet"])
+                self.assertTrue(z.find("label", texts["Length B-D, each radial, in feet"]))
+                tape = "%s %s \u00b7 %s" % (texts["%n ft"][0].replace("%n", "1"),
+                                             texts["%1 %2 in"].replace("%1", "7").replace("%2", "3/16"),
+                                             texts["%1 cm"].replace("%1", "48" + mark + "7"))
+                wait_for(lambda: length_a.description == tape, "the tape reading %r" % tape)
+
+                z.press_button(texts["Print the cutting sheet"])
+                alert = z.dialog("alert", "Zeltrop")
+                not_printed = texts["The cutting sheet was not printed: %1."].split("%1")[0]
+                self.assertTrue([a for a in descendants(alert) if role(a) == "label" and not_printed in a.name],
+                                "\n".join(dump(alert)))
+                self.press_ok(z, alert)
+
+                z.press(z.control("radio button", texts["Lengths in decimal inches"]))
+                self.assertTrue(z.control("label", texts["Length A in inches"]))
+                self.assertTrue(z.find("label", texts["Length B-D, each radial, in inches"]))
+
+                z.type("146" + ("." if mark == "," else ",") + "520", box)
+                z.press_button(texts["Calculate"])
+                alert = z.dialog("alert", "Zeltrop")
+                refusal = texts["Input must be a number in Mhz"] + "\n" + \
+                    texts["Your locale writes it as %1"].replace("%1", frequency)
+                self.assertTrue([a for a in descendants(alert) if role(a) == "label" and a.name == refusal],
+                                "\n".join(dump(alert)))
+                self.press_ok(z, alert)
+                z.close()
 
     @unittest.skipUnless(PLATFORM == "x11", "keys are typed through the X server (xdotool)")
     def test_tab_moves_focus_in_the_laid_out_order_and_each_move_is_announced(self):

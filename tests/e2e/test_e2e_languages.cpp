@@ -1,8 +1,9 @@
 // The real zeltrop in each language it ships, chosen from the environment as a desktop session
 // sets it: the window comes up, Calculate and Print give one whole page whose texts are that
 // language's, figures in that locale's numbers. The words and the numbers follow their own
-// locale categories. (The boxes' words and Qt's buttons, and what a screen reader hears, are
-// read through AT-SPI in atspi_test.py.)
+// locale categories. (The boxes' words and Qt's buttons, and what a screen reader hears, the
+// tape reading and the refusal of the other decimal mark in every language among them, are read
+// through AT-SPI in atspi_test.py.)
 
 #include "../pdf_check.h"
 #include "desktop.h"
@@ -30,7 +31,9 @@ QHash<QString, QString> catalogue(const QString& language) {
         if (xml.isStartElement() && xml.name() == u"source")
             source = xml.readElementText();
         else if (xml.isStartElement() && xml.name() == u"translation")
-            texts.insert(source, xml.readElementText());
+            // A counted text's forms, one element each, are read as one text; this test reads
+            // no counted text.
+            texts.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     return texts;
 }

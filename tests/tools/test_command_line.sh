@@ -65,7 +65,7 @@ done
 [[ $out == *"siehe zeltrop(1)." ]] || fail "German --help does not end with where more is written: $out"
 run --bogus
 ((status == 2)) || fail "German --bogus: status $status, expected 2"
-[[ $err == "zeltrop: unbekannte Option '--bogus'; 'zeltrop --help' listet die Optionen auf" ]] ||
+[[ $err == 'zeltrop: unbekannte Option „--bogus“; „zeltrop --help“ listet die Optionen auf' ]] ||
   fail "German --bogus: said '$err'"
 language=()
 

@@ -9,6 +9,7 @@
 #include "../pdf_check.h"
 
 #include "calculator/settings.h"
+#include "numbers/numbers.h"
 #include "sheet/print.h"
 #include "toolkit/translation.h"
 
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,45 @@ QStringList listOf(std::initializer_list<const char*> items) {
     for (const char* item : items)
         list.append(QString::fromUtf8(item));
     return list;
+}
+
+// A language's catalogue as its source in the tree holds it: each English text's translation, a
+// counted one's in each of its plural forms.
+QHash<QString, QStringList> catalogueSource(const QString& language) {
+    QFile file(QStringLiteral(ZELTROP_TRANSLATIONS "/zeltrop_%1.ts").arg(language));
+    QHash<QString, QStringList> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"message")
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"numerusform")
+            texts[source].append(xml.readElementText());
+        else if (xml.name() == u"translation" && !numerus)
+            texts[source] = QStringList{xml.readElementText()};
+    }
+    return texts;
+}
+
+// Which plural form a count takes in a language with so many forms (Qt's rules for the eight
+// shipped: one form; one and more, 0 and 1 counted as one where French and Brazilian Portuguese
+// count so; Polish and Russian's one, few and many).
+qsizetype pluralForm(const QString& language, qsizetype forms, int n) {
+    if (forms == 1)
+        return 0;
+    if (forms == 2)
+        return n == 1 || (n == 0 && (language == u"fr" || language == u"pt_BR")) ? 0 : 1;
+    if (n % 10 == 1 && n % 100 != 11)
+        return language == u"pl" && n != 1 ? 2 : 0;
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
 }
 
 // The characters of a text that no font on the machine draws: each would show as an empty box.
@@ -407,6 +448,66 @@ private Q_SLOTS:
                  qPrintable(no.seen().text));
         QVERIFY(no.seen().text.endsWith(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)));
         QCOMPARE(no.seen().buttonTexts, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    }
+
+    // In every language, what a user meets is the catalogue's whole text in the form the count
+    // needs: the tape reading at 146.52 MHz and of whole feet, the figures' names as a screen
+    // reader hears them in feet and in inches, a failure's box, and the refusal of a frequency
+    // with the other decimal mark, with how this locale writes it.
+    void eachLanguageSaysItsOwnWholeTexts_data() { everyTextFitsAndHasItsGlyphs_data(); }
+    void eachLanguageSaysItsOwnWholeTexts() {
+        QFETCH(QString, language);
+        const QHash<QString, QStringList> texts = catalogueSource(language);
+        QVERIFY2(!texts.isEmpty(), qPrintable(language));
+        auto text = [&](const char* source) { return texts.value(QString::fromUtf8(source)).value(0); };
+        auto counted = [&](const char* source, int n) {
+            const QStringList forms = texts.value(QString::fromUtf8(source));
+            return forms.value(pluralForm(language, forms.size(), n)).replace(QStringLiteral("%n"), QString::number(n));
+        };
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        const QLocale locale(language);
+        testing::Calculator calc(locale);
+        calc.type(locale.toString(146.52));
+        QVERIFY(!calc.calculate().seen);
+
+        const QString dot = QStringLiteral(" \u00B7 ");
+        auto cm = [&](double centimetres) { return text("%1 cm").arg(locale.toString(centimetres, 'f', 1)); };
+        QCOMPARE(calc.form().tapeReading(false),
+                 counted("%n ft", 1) + u' ' + text("%1 %2 in").arg(QStringLiteral("7"), QStringLiteral("3/16")) +
+                     dot + cm(48.7));
+        for (const int feet : {2, 5, 11})
+            QCOMPARE(numbers::tapeMeasure(feet, locale), counted("%n ft", feet) + dot + cm(feet * 30.48));
+        QCOMPARE(numbers::tapeMeasure(0.5 / 12, locale), text("%1 in").arg(QStringLiteral("1/2")) + dot + cm(1.3));
+        QCOMPARE(numbers::tapeMeasure(3.0 / 12, locale), counted("%n in", 3) + dot + cm(7.6));
+
+        toolkit::Label& valueA = calc.form().label(QStringLiteral("Label3"));
+        toolkit::Label& valueBD = calc.form().label(QStringLiteral("Label4"));
+        QCOMPARE(valueA.accessibleName(), text("Length A in feet"));
+        QCOMPARE(valueBD.accessibleName(), text("Length B-D, each radial, in feet"));
+        QCOMPARE(valueA.spokenText(), counted("%1 feet", 1).arg(calc.calcText("Label3")));
+        {
+            const FailureBoxReader failure;
+            calc.press("Command2");
+            QVERIFY(failure.seen());
+            const QString notPrinted = text("The cutting sheet was not printed: %1.").section(QStringLiteral("%1"), 0, 0);
+            QVERIFY2(!notPrinted.isEmpty() && failure.text().contains(notPrinted), qPrintable(failure.text()));
+        }
+        calc.press("Option2");
+        calc.type(locale.toString(146.52));
+        QVERIFY(!calc.calculate().seen);
+        QCOMPARE(valueA.accessibleName(), text("Length A in inches"));
+        QCOMPARE(valueBD.accessibleName(), text("Length B-D, each radial, in inches"));
+        QCOMPARE(valueA.spokenText(), counted("%1 inches", 19).arg(calc.calcText("Label3")));
+
+        const bool comma = locale.decimalPoint() == QStringLiteral(",");
+        calc.type(comma ? QStringLiteral("146.520") : QStringLiteral("146,52"));
+        const testing::SeenMessageBox refusal = calc.calculate();
+        QVERIFY(refusal.seen);
+        QCOMPARE(refusal.text, text("Input must be a number in Mhz") + u'\n' +
+                                   text("Your locale writes it as %1").arg(locale.toString(146.52)));
+        // Every other refusal keeps its one line.
+        calc.type(QStringLiteral("abc"));
+        QCOMPARE(calc.calculate().text, text("Input must be a number in Mhz"));
     }
 
     // With no catalogue the texts are those the sources are written in.
