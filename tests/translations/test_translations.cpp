@@ -8,6 +8,7 @@
 #include "../layout_check.h"
 #include "../pdf_check.h"
 
+#include "app/program.h"
 #include "calculator/settings.h"
 #include "sheet/print.h"
 #include "toolkit/translation.h"
@@ -164,7 +165,7 @@ class TestTranslations : public QObject {
 private Q_SLOTS:
     // Set up as the program sets itself up (its name, its controls as screen readers read them),
     // in English: the test environment asks for no language.
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
     void cleanup() {
         toolkit::removeTranslations();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
