@@ -140,13 +140,101 @@ QString helpText(const ProgramDescription& program) {
     return help;
 }
 
+// Reads the words after the command, one option (with its value) at a time.
+class Reader {
+public:
+    Reader(int argc, const char* const* argv, const ProgramDescription& program)
+        : argc_(argc), argv_(argv), program_(program),
+          qt_{argc > 0 ? QByteArray(argv[0]) : program.command.toLocal8Bit()} {}
+
+    CommandLine read() {
+        CommandLine read;
+        for (int i = 1; i < argc_; ++i) {
+            if (const std::optional<int> refused = word(i)) {
+                read.endStatus = refused;
+                return read;
+            }
+        }
+        if (answered_ != nullptr) {
+            const bool written = writeTranslated(stdout, program_, [this] {
+                return answered_->showsHelp ? helpText(program_) : answered_->answer();
+            });
+            read.endStatus = written ? CommandLineAnswered : CommandLineUnwritten;
+        } else if (!stray_.isNull()) {
+            read.endStatus = refuse(program_, Refusal::UnexpectedArgument, stray_);
+        } else {
+            read.switches = switches_;
+            read.qt = QtArguments(std::move(qt_));
+        }
+        return read;
+    }
+
+private:
+    // The word at i, and the value after it that an option of Qt's takes; the status to end with
+    // where it is refused.
+    std::optional<int> word(int& i) {
+        const QByteArray word(argv_[i]);
+        if (optionsEnded_ || word.size() < 2 || !word.startsWith('-')) {
+            if (stray_.isNull())
+                stray_ = QString::fromLocal8Bit(word);
+            return std::nullopt;
+        }
+        if (word == "--") {
+            optionsEnded_ = true;
+            return std::nullopt;
+        }
+        // Options are words after one dash or two ("-platform", "--platform"); a value may
+        // follow after "=".
+        const qsizetype equals = word.indexOf('=');
+        const QByteArray typed = equals < 0 ? word : word.left(equals);
+        const QByteArray name = typed.mid(typed.startsWith("--") ? 2 : 1);
+        const QString given = QString::fromLocal8Bit(typed);
+        if (const ProgramOption* own = programOption(program_, QString::fromLocal8Bit(name))) {
+            if (equals >= 0)
+                return refuse(program_, Refusal::UnexpectedValue, given);
+            if (own->showsHelp || own->answer)
+                answered_ = answered_ != nullptr ? answered_ : own;
+            else if (!switches_.contains(own->name))
+                switches_.append(own->name);
+            return std::nullopt;
+        }
+        const QtOption* option = qtOption(QString::fromLocal8Bit(name));
+        if (option == nullptr)
+            return refuse(program_, Refusal::UnknownOption, given);
+        if (!option->takesValue && equals >= 0)
+            return refuse(program_, Refusal::UnexpectedValue, given);
+        // Handed on as Qt reads every one of its options: after one dash, the value a word of
+        // its own (Qt takes "=" for -style and -stylesheet alone).
+        qt_.push_back('-' + name);
+        if (!option->takesValue)
+            return std::nullopt;
+        if (equals >= 0)
+            qt_.push_back(word.mid(equals + 1));
+        else if (i + 1 < argc_)
+            qt_.emplace_back(argv_[++i]);
+        else
+            return refuse(program_, Refusal::MissingValue, given);
+        return std::nullopt;
+    }
+
+    int argc_;
+    const char* const* argv_;
+    const ProgramDescription& program_;
+    std::vector<QByteArray> qt_;
+    QStringList switches_;
+    const ProgramOption* answered_ = nullptr;
+    QString stray_; // the first word that is no option
+    bool optionsEnded_ = false;
+};
+
 } // namespace
 
-QtArguments::QtArguments(std::vector<QByteArray> words) : words_(std::move(words)) {
+QtArguments::QtArguments(std::vector<QByteArray> words)
+    : words_(std::move(words)), count_(static_cast<int>(words_.size())) {
+    pointers_.reserve(words_.size() + 1);
     for (QByteArray& word : words_)
         pointers_.push_back(word.data());
     pointers_.push_back(nullptr);
-    count_ = static_cast<int>(words_.size());
 }
 
 QStringList QtArguments::words() const {
@@ -157,77 +245,7 @@ QStringList QtArguments::words() const {
 }
 
 CommandLine readCommandLine(int argc, const char* const* argv, const ProgramDescription& program) {
-    CommandLine read;
-    std::vector<QByteArray> qt{argc > 0 ? QByteArray(argv[0]) : program.command.toLocal8Bit()};
-    const ProgramOption* answered = nullptr;
-    QString stray; // the first word that is no option
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray word(argv[i]);
-        if (optionsEnded || word.size() < 2 || !word.startsWith('-')) {
-            if (stray.isNull())
-                stray = QString::fromLocal8Bit(word);
-            continue;
-        }
-        if (word == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        // Options are words after one dash or two ("-platform", "--platform"); a value may
-        // follow after "=".
-        const qsizetype equals = word.indexOf('=');
-        const QByteArray typed = equals < 0 ? word : word.left(equals);
-        const QByteArray name = typed.mid(typed.startsWith("--") ? 2 : 1);
-        const QString given = QString::fromLocal8Bit(typed);
-        if (const ProgramOption* own = programOption(program, QString::fromLocal8Bit(name))) {
-            if (equals >= 0) {
-                read.endStatus = refuse(program, Refusal::UnexpectedValue, given);
-                return read;
-            }
-            if (own->showsHelp || own->answer) {
-                if (answered == nullptr)
-                    answered = own;
-            } else if (!read.switches.contains(own->name)) {
-                read.switches.append(own->name);
-            }
-            continue;
-        }
-        const QtOption* option = qtOption(QString::fromLocal8Bit(name));
-        if (option == nullptr) {
-            read.endStatus = refuse(program, Refusal::UnknownOption, given);
-            return read;
-        }
-        if (!option->takesValue && equals >= 0) {
-            read.endStatus = refuse(program, Refusal::UnexpectedValue, given);
-            return read;
-        }
-        // Handed on as Qt reads every one of its options: after one dash, the value a word of
-        // its own (Qt takes "=" for -style and -stylesheet alone).
-        qt.push_back('-' + name);
-        if (!option->takesValue)
-            continue;
-        if (equals >= 0) {
-            qt.push_back(word.mid(equals + 1));
-        } else if (i + 1 < argc) {
-            qt.emplace_back(argv[++i]);
-        } else {
-            read.endStatus = refuse(program, Refusal::MissingValue, given);
-            return read;
-        }
-    }
-    if (answered != nullptr) {
-        const bool written = writeTranslated(stdout, program, [&] {
-            return answered->showsHelp ? helpText(program) : answered->answer();
-        });
-        read.endStatus = written ? CommandLineAnswered : CommandLineUnwritten;
-        return read;
-    }
-    if (!stray.isNull()) {
-        read.endStatus = refuse(program, Refusal::UnexpectedArgument, stray);
-        return read;
-    }
-    read.qt = QtArguments(std::move(qt));
-    return read;
+    return Reader(argc, argv, program).read();
 }
 
 } // namespace toolkit

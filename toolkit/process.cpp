@@ -100,10 +100,7 @@ void openIfClosed(int descriptor) {
 // was held is said after all.
 class DisplayWatch {
 public:
-    explicit DisplayWatch(const ProgramDescription& program) : program_(program) {
-        watch_ = this;
-        previous_ = qInstallMessageHandler(&DisplayWatch::message);
-    }
+    explicit DisplayWatch(const ProgramDescription& program) : program_(program), previous_(install(this)) {}
     DisplayWatch(const DisplayWatch&) = delete;
     DisplayWatch& operator=(const DisplayWatch&) = delete;
     DisplayWatch(DisplayWatch&&) = delete;
@@ -124,6 +121,11 @@ private:
         QString text;
     };
     enum class Display { None, X, Wayland };
+
+    static QtMessageHandler install(DisplayWatch* watch) {
+        watch_ = watch;
+        return qInstallMessageHandler(&DisplayWatch::message);
+    }
 
     static void message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         watch_->take(type, context, text);
@@ -181,8 +183,8 @@ private:
         const QByteArray bytes = (name_.isEmpty() && unreached_ == Display::X ? line.arg(program_.command)
                                                                                : line.arg(program_.command, name_))
                                      .toLocal8Bit();
-        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-        std::fflush(stderr);
+        (void)std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+        (void)std::fflush(stderr);
         std::_Exit(StartFailed);
     }
 

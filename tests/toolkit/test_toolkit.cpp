@@ -41,7 +41,7 @@ namespace {
 class CapturedOutput {
 public:
     explicit CapturedOutput(std::FILE* stream) : stream_(stream), descriptor_(::fileno(stream)) {
-        std::fflush(stream_);
+        (void)std::fflush(stream_);
         if (file_.open()) {
             saved_ = ::dup(descriptor_);
             ::dup2(file_.handle(), descriptor_);
@@ -63,7 +63,7 @@ private:
     void restore() {
         if (saved_ < 0)
             return;
-        std::fflush(stream_);
+        (void)std::fflush(stream_);
         ::dup2(saved_, descriptor_);
         ::close(saved_);
         saved_ = -1;
@@ -754,6 +754,7 @@ private Q_SLOTS:
         for (const QString& argument : arguments)
             words.push_back(argument.toLocal8Bit());
         std::vector<const char*> argv;
+        argv.reserve(words.size());
         for (const QByteArray& word : words)
             argv.push_back(word.constData());
         CapturedOutput out(stdout);
