@@ -40,8 +40,8 @@ void guardStandardStreams();
 // icon is every window's.
 void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon);
 
-// Runs the window's start-up handler (a failure it does not catch is reported as the command
-// "Starting" and the application's name) and then shows it, unless the program was told to end
+// Runs the window's start-up handler (a failure it does not catch is reported as "Starting
+// <the application's name> could not be completed.") and then shows it, unless the program was told to end
 // (SIGTERM, SIGHUP, SIGINT) while the handler ran.
 void loadAndShow(Form& form, const std::function<void()>& formLoad);
 
