@@ -14,7 +14,8 @@ void installWords(QCoreApplication& application) {
 
 void installProgram(QApplication& application) {
     installWords(application);
-    toolkit::installToolkit(application, QStringLiteral("Zeltrop"), QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+    toolkit::installToolkit(application, QStringLiteral("Zeltrop"),
+                            QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
     // The menu entry's id, which a Wayland desktop matches the window's application id against
     // to find its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrop.Zeltrop"));
@@ -25,8 +26,9 @@ toolkit::ProgramDescription commandLineDescription() {
     program.command = QStringLiteral("zeltrop");
     program.summary = [] {
         //: The second line of --help: what the program is for.
-        return QCoreApplication::translate("app", "Antenna lengths to cut, for radio amateurs: a quarter-wave "
-                                                  "antenna with radials or a dipole.");
+        return QCoreApplication::translate("app",
+                                           "Antenna lengths to cut, for radio amateurs: a quarter-wave "
+                                           "antenna with radials or a dipole.");
     };
     program.manualPage = QStringLiteral("zeltrop(1)");
     program.translate = installWords;

@@ -14,7 +14,8 @@ namespace {
 
 // The options every Qt Widgets program takes (QGuiApplication's and QApplication's), with whether
 // each is followed by a value. Qt reads them itself from the arguments the application object is
-// given; they are named here only so that they are not refused.
+// given; they are named here so that they are not refused, and so that each one's value can be
+// handed on as a word of its own.
 struct QtOption {
     const char* name;
     bool takesValue;
@@ -34,15 +35,17 @@ constexpr QtOption QtOptions[] = {
 };
 
 const QtOption* qtOption(const QString& name) {
-    const auto* found = std::find_if(std::begin(QtOptions), std::end(QtOptions),
-                                     [&](const QtOption& option) { return name == QLatin1String(option.name); });
+    const auto* found = std::find_if(std::begin(QtOptions), std::end(QtOptions), [&](const QtOption& option) {
+        return name == QLatin1String(option.name);
+    });
     return found == std::end(QtOptions) ? nullptr : found;
 }
 
 const ProgramOption* programOption(const ProgramDescription& program, const QString& name) {
-    const auto found = std::find_if(program.options.begin(), program.options.end(), [&](const ProgramOption& option) {
-        return name == option.name || (!option.letter.isEmpty() && name == option.letter);
-    });
+    const auto found =
+        std::find_if(program.options.begin(), program.options.end(), [&](const ProgramOption& option) {
+            return name == option.name || (!option.letter.isEmpty() && name == option.letter);
+        });
     return found == program.options.end() ? nullptr : &*found;
 }
 
@@ -87,27 +90,29 @@ int refuse(const ProgramDescription& program, Refusal why, const QString& given)
         case Refusal::UnknownOption:
             //: One line on standard error. %1 is the command's name ("zeltrop"), %2 an option as
             //: the user typed it ("--bogus").
-            return QCoreApplication::translate("toolkit", "%1: unknown option '%2'; '%1 --help' lists the options\n")
+            return QCoreApplication::translate("toolkit",
+                                               "%1: unknown option '%2'; '%1 --help' lists the options\n")
                 .arg(program.command, given);
         case Refusal::UnexpectedValue:
             //: One line on standard error. %1 is the command's name ("zeltrop"), %2 an option that
             //: takes no value but was given one after "=" ("--help").
-            return QCoreApplication::translate("toolkit",
-                                               "%1: unexpected value after '%2'; '%1 --help' lists the options\n")
+            return QCoreApplication::translate(
+                       "toolkit", "%1: unexpected value after '%2'; '%1 --help' lists the options\n")
                 .arg(program.command, given);
         case Refusal::MissingValue:
             //: One line on standard error. %1 is the command's name ("zeltrop"), %2 an option that
             //: takes a value but came last ("-platform").
-            return QCoreApplication::translate("toolkit",
-                                               "%1: missing value after '%2'; '%1 --help' lists the options\n")
+            return QCoreApplication::translate(
+                       "toolkit", "%1: missing value after '%2'; '%1 --help' lists the options\n")
                 .arg(program.command, given);
         case Refusal::UnexpectedArgument:
             break;
         }
         //: One line on standard error. %1 is the command's name ("zeltrop"), %2 a word given that
         //: is no option ("stray").
-        return QCoreApplication::translate("toolkit", "%1: unexpected argument '%2' (%1 takes no file or other "
-                                                      "argument); '%1 --help' lists the options\n")
+        return QCoreApplication::translate("toolkit",
+                                           "%1: unexpected argument '%2' (%1 takes no file or other "
+                                           "argument); '%1 --help' lists the options\n")
             .arg(program.command, given);
     });
     return CommandLineRefused;
@@ -118,13 +123,15 @@ int refuse(const ProgramDescription& program, Refusal why, const QString& given)
 QString helpText(const ProgramDescription& program) {
     //: The first line of --help. %1 is the command's name ("zeltrop"); OPTION and QT-OPTION stand
     //: for options the user types.
-    QString help = QCoreApplication::translate("toolkit", "Usage: %1 [OPTION]... [QT-OPTION]...\n").arg(program.command);
+    QString help =
+        QCoreApplication::translate("toolkit", "Usage: %1 [OPTION]... [QT-OPTION]...\n").arg(program.command);
     help += (program.summary ? program.summary() : QString()) + QStringLiteral("\n\n");
     std::vector<QString> names;
     qsizetype width = 0;
     for (const ProgramOption& option : program.options) {
-        names.push_back((option.letter.isEmpty() ? QStringLiteral("    ") : u'-' + option.letter + QStringLiteral(", ")) +
-                        QStringLiteral("--") + option.name);
+        names.push_back(
+            (option.letter.isEmpty() ? QStringLiteral("    ") : u'-' + option.letter + QStringLiteral(", ")) +
+            QStringLiteral("--") + option.name);
         width = std::max(width, names.back().size());
     }
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -144,8 +151,8 @@ QString helpText(const ProgramDescription& program) {
 class Reader {
 public:
     Reader(int argc, const char* const* argv, const ProgramDescription& program)
-        : argc_(argc), argv_(argv), program_(program),
-          qt_{argc > 0 ? QByteArray(argv[0]) : program.command.toLocal8Bit()} {}
+        : argc_(argc), argv_(argv),
+          program_(program), qt_{argc > 0 ? QByteArray(argv[0]) : program.command.toLocal8Bit()} {}
 
     CommandLine read() {
         CommandLine read;

@@ -64,7 +64,8 @@ void runStep(const QString& notCompleted, const std::function<void()>& step) {
                 action = failure.remedy().action;
             }
         } catch (const std::bad_alloc&) {
-            reportUnhandledFailure(headline, QCoreApplication::translate("toolkit", "There was not enough memory."));
+            reportUnhandledFailure(headline,
+                                   QCoreApplication::translate("toolkit", "There was not enough memory."));
         } catch (const std::exception& other) {
             reportUnhandledFailure(headline, QString::fromUtf8(other.what()));
         }

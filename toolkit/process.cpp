@@ -171,7 +171,8 @@ private:
         if (unreached_ == Display::Wayland)
             //: One line on standard error, where the program cannot start. %1 is the command's name
             //: ("zeltrop"), %2 the name of a Wayland display ("wayland-0").
-            line = QCoreApplication::translate("toolkit", "%1: the Wayland display '%2' could not be reached\n");
+            line =
+                QCoreApplication::translate("toolkit", "%1: the Wayland display '%2' could not be reached\n");
         else if (name_.isEmpty())
             //: One line on standard error, where the program cannot start. %1 is the command's name
             //: ("zeltrop"); DISPLAY is the variable's name, as it stands.
@@ -180,9 +181,10 @@ private:
             //: One line on standard error, where the program cannot start. %1 is the command's name
             //: ("zeltrop"), %2 the name of an X display (":0").
             line = QCoreApplication::translate("toolkit", "%1: the X display '%2' could not be reached\n");
-        const QByteArray bytes = (name_.isEmpty() && unreached_ == Display::X ? line.arg(program_.command)
-                                                                               : line.arg(program_.command, name_))
-                                     .toLocal8Bit();
+        const QByteArray bytes =
+            (name_.isEmpty() && unreached_ == Display::X ? line.arg(program_.command)
+                                                         : line.arg(program_.command, name_))
+                .toLocal8Bit();
         (void)std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
         (void)std::fflush(stderr);
         std::_Exit(StartFailed);

@@ -89,7 +89,8 @@ private Q_SLOTS:
     // for -style and -stylesheet alone: the program hands it the value as a word of its own.
     void platformOptionIsHonoured_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("-platform offscreen") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+        QTest::newRow("-platform offscreen")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
         QTest::newRow("--platform offscreen")
             << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen")};
         QTest::newRow("-platform=offscreen") << QStringList{QStringLiteral("-platform=offscreen")};

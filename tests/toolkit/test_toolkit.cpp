@@ -714,13 +714,13 @@ private Q_SLOTS:
         row("a switch, not handed to Qt", {"--quiet", "-platform", "offscreen"}, -1, {},
             {"oscillon", "-platform", "offscreen"}, {"quiet"});
         row("a switch given twice", {"-q", "--quiet"}, -1, {}, {"oscillon"}, {"quiet"});
-        row("a value after =, split", {"--platform=offscreen"}, -1, {}, {"oscillon", "-platform", "offscreen"},
-            {});
+        row("a value after =, split", {"--platform=offscreen"}, -1, {},
+            {"oscillon", "-platform", "offscreen"}, {});
         row("one dash and =", {"-platform=offscreen"}, -1, {}, {"oscillon", "-platform", "offscreen"}, {});
         row("a value holding =", {"-qwindowtitle=a=b"}, -1, {}, {"oscillon", "-qwindowtitle", "a=b"}, {});
         row("-style=, split too", {"-style=fusion"}, -1, {}, {"oscillon", "-style", "fusion"}, {});
-        row("a value beginning with a dash", {"-qwindowtitle", "-x"}, -1, {}, {"oscillon", "-qwindowtitle", "-x"},
-            {});
+        row("a value beginning with a dash", {"-qwindowtitle", "-x"}, -1, {},
+            {"oscillon", "-qwindowtitle", "-x"}, {});
         row("Qt's switch after two dashes", {"--reverse"}, -1, {}, {"oscillon", "-reverse"}, {});
         row("an unknown option", {"--bogus"}, 2, {}, {}, {});
         row("an unknown option after the help", {"--help", "--bogus"}, 2, {}, {}, {});
@@ -741,13 +741,19 @@ private Q_SLOTS:
         program.command = QStringLiteral("oscillon");
         program.summary = [] { return QStringLiteral("An oscillator."); };
         program.manualPage = QStringLiteral("oscillon(7)");
-        toolkit::ProgramOption helpOption{QStringLiteral("h"), QStringLiteral("help"),
-                                          [] { return QStringLiteral("show this help"); }, true, {}};
+        toolkit::ProgramOption helpOption{QStringLiteral("h"),
+                                          QStringLiteral("help"),
+                                          [] { return QStringLiteral("show this help"); },
+                                          true,
+                                          {}};
         toolkit::ProgramOption licence{QString(), QStringLiteral("licence"),
                                        [] { return QStringLiteral("show the licence"); }, false,
                                        [] { return QStringLiteral("GPL-3.0-or-later\n"); }};
-        toolkit::ProgramOption quiet{QStringLiteral("q"), QStringLiteral("quiet"),
-                                     [] { return QStringLiteral("say less"); }, false, {}};
+        toolkit::ProgramOption quiet{QStringLiteral("q"),
+                                     QStringLiteral("quiet"),
+                                     [] { return QStringLiteral("say less"); },
+                                     false,
+                                     {}};
         program.options = {helpOption, licence, quiet};
 
         std::vector<QByteArray> words{"oscillon"};
@@ -759,7 +765,8 @@ private Q_SLOTS:
             argv.push_back(word.constData());
         CapturedOutput out(stdout);
         CapturedOutput err(stderr);
-        toolkit::CommandLine read = toolkit::readCommandLine(static_cast<int>(argv.size()), argv.data(), program);
+        toolkit::CommandLine read =
+            toolkit::readCommandLine(static_cast<int>(argv.size()), argv.data(), program);
         const QString written = out.text();
         const QString refused = err.text();
 

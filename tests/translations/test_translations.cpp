@@ -252,9 +252,12 @@ private Q_SLOTS:
         row("LC_ALL=C.UTF-8", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}});
         row("LC_ALL=C.utf8", {{"LC_ALL", "C.utf8"}, {"LANGUAGE", "de"}});
         row("LANG=C.UTF-8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
-        row("LC_MESSAGES=C.UTF-8 over LANG=C", {{"LC_MESSAGES", "C.UTF-8"}, {"LANG", "C"}, {"LANGUAGE", "de"}});
-        row("LC_MESSAGES=C over LANG=C.UTF-8", {{"LC_MESSAGES", "C"}, {"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
-        row("LC_ALL=C over LC_MESSAGES=C.UTF-8", {{"LC_ALL", "C"}, {"LC_MESSAGES", "C.UTF-8"}, {"LANGUAGE", "de"}});
+        row("LC_MESSAGES=C.UTF-8 over LANG=C",
+            {{"LC_MESSAGES", "C.UTF-8"}, {"LANG", "C"}, {"LANGUAGE", "de"}});
+        row("LC_MESSAGES=C over LANG=C.UTF-8",
+            {{"LC_MESSAGES", "C"}, {"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+        row("LC_ALL=C over LC_MESSAGES=C.UTF-8",
+            {{"LC_ALL", "C"}, {"LC_MESSAGES", "C.UTF-8"}, {"LANGUAGE", "de"}});
         row("no locale set", {{"LANGUAGE", "de"}});
         row("C.UTF-8 and C first in LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "C:de"}});
     }
