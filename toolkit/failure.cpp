@@ -64,6 +64,7 @@ void runStep(const QString& notCompleted, const std::function<void()>& step) {
                 action = failure.remedy().action;
             }
         } catch (const std::bad_alloc&) {
+            //: The reason in the box of a failure, below what could not be completed.
             reportUnhandledFailure(headline,
                                    QCoreApplication::translate("toolkit", "There was not enough memory."));
         } catch (const std::exception& other) {

@@ -97,7 +97,7 @@ void openIfClosed(int descriptor) {
 // back, and where Qt then gives up (a fatal message, after which it would abort and advise
 // reinstalling), the program says in one line which display it could not reach and ends with
 // status 1. Where Qt goes on (a Wayland display missing, the X display taken in its place), what
-// was held is said after all.
+// was held is said after all. Qt's log messages, read here, are never translated.
 class DisplayWatch {
 public:
     explicit DisplayWatch(const ProgramDescription& program) : program_(program), previous_(install(this)) {}
