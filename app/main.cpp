@@ -2,11 +2,11 @@
 // name and hands control to it, which builds the calculator window, runs its start-up handler and
 // shows it.
 
+#include "app/program.h"
 #include "calculator/form1.h"
 #include "toolkit/commandline.h"
 #include "toolkit/picture.h"
 #include "toolkit/process.h"
-#include "toolkit/translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,22 +14,15 @@
 
 int main(int argc, char** argv) {
     toolkit::guardStandardStreams();
-    // --help and --version are answered before anything opens a display; every argument then
-    // reaches Qt, which takes its own options (-platform, -display, ...).
-    const toolkit::ProgramDescription description{
-        QStringLiteral("zeltrop"), QStringLiteral(ZELTROP_VERSION),
-        [] {
-            return QCoreApplication::translate("app",
-                                               "Antenna lengths to cut, for radio amateurs: a quarter-wave "
-                                               "antenna with radials or a dipole.");
-        },
-        [] { return QCoreApplication::translate("app", "see zeltrop(1)"); },
-        [](QCoreApplication& app) { toolkit::installTranslations(app, QStringLiteral("zeltrop")); }};
-    if (const auto status = toolkit::readCommandLine(argc, argv, description))
-        return *status;
-    QApplication app(argc, argv);
-    QApplication::setApplicationVersion(description.version);
-    calculator::installProgram(app);
+    // The program's own options are answered before anything opens a display; Qt's own options
+    // (-platform, -display, ...) then reach Qt.
+    const toolkit::ProgramDescription description = app::commandLineDescription();
+    toolkit::CommandLine commandLine = toolkit::readCommandLine(argc, argv, description);
+    if (commandLine.endStatus)
+        return *commandLine.endStatus;
+    const auto application = toolkit::startApplication(commandLine.qt, description);
+    QApplication::setApplicationVersion(QStringLiteral(ZELTROP_VERSION));
+    app::installProgram(*application);
     // The diagrams come from the working folder, else from where the program installed them. A
     // program started from its build folder (CMake's cache beside it) reads the working folder only.
     if (!QFileInfo::exists(

@@ -3,6 +3,7 @@
 // folder (bench/run.sh does both). At the end a table gives each median, its baseline and the
 // ratio.
 
+#include "app/program.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/page_drawing.h"
@@ -450,7 +451,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    calculator::installProgram(app);
+    app::installProgram(app);
     toolkit::answerMessageBoxesWith([](const QString&, int, const QString&) { return toolkit::vbOK; });
     benchmark::AddCustomContext("pictures folder", QDir::currentPath().toStdString());
     for (const Registered& entry : Benchmarks) {

@@ -1,6 +1,7 @@
 // Starts Zeltrop exactly as its main does, and quits as soon as the calculator window's first
 // frame has been painted: whole-process start-up, measured from outside (bench/run.sh).
 
+#include "app/program.h"
 #include "toolkit/process.h"
 #include "calculator/form1.h"
 #include "tests/calculator/started.h"
@@ -29,7 +30,7 @@ private:
 int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    calculator::installProgram(app);
+    app::installProgram(app);
     calculator::Form1* form1 = testing::startCalculator(testing::Start::AsMain);
     // Its first frame is painted from the event loop, which runs from here on.
     QuitAfterFirstPaint quit(form1);

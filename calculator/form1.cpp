@@ -8,14 +8,10 @@
 #include "toolkit/announcement.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
-#include "toolkit/process.h"
-#include "toolkit/translation.h"
 #include "toolkit/twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QToolTip>
 
 #include <optional>
@@ -143,14 +139,6 @@ void setUnitWords(const Window& window, const Handles& handles, const QString& w
 }
 
 } // namespace
-
-void installProgram(QApplication& app) {
-    toolkit::installTranslations(app, QStringLiteral("zeltrop"));
-    toolkit::installToolkit(app, QStringLiteral("Zeltrop"), QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
-    // The menu entry's id, which a Wayland desktop matches the window's application id against
-    // to find its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrop.Zeltrop"));
-}
 
 Form1::Form1(const QLocale& locale)
     : toolkit::Form(sheet::WindowCaption, toolkit::WindowOrange, Form1WidthTwips, Form1HeightTwips,

@@ -14,13 +14,8 @@
 #include <QStringView>
 
 class QAbstractButton;
-class QApplication;
 
 namespace calculator {
-
-// The toolkit set up for this program: its name, "Zeltrop", which titles the message boxes and
-// the reports of failures, its icon, which every window bears, and its menu entry's id.
-void installProgram(QApplication& app);
 
 struct AntennaType;
 struct Unit;

@@ -1,5 +1,4 @@
-// How the controls are read by screen readers: each control's role, name, text and state, and the
-// text changes a label announces.
+// How the controls are read by screen readers: each control's role, name, text and state.
 
 #include "toolkit/accessibility.h"
 
@@ -210,18 +209,5 @@ QAccessibleInterface* accessibleControls(const QString& className, QObject* obje
 void installAccessibility() {
     QAccessible::installFactory(accessibleControls);
 }
-
-// Tells screen readers that what a label reads changed from one text to another; a label of a
-// window that is not on show (the cutting sheet) has nothing to tell.
-void announceTextChange(Label& label, const QString& before) {
-    if (!QAccessible::isActive() || !label.isVisible())
-        return;
-    const QString after = label.spokenText();
-    if (after == before)
-        return;
-    QAccessibleTextUpdateEvent event(&label, 0, before, after);
-    QAccessible::updateAccessibility(&event);
-}
-
 
 } // namespace toolkit

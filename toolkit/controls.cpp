@@ -1,6 +1,5 @@
 #include "toolkit/controls.h"
 
-#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/translation.h"
 #include "toolkit/twips.h"
@@ -44,6 +43,18 @@ namespace {
 
 // Pixels kept clear at either side of a caption that had to be set smaller.
 constexpr int FigureMargin = 1;
+
+// Tells screen readers that what a label reads changed from `before`; a label of a window that is
+// not on show (the cutting sheet) has nothing to tell.
+void announceTextChange(Label& label, const QString& before) {
+    if (!QAccessible::isActive() || !label.isVisible())
+        return;
+    const QString after = label.spokenText();
+    if (after == before)
+        return;
+    QAccessibleTextUpdateEvent event(&label, 0, before, after);
+    QAccessible::updateAccessibility(&event);
+}
 
 } // namespace
 

@@ -38,10 +38,15 @@ private:
 };
 
 // Runs one handler to completion. A failure it does not catch is reported in a modal message box
-// titled with the application's name, naming the command; the program then goes on running. A
-// failure that offers a remedy gets its button beside OK; pressed, the remedy runs as a handler of
-// its own once the box has closed.
+// titled with the application's name: "<command> could not be completed.", then the failure's
+// message; the program then goes on running. The command is the caption of the control whose
+// handler it is ("Calculate"), a name. A failure that offers a remedy gets its button beside OK;
+// pressed, the remedy runs as a handler of its own once the box has closed.
 void runHandler(const QString& command, const std::function<void()>& handler);
+
+// The same for a step that is no control's command (the window's start): its report opens with
+// `notCompleted`, the whole sentence that says what could not be completed.
+void runStep(const QString& notCompleted, const std::function<void()>& step);
 
 // One step of a resume-next handler: a failing step is abandoned, the handler goes on with the
 // next one. Returns whether the step ran to its end.

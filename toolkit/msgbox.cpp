@@ -1,6 +1,6 @@
 #include "toolkit/msgbox.h"
 
-#include "toolkit/process.h"
+#include "toolkit/termination.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,12 +1,14 @@
 #include "toolkit/process.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/commandline.h"
 #include "toolkit/controls.h"
 #include "toolkit/failure.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
 #include "toolkit/paper_style.h"
 #include "toolkit/picture.h"
+#include "toolkit/termination.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,9 +18,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -28,17 +34,12 @@ namespace toolkit {
 
 namespace {
 
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only globals
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only globals
 int terminationPipe[2] = {-1, -1};
-// Set by the signal handler itself, so that nothing is shown once a signal came, even before the
-// event loop has read the pipe (a signal during a slow start, or one waiting when we started).
-std::atomic<bool> terminating{false};
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
 void onTerminationSignal(int) {
     const int savedErrno = errno;
-    terminating.store(true);
+    requestTermination();
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
     errno = savedErrno;
@@ -76,19 +77,142 @@ void closeWindowsOnTermination(QApplication& app) {
     }
 }
 
-// Opens /dev/null on a standard descriptor that is closed, so that it cannot be taken by the next
-// file or connection opened (and a warning written into that).
+// Opens a standard descriptor that is closed, so that it cannot be taken by the next file or
+// connection opened (and a warning written into that): input on /dev/null, output on /dev/full,
+// where every write fails as it would have on the closed descriptor (so that a --help that
+// nobody can read is not a help given), or on /dev/null where there is no /dev/full.
 void openIfClosed(int descriptor) {
     if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
         return;
-    const int opened = ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    int opened = descriptor == STDIN_FILENO ? ::open("/dev/null", O_RDONLY) : ::open("/dev/full", O_WRONLY);
+    if (opened < 0 && descriptor != STDIN_FILENO)
+        opened = ::open("/dev/null", O_WRONLY);
     if (opened >= 0 && opened != descriptor) {
         ::dup2(opened, descriptor);
         ::close(opened);
     }
 }
 
+// While the application object is made: what Qt says of a display it could not reach is held
+// back, and where Qt then gives up (a fatal message, after which it would abort and advise
+// reinstalling), the program says in one line which display it could not reach and ends with
+// status 1. Where Qt goes on (a Wayland display missing, the X display taken in its place), what
+// was held is said after all. Qt's log messages, read here, are never translated.
+class DisplayWatch {
+public:
+    explicit DisplayWatch(const ProgramDescription& program) : program_(program), previous_(install(this)) {}
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+    DisplayWatch(DisplayWatch&&) = delete;
+    DisplayWatch& operator=(DisplayWatch&&) = delete;
+    ~DisplayWatch() {
+        qInstallMessageHandler(previous_);
+        watch_ = nullptr;
+        sayHeld();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+    enum class Display { None, X, Wayland };
+
+    static QtMessageHandler install(DisplayWatch* watch) {
+        watch_ = watch;
+        return qInstallMessageHandler(&DisplayWatch::message);
+    }
+
+    static void message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        watch_->take(type, context, text);
+    }
+
+    void take(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        const QLatin1String category(context.category != nullptr ? context.category : "");
+        bool hold = false;
+        if (category == QLatin1String("qt.qpa.xcb") && text.startsWith(QLatin1String(XcbUnreached))) {
+            note(Display::X, text.mid(qsizetype(std::strlen(XcbUnreached))).trimmed());
+            hold = true;
+        } else if (text.startsWith(QLatin1String("Failed to create wl_display"))) {
+            const QString named = qEnvironmentVariable("WAYLAND_DISPLAY");
+            note(Display::Wayland, named.isEmpty() ? QStringLiteral("wayland-0") : named);
+            hold = true;
+        } else if (category == QLatin1String("qt.qpa.plugin") && unreached_ != Display::None) {
+            hold = true; // the plugin of that display, which could not be loaded for it
+        }
+        if (type == QtFatalMsg && unreached_ != Display::None)
+            endUnreached();
+        if (hold) {
+            held_.push_back({type, context.file, context.line, context.function, context.category, text});
+            return;
+        }
+        if (type == QtFatalMsg)
+            sayHeld();
+        previous_(type, context, text);
+    }
+
+    // The first display that failed is the one asked for first.
+    void note(Display display, const QString& name) {
+        if (unreached_ != Display::None)
+            return;
+        unreached_ = display;
+        name_ = name;
+    }
+
+    [[noreturn]] void endUnreached() const {
+        // The application object is half made: the words are put into it, which sends no event.
+        if (program_.translate)
+            program_.translate(*QCoreApplication::instance());
+        QString line;
+        if (unreached_ == Display::Wayland)
+            //: One line on standard error, where the program cannot start. %1 is the command's name
+            //: ("zeltrop"), %2 the name of a Wayland display ("wayland-0").
+            line =
+                QCoreApplication::translate("toolkit", "%1: the Wayland display '%2' could not be reached\n");
+        else if (name_.isEmpty())
+            //: One line on standard error, where the program cannot start. %1 is the command's name
+            //: ("zeltrop"); DISPLAY is the variable's name, as it stands.
+            line = QCoreApplication::translate("toolkit", "%1: no X display to open: DISPLAY is not set\n");
+        else
+            //: One line on standard error, where the program cannot start. %1 is the command's name
+            //: ("zeltrop"), %2 the name of an X display (":0").
+            line = QCoreApplication::translate("toolkit", "%1: the X display '%2' could not be reached\n");
+        const QByteArray bytes =
+            (name_.isEmpty() && unreached_ == Display::X ? line.arg(program_.command)
+                                                         : line.arg(program_.command, name_))
+                .toLocal8Bit();
+        (void)std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+        (void)std::fflush(stderr);
+        std::_Exit(StartFailed);
+    }
+
+    void sayHeld() {
+        for (const Held& message : std::exchange(held_, {})) {
+            const QMessageLogContext context(message.file, message.line, message.function, message.category);
+            previous_(message.type, context, message.text);
+        }
+    }
+
+    static constexpr const char* XcbUnreached = "could not connect to display";
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): Qt's handler is a plain function
+    static inline DisplayWatch* watch_ = nullptr;
+    const ProgramDescription& program_;
+    QtMessageHandler previous_ = nullptr;
+    Display unreached_ = Display::None;
+    QString name_;
+    std::vector<Held> held_;
+};
+
 } // namespace
+
+std::unique_ptr<QApplication> startApplication(QtArguments& arguments, const ProgramDescription& program) {
+    const DisplayWatch watch(program);
+    return std::make_unique<QApplication>(arguments.count(), arguments.values());
+}
 
 void guardStandardStreams() {
     // Closed descriptors are filled lowest first, so each open lands on the one it is meant for.
@@ -117,7 +241,7 @@ void installToolkit(QApplication& app, const QString& applicationName, const QIc
 // box's "no" answer; the windows are hidden now and unloaded once no handler is left on the stack
 // (runEventLoop).
 void endAtOnce() {
-    terminating.store(true);
+    requestTermination();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QDialog*>(window); box != nullptr && box->isVisible())
             box->done(QDialog::Rejected);
@@ -127,14 +251,13 @@ void endAtOnce() {
     QCoreApplication::exit(0);
 }
 
-bool terminationRequested() {
-    return terminating.load();
-}
-
 void loadAndShow(Form& form, const std::function<void()>& formLoad) {
     const QPointer<Form> window(&form);
-    runHandler(QCoreApplication::translate("toolkit", "Starting %1").arg(QApplication::applicationName()),
-               formLoad);
+    //: The first line of the box of a failure while the program starts. %1 is the program's name
+    //: ("Zeltrop"); the reason follows below.
+    runStep(QCoreApplication::translate("toolkit", "Starting %1 could not be completed.")
+                .arg(QApplication::applicationName()),
+            formLoad);
     // A signal while the start-up failure was on show ends the program before any window shows.
     if (window && !window->isUnloaded() && !terminationRequested())
         window->show();

@@ -2,7 +2,10 @@
 // Process start: how the application is set up before the first window, and how a window is
 // loaded and shown.
 
+#include "toolkit/termination.h"
+
 #include <functional>
+#include <memory>
 
 class QApplication;
 class QIcon;
@@ -11,11 +14,24 @@ class QString;
 namespace toolkit {
 
 class Form;
+class QtArguments;
+struct ProgramDescription;
+
+// The exit status of a program that could not start: the display it was to open could not be
+// reached.
+inline constexpr int StartFailed = 1;
+
+// Makes the application object, which opens the display that Qt is given (-platform and
+// QT_QPA_PLATFORM, -display and DISPLAY, WAYLAND_DISPLAY). Where that display cannot be reached,
+// the program ends there, with StartFailed and one line on standard error, in the user's
+// language, naming the display (where Qt alone would abort with advice to reinstall).
+std::unique_ptr<QApplication> startApplication(QtArguments& arguments, const ProgramDescription& program);
 
 // First thing in main, before anything opens a file: standard input, output and error that are
-// closed are opened on /dev/null (else the display connection could become descriptor 2 and take
-// Qt's warnings), and SIGPIPE is ignored, so that a warning written to a reader that has gone
-// fails instead of ending the program.
+// closed are opened (else the display connection could become descriptor 2 and take Qt's
+// warnings), input on /dev/null and output on /dev/full, so that what is written there still
+// fails; and SIGPIPE is ignored, so that a warning written to a reader that has gone fails
+// instead of ending the program.
 void guardStandardStreams();
 
 // One look on every desktop (the Fusion style and its palette), the layout face, the program's
@@ -24,8 +40,8 @@ void guardStandardStreams();
 // icon is every window's.
 void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon);
 
-// Runs the window's start-up handler (a failure it does not catch is reported as the command
-// "Starting" and the application's name) and then shows it, unless the program was told to end
+// Runs the window's start-up handler (a failure it does not catch is reported as "Starting
+// <the application's name> could not be completed.") and then shows it, unless the program was told to end
 // (SIGTERM, SIGHUP, SIGINT) while the handler ran.
 void loadAndShow(Form& form, const std::function<void()>& formLoad);
 
@@ -36,9 +52,5 @@ int runEventLoop();
 // What SIGTERM, SIGHUP and SIGINT do, from the event loop: the program ends at once, every window
 // closed, nothing shown after it. Works from a nested event loop and during start-up.
 void endAtOnce();
-
-// Whether the program was told to end by a signal, from the moment the signal came; no window or
-// new message box opens after that.
-bool terminationRequested();
 
 } // namespace toolkit

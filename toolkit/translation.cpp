@@ -14,7 +14,7 @@ const QString Catalogues = QStringLiteral(":/i18n");
 // The language the program's texts are written in: asking for it finds them as they stand.
 const QString SourceLanguage = QStringLiteral("en");
 
-// "de_DE.UTF-8@euro" to "de_DE"; "C.UTF-8" to "C".
+// "de_DE.UTF-8@euro" to "de_DE".
 QString withoutCodeset(QString name) {
     name.truncate(name.indexOf(u'@') < 0 ? name.size() : name.indexOf(u'@'));
     name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
@@ -30,8 +30,9 @@ QStringList requestedLanguages(const std::function<QString(const char*)>& variab
         if (!locale.isEmpty())
             break;
     }
-    const QString messages = withoutCodeset(locale);
-    if (messages.isEmpty() || messages == u"C" || messages == u"POSIX")
+    // Only the C locale itself, by either of its names, sets LANGUAGE aside: C.UTF-8 is a locale of
+    // its own, and gettext honours LANGUAGE there.
+    if (locale.isEmpty() || locale == u"C" || locale == u"POSIX")
         return {};
     const QString list = variable("LANGUAGE");
     QStringList languages;
@@ -39,6 +40,9 @@ QStringList requestedLanguages(const std::function<QString(const char*)>& variab
         const QString language = withoutCodeset(entry);
         if (language.isEmpty())
             continue;
+        // C (C.UTF-8 among them) stands for the texts as written, as English does: none after it.
+        if (language == u"C" || language == u"POSIX")
+            break;
         languages.append(language);
         const qsizetype territory = language.indexOf(u'_');
         if (territory > 0)

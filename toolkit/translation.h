@@ -1,10 +1,10 @@
 #pragma once
 // The program's words in the user's language. The language is chosen as gettext programs choose
 // it: the message locale (LC_ALL, else LC_MESSAGES, else LANG), and in its place the LANGUAGE
-// list unless that locale is C or POSIX. The program's catalogue for the first language it has
-// one for is loaded, English being the language the texts are written in, and Qt's own catalogue
-// for that language beside it, so that Qt's buttons read the same. The numbers follow the numeric
-// locale on their own (QLocale), whatever the words are.
+// list unless that locale is exactly C or POSIX (C.UTF-8 honours LANGUAGE). The program's
+// catalogue for the first language it has one for is loaded, English being the language the texts
+// are written in, and Qt's own catalogue for that language beside it, so that Qt's buttons read
+// the same. The numbers follow the numeric locale on their own (QLocale), whatever the words are.
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,8 @@ namespace toolkit {
 
 // The languages asked for, in order, as gettext reads them from the environment (the getter
 // returns a variable's value, empty when it is unset): each as given ("pt_BR") and then as its
-// language alone ("pt"), without codeset or modifier. Empty for the C and POSIX locales.
+// language alone ("pt"), without codeset or modifier. Empty for the C and POSIX locales; C.UTF-8
+// is not one of them.
 QStringList requestedLanguages(const std::function<QString(const char*)>& variable);
 QStringList requestedLanguages();
 

@@ -5,6 +5,7 @@
 #include "../text_rows.h"
 #include "calculator_fixture.h"
 
+#include "app/program.h"
 #include "calculator/settings.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture.h"
@@ -48,7 +49,7 @@ QString diagramDescription(const toolkit::Form& window) {
 class TestForm1Handlers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
 
     void calculateThenSameInputThenRejection() {
         Calculator c;

@@ -4,6 +4,7 @@
 #include "../layout_check.h"
 #include "calculator_fixture.h"
 
+#include "app/program.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
@@ -38,7 +39,7 @@ QColor pixelAt(const QImage& image, int xTwips, int yTwips) {
 class TestForm1Window : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
 
     void builtFromItsTable() {
         testing::Calculator started;

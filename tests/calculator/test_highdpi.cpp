@@ -4,6 +4,7 @@
 #include "../pdf_check.h"
 #include "calculator_fixture.h"
 
+#include "app/program.h"
 #include "sheet/print.h"
 
 #include "toolkit/page_drawing.h"
@@ -20,7 +21,7 @@ class TestHighDpi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        calculator::installProgram(*qApp);
+        app::installProgram(*qApp);
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
 

@@ -5,6 +5,7 @@
 
 #include "calculator_fixture.h"
 
+#include "app/program.h"
 #include "toolkit/colour.h"
 
 #include <QRandomGenerator>
@@ -146,7 +147,7 @@ class TestModel : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
 
     // The sequences run in batches of 500, each its own row with a seed of its own, so a failure
     // names its batch.

@@ -3,6 +3,7 @@
 // box would say to standard output. The end-to-end tests read there the reasons that the real
 // program shows only in its box. Exit status 0: printed; 1: a failure, reported.
 
+#include "app/program.h"
 #include "toolkit/failure.h"
 #include "calculator/form1.h"
 #include "sheet/print.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    calculator::installProgram(app);
+    app::installProgram(app);
     try {
         sheet::printCuttingSheet();
     } catch (const toolkit::Failure& failure) {

@@ -1,6 +1,6 @@
 // Qt's own options reach Qt through the program's command line: -display opens the X display it
-// names where DISPLAY names none, and -platform offscreen starts the program with no display at
-// all. The real zeltrop binary.
+// names where DISPLAY names none, and -platform offscreen (or --platform=offscreen) starts the
+// program with no display at all. The real zeltrop binary.
 
 #include "desktop.h"
 
@@ -85,9 +85,20 @@ private Q_SLOTS:
     }
 
     // With the X11 plugin asked for and no display, only -platform offscreen lets the program
-    // start; without it Qt aborts.
+    // start; without it the program ends for want of a display. Qt itself reads a value after "="
+    // for -style and -stylesheet alone: the program hands it the value as a word of its own.
+    void platformOptionIsHonoured_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("-platform offscreen")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+        QTest::newRow("--platform offscreen")
+            << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen")};
+        QTest::newRow("-platform=offscreen") << QStringList{QStringLiteral("-platform=offscreen")};
+        QTest::newRow("--platform=offscreen") << QStringList{QStringLiteral("--platform=offscreen")};
+    }
     void platformOptionIsHonoured() {
-        Started program({QStringLiteral("-platform"), QStringLiteral("offscreen")}, folder_.path());
+        QFETCH(QStringList, arguments);
+        Started program(arguments, folder_.path());
         const qint64 pid = program.process().processId();
         QVERIFY2(e2e::waitFor([&] { return catches(pid, SIGTERM) || program.process().waitForFinished(0); },
                               15000),

@@ -4,6 +4,7 @@
 #include "../layout_check.h"
 #include "../pdf_check.h"
 
+#include "app/program.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 #include "sheet/print.h"
@@ -21,7 +22,7 @@ using sheet::Form2;
 class TestForm2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
     void cleanup() {
         if (Form2::exists())
             delete &Form2::instance();

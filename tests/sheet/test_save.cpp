@@ -5,6 +5,7 @@
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 
+#include "app/program.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 #include "sheet/print.h"
@@ -71,7 +72,7 @@ void answerBox(bool chosen, QString& spokenName) {
 class TestSave : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
     void cleanup() {
         if (Form2::exists())
             delete &Form2::instance();

@@ -6,6 +6,7 @@
 
 #include "toolkit/announcement.h"
 #include "toolkit/colour.h"
+#include "toolkit/commandline.h"
 #include "toolkit/controls.h"
 #include "toolkit/failure.h"
 #include "toolkit/fonts.h"
@@ -25,14 +26,57 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
+
+// What is written to a standard stream while the object lives, read back by text().
+class CapturedOutput {
+public:
+    explicit CapturedOutput(std::FILE* stream) : stream_(stream), descriptor_(::fileno(stream)) {
+        (void)std::fflush(stream_);
+        if (file_.open()) {
+            saved_ = ::dup(descriptor_);
+            ::dup2(file_.handle(), descriptor_);
+        }
+    }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+    CapturedOutput(CapturedOutput&&) = delete;
+    CapturedOutput& operator=(CapturedOutput&&) = delete;
+    ~CapturedOutput() { restore(); }
+
+    QString text() {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        (void)std::fflush(stream_);
+        ::dup2(saved_, descriptor_);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    std::FILE* stream_;
+    int descriptor_;
+    int saved_ = -1;
+    QTemporaryFile file_;
+};
 
 // How a figure is shown in its control: as laid out; with its letters closer together or set
 // smaller (or both) to fit; or, too wide even at the smallest size, cut with an ellipsis.
@@ -630,8 +674,7 @@ private Q_SLOTS:
         QVERIFY2(!escaped, "the exception left runHandler");
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().title, QStringLiteral("Zeltrop"));
-        QVERIFY(answerer.seen().text.contains(QStringLiteral("Dipole could not be completed")));
-        QVERIFY2(answerer.seen().text.contains(said), qPrintable(answerer.seen().text));
+        QCOMPARE(answerer.seen().text, QStringLiteral("Dipole could not be completed.\n\n") + said);
         QCOMPARE(answerer.seen().informativeText, QStringLiteral("Zeltrop goes on running."));
         QCOMPARE(answerer.seen().icon, QMessageBox::Warning);
 
@@ -640,6 +683,121 @@ private Q_SLOTS:
         QCOMPARE(ran, 1);
         QCOMPARE(answerer.count(), 1);
         QVERIFY(!toolkit::terminationRequested());
+    }
+
+    // The command line of a program the toolkit knows nothing of: its own options answered and
+    // documented as it declares them, a switch handed back, Qt's options handed on with each value
+    // a word of its own, anything else refused with status 2 in one line naming it.
+    void commandLineIsReadAsTheProgramDeclaresIt_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status"); // -1: the program goes on
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("qt");
+        QTest::addColumn<QStringList>("switches");
+        const QString help = QStringLiteral("help");
+        const QString licence = QStringLiteral("GPL-3.0-or-later\n");
+        auto row = [](const char* name, std::initializer_list<const char*> arguments, int status,
+                      const QString& answer, std::initializer_list<const char*> qt,
+                      std::initializer_list<const char*> switches) {
+            auto list = [](std::initializer_list<const char*> words) {
+                QStringList strings;
+                for (const char* word : words)
+                    strings.append(QString::fromUtf8(word));
+                return strings;
+            };
+            QTest::newRow(name) << list(arguments) << status << answer << list(qt) << list(switches);
+        };
+        row("nothing", {}, -1, {}, {"oscillon"}, {});
+        row("the help", {"--help"}, 0, help, {}, {});
+        row("the help by its letter", {"-h"}, 0, help, {}, {});
+        row("the help after one dash", {"-help"}, 0, help, {}, {});
+        row("an answer of the program's own", {"--licence"}, 0, licence, {}, {});
+        row("the first answer asked for", {"--licence", "--help"}, 0, licence, {}, {});
+        row("the help before an argument", {"stray", "-h"}, 0, help, {}, {});
+        row("a switch, not handed to Qt", {"--quiet", "-platform", "offscreen"}, -1, {},
+            {"oscillon", "-platform", "offscreen"}, {"quiet"});
+        row("a switch given twice", {"-q", "--quiet"}, -1, {}, {"oscillon"}, {"quiet"});
+        row("a value after =, split", {"--platform=offscreen"}, -1, {},
+            {"oscillon", "-platform", "offscreen"}, {});
+        row("one dash and =", {"-platform=offscreen"}, -1, {}, {"oscillon", "-platform", "offscreen"}, {});
+        row("a value holding =", {"-qwindowtitle=a=b"}, -1, {}, {"oscillon", "-qwindowtitle", "a=b"}, {});
+        row("-style=, split too", {"-style=fusion"}, -1, {}, {"oscillon", "-style", "fusion"}, {});
+        row("a value beginning with a dash", {"-qwindowtitle", "-x"}, -1, {},
+            {"oscillon", "-qwindowtitle", "-x"}, {});
+        row("Qt's switch after two dashes", {"--reverse"}, -1, {}, {"oscillon", "-reverse"}, {});
+        row("an unknown option", {"--bogus"}, 2, {}, {}, {});
+        row("an unknown option after the help", {"--help", "--bogus"}, 2, {}, {}, {});
+        row("letters run together", {"-hq"}, 2, {}, {}, {});
+        row("a value for a switch", {"--quiet=yes"}, 2, {}, {}, {});
+        row("a value for Qt's switch", {"-reverse=yes"}, 2, {}, {}, {});
+        row("Qt's option without its value", {"-display"}, 2, {}, {}, {});
+        row("an argument", {"stray"}, 2, {}, {}, {});
+        row("an argument after --", {"--", "-h"}, 2, {}, {}, {});
+    }
+    void commandLineIsReadAsTheProgramDeclaresIt() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, qt);
+        QFETCH(QStringList, switches);
+        toolkit::ProgramDescription program;
+        program.command = QStringLiteral("oscillon");
+        program.summary = [] { return QStringLiteral("An oscillator."); };
+        program.manualPage = QStringLiteral("oscillon(7)");
+        toolkit::ProgramOption helpOption{QStringLiteral("h"),
+                                          QStringLiteral("help"),
+                                          [] { return QStringLiteral("show this help"); },
+                                          true,
+                                          {}};
+        toolkit::ProgramOption licence{QString(), QStringLiteral("licence"),
+                                       [] { return QStringLiteral("show the licence"); }, false,
+                                       [] { return QStringLiteral("GPL-3.0-or-later\n"); }};
+        toolkit::ProgramOption quiet{QStringLiteral("q"),
+                                     QStringLiteral("quiet"),
+                                     [] { return QStringLiteral("say less"); },
+                                     false,
+                                     {}};
+        program.options = {helpOption, licence, quiet};
+
+        std::vector<QByteArray> words{"oscillon"};
+        for (const QString& argument : arguments)
+            words.push_back(argument.toLocal8Bit());
+        std::vector<const char*> argv;
+        argv.reserve(words.size());
+        for (const QByteArray& word : words)
+            argv.push_back(word.constData());
+        CapturedOutput out(stdout);
+        CapturedOutput err(stderr);
+        toolkit::CommandLine read =
+            toolkit::readCommandLine(static_cast<int>(argv.size()), argv.data(), program);
+        const QString written = out.text();
+        const QString refused = err.text();
+
+        QCOMPARE(read.endStatus.value_or(-1), status);
+        if (status == 2) {
+            QVERIFY2(written.isEmpty(), qPrintable(written));
+            QVERIFY2(refused.startsWith(QStringLiteral("oscillon: ")) && refused.count(u'\n') == 1 &&
+                         refused.endsWith(u'\n'),
+                     qPrintable(refused));
+            return;
+        }
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        QCOMPARE(read.qt.words(), qt);
+        QCOMPARE(read.switches, switches);
+        if (answer != QStringLiteral("help")) {
+            QCOMPARE(written, answer);
+            return;
+        }
+        // The help: the usage, the summary, each option's names in a column as wide as the
+        // widest with its line after them, and where more is written.
+        QVERIFY2(written.startsWith(QStringLiteral("Usage: oscillon ")), qPrintable(written));
+        const QStringList lines = written.split(u'\n');
+        QCOMPARE(lines.value(1), QStringLiteral("An oscillator."));
+        for (const QString& line : {QStringLiteral("  -h, --help     show this help"),
+                                    QStringLiteral("      --licence  show the licence"),
+                                    QStringLiteral("  -q, --quiet    say less")})
+            QVERIFY2(lines.contains(line), qPrintable(written));
+        QVERIFY2(written.endsWith(QStringLiteral("see oscillon(7).\n")), qPrintable(written));
     }
 
     // A figure wider than its control keeps its leading digits on screen and on paper: drawn

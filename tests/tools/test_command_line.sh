@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a user meets it, with no display at all (no DISPLAY, no WAYLAND_DISPLAY, the
-# X11 plugin asked for, so that anything that touched a display would abort): --help and --version
+# X11 plugin asked for, so that anything that touched a display would fail): --help and --version
 # on standard output with status 0, a bad option or an argument refused in one line on standard
-# error with status 2; and the manual page's SYNOPSIS, OPTIONS and EXIT STATUS saying the same, its
+# error with status 2, a display not reached said in one line with status 1; and the manual page's SYNOPSIS, OPTIONS and EXIT STATUS saying the same, its
 # version the program's, and the version that debian/changelog gives the same one.
 #   test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG
 set -euo pipefail
@@ -44,7 +44,7 @@ for option in -v --version; do
 done
 
 # Refused: one line on standard error naming what was wrong and where help is, nothing else.
-for bad in --bogus -x --help=yes stray -platform; do
+for bad in --bogus -x --help=yes --version=1 -reverse=yes stray -platform --display; do
   run "$bad"
   ((status == 2)) || fail "$bad: status $status, expected 2"
   [[ -z $out ]] || fail "$bad wrote to standard output: $out"
@@ -69,12 +69,45 @@ run --bogus
   fail "German --bogus: said '$err'"
 language=()
 
-# A help that cannot be written is not a help given.
+# A help that cannot be written is not a help given: into a full disk, or a standard output
+# that is closed.
 if [[ -w /dev/full ]]; then
   status=0
   env -u DISPLAY "$binary" --help >/dev/full 2>/dev/null || status=$?
   ((status == 1)) || fail "--help into a full disk: status $status, expected 1"
 fi
+for option in --help --version; do
+  status=0
+  env -u DISPLAY "$binary" "$option" >&- 2>/dev/null || status=$?
+  ((status == 1)) || fail "$option with standard output closed: status $status, expected 1"
+done
+
+# A display that cannot be reached: one line on standard error naming it, status 1, nothing on
+# standard output (where Qt alone aborts, advising to reinstall). The X display is one that no
+# server on this machine holds.
+number=4711
+while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+unreached() {
+  local named=$1
+  shift
+  run "$@"
+  ((status == 1)) || fail "${language[*]} $*: status $status, expected 1; stderr: $err"
+  [[ -z $out ]] || fail "${language[*]} $*: wrote to standard output: $out"
+  [[ -n $err && $err != *$'\n'* ]] || fail "${language[*]} $*: not one line on standard error: $err"
+  [[ $err == "zeltrop: "*"$named"* ]] || fail "${language[*]} $*: does not name $named: $err"
+}
+unreached DISPLAY
+language=(DISPLAY=":$number")
+unreached "':$number'"
+language=()
+unreached "':$number'" -display ":$number"
+language=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=zeltrop-none)
+unreached "'zeltrop-none'"
+english=$err
+language+=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
+unreached "'zeltrop-none'"
+[[ $err != "$english" ]] || fail "the display not reached is not said in German: $err"
+language=()
 
 # The manual page, as man shows it, section by section.
 LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null | col -b >"$work/manual"

@@ -8,6 +8,7 @@
 #include "../layout_check.h"
 #include "../pdf_check.h"
 
+#include "app/program.h"
 #include "calculator/settings.h"
 #include "numbers/numbers.h"
 #include "sheet/print.h"
@@ -18,6 +19,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -204,7 +206,7 @@ class TestTranslations : public QObject {
 private Q_SLOTS:
     // Set up as the program sets itself up (its name, its controls as screen readers read them),
     // in English: the test environment asks for no language.
-    void initTestCase() { calculator::installProgram(*qApp); }
+    void initTestCase() { app::installProgram(*qApp); }
     void cleanup() {
         toolkit::removeTranslations();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
@@ -232,7 +234,9 @@ private Q_SLOTS:
             {"pt_BR", "pt", "fr"});
         row("LANGUAGE with empty entries", {{"LANG", de}, {"LANGUAGE", ":it::pl:"}}, {"it", "pl"});
         row("LANGUAGE ignored in the C locale", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, {});
-        row("LANGUAGE ignored in C.UTF-8", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, {});
+        row("LANGUAGE honoured in C.UTF-8", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, {"de"});
+        row("C.UTF-8 alone asks for no language", {{"LC_ALL", "C.UTF-8"}}, {});
+        row("C in LANGUAGE ends the list", {{"LANG", de}, {"LANGUAGE", "fr:C:de"}}, {"fr"});
         row("LANGUAGE ignored in POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, {});
         row("LANGUAGE ignored with no locale", {{"LANGUAGE", "de"}}, {});
         row("the numbers' locale chooses no words", {{"LC_NUMERIC", de}}, {});
@@ -264,7 +268,8 @@ private Q_SLOTS:
         row("Japanese", {{"LC_ALL", "ja_JP.UTF-8"}}, "ja", "計算");
         row("English asked for first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "", "Calculate");
         row("a language not shipped", {{"LANG", "sv_SE.UTF-8"}}, "", "Calculate");
-        row("the C locale", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, "", "Calculate");
+        row("the C locale", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, "", "Calculate");
+        row("C.UTF-8 and LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, "de", "Berechnen");
     }
     void catalogueChosenFromTheEnvironment() {
         QFETCH(Environment, environment);
@@ -276,6 +281,55 @@ private Q_SLOTS:
             qputenv(it.key().toLatin1().constData(), it.value().toUtf8());
         QCOMPARE(toolkit::installTranslations(*QCoreApplication::instance(), Catalogue), language);
         QCOMPARE(QCoreApplication::translate("calculator::Form1", "Calculate"), calculate);
+    }
+
+    // Beside a gettext program on the same machine (coreutils' ls, refusing an option), in locales
+    // the machine has: where ls answers in German, so does the program, and only there.
+    void languageAsGettextChoosesIt_data() {
+        QTest::addColumn<Environment>("environment");
+        auto row = [](const char* name, Pairs env) { QTest::newRow(name) << environmentOf(env); };
+        row("LC_ALL=C", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}});
+        row("LC_ALL=POSIX", {{"LC_ALL", "POSIX"}, {"LANGUAGE", "de"}});
+        row("LC_ALL=C.UTF-8", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}});
+        row("LC_ALL=C.utf8", {{"LC_ALL", "C.utf8"}, {"LANGUAGE", "de"}});
+        row("LANG=C.UTF-8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+        row("LC_MESSAGES=C.UTF-8 over LANG=C",
+            {{"LC_MESSAGES", "C.UTF-8"}, {"LANG", "C"}, {"LANGUAGE", "de"}});
+        row("LC_MESSAGES=C over LANG=C.UTF-8",
+            {{"LC_MESSAGES", "C"}, {"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+        row("LC_ALL=C over LC_MESSAGES=C.UTF-8",
+            {{"LC_ALL", "C"}, {"LC_MESSAGES", "C.UTF-8"}, {"LANGUAGE", "de"}});
+        row("no locale set", {{"LANGUAGE", "de"}});
+        row("C.UTF-8 and C first in LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "C:de"}});
+    }
+    void languageAsGettextChoosesIt() {
+        QFETCH(Environment, environment);
+        if (!QFile::exists(QStringLiteral("/usr/share/locale/de/LC_MESSAGES/coreutils.mo")))
+            QSKIP("coreutils has no German catalogue here to compare with");
+        // What ls says of an option it does not know, with only the given variables set.
+        auto refusal = [](const Environment& variables) {
+            QProcessEnvironment env;
+            env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+            for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+                env.insert(it.key(), it.value());
+            QProcess ls;
+            ls.setProcessEnvironment(env);
+            ls.start(QStringLiteral("ls"), {QStringLiteral("--frobnicate")});
+            ls.waitForFinished();
+            return QString::fromUtf8(ls.readAllStandardError());
+        };
+        const QString english = refusal({{QStringLiteral("LC_ALL"), QStringLiteral("C")}});
+        QVERIFY(!english.isEmpty());
+        const bool gettextGerman = refusal(environment) != english;
+
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            qunsetenv(name);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            qputenv(it.key().toLatin1().constData(), it.value().toUtf8());
+        const QString language = toolkit::installTranslations(*QCoreApplication::instance(), Catalogue);
+        QCOMPARE(language == QStringLiteral("de"), gettextGerman);
+        QCOMPARE(QCoreApplication::translate("calculator::Form1", "Calculate") != QStringLiteral("Calculate"),
+                 gettextGerman);
     }
 
     void everyLanguageIsBuiltIn() {
