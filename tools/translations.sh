@@ -16,7 +16,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-catalogues=(translations/zeltrop_*.ts)
+# shellcheck source=tools/common.sh
+source tools/common.sh
+mapfile -t languages < <(zeltrop_languages)
+catalogues=("${languages[@]/#/translations/zeltrop_}")
+catalogues=("${catalogues[@]/%/.ts}")
 po=packaging/po
 # Where the marked texts stand; the layout tables mark theirs with LAYOUT_TEXT (toolkit/controls.h).
 sources=(app calculator sheet toolkit numbers)
@@ -50,9 +54,17 @@ update)
 check)
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/zeltrop-translations.XXXXXX")
   trap 'rm -rf "$scratch"' EXIT
+  status=0
+  # The catalogues are those of the list, and the list's have their catalogues.
+  for catalogue in translations/zeltrop_*.ts; do
+    [[ " ${catalogues[*]} " == *" $catalogue "* ]] ||
+      { echo "$catalogue: its language is not in translations/LINGUAS" >&2; status=1; }
+  done
+  for catalogue in "${catalogues[@]}"; do
+    [[ -f $catalogue ]] || { echo "$catalogue: missing, yet translations/LINGUAS lists its language" >&2; exit 1; }
+  done
   cp "${catalogues[@]}" "$scratch/"
   "$lupdate" "${options[@]}" "${sources[@]}" -ts "$scratch"/*.ts
-  status=0
   for catalogue in "${catalogues[@]}"; do
     if ! diff -u "$catalogue" "$scratch/$(basename "$catalogue")" >"$scratch/diff"; then
       echo "$catalogue is not up to date with the sources (run tools/translations.sh update):" >&2

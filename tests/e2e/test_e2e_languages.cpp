@@ -7,6 +7,8 @@
 #include "../pdf_check.h"
 #include "desktop.h"
 
+#include <algorithm>
+
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -113,18 +115,17 @@ private Q_SLOTS:
         // stray Latin letters in the page's text (on paper each letter is right; Qt's own PDF
         // is read in test_translations).
         QTest::addColumn<bool>("textReadable");
-        struct Row {
-            const char* language;
-            const char* locale;
-            bool textReadable;
-        };
-        const Row languages[] = {{"de", "de_DE", true},  {"fr", "fr_FR", true},    {"es", "es_ES", true},
-                                 {"it", "it_IT", true},  {"pt_BR", "pt_BR", true}, {"pl", "pl_PL", true},
-                                 {"ru", "ru_RU", false}, {"ja", "ja_JP", true}};
-        for (const Row& row : languages)
-            QTest::newRow(row.language)
-                << QString::fromLatin1(row.language)
-                << QString::fromLatin1(row.locale) + QStringLiteral(".UTF-8") << row.textReadable;
+        // Each language of translations/LINGUAS, in the locale of the country it is most spoken
+        // in ("de" in de_DE, "ja" in ja_JP, "pt_BR" in pt_BR).
+        for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':')) {
+            const QString locale = QLocale(language).name();
+            bool cyrillic = false;
+            for (const QString& text : catalogue(language))
+                cyrillic = cyrillic || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                               return c.script() == QChar::Script_Cyrillic;
+                           });
+            QTest::newRow(qPrintable(language)) << language << locale + QStringLiteral(".UTF-8") << !cyrillic;
+        }
     }
     void eachLanguagePrintsAWholePage() {
         QFETCH(QString, language);

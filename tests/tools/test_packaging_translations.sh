@@ -3,7 +3,8 @@
 # (tools/check_packaging_translations.py, run by tools/translations.sh check): a language of
 # LINGUAS without its catalogue, a catalogue whose language is not listed, an entry missing, fuzzy,
 # empty or left in English, a list of search words that is no list, French without its spaces,
-# and a template behind the sources; and that the catalogues as committed pass.
+# and a template behind the sources; a program catalogue (.ts) of a language not listed, or a
+# listed language without one; and that the catalogues as committed pass.
 #   test_packaging_translations.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -152,7 +153,22 @@ mkdir -p "$copy"
 cp -r "$root/app" "$root/calculator" "$root/sheet" "$root/toolkit" "$root/numbers" "$root/translations" \
   "$root/tools" "$root/packaging" "$copy/"
 check "the catalogues as committed pass" "$copy/tools/translations.sh" check
-sed -i 's/^Comment=.*/&\nX-Zeltrop-Note=unused/; s/^GenericName=.*/GenericName=A calculator of antenna lengths/' \
+# One list of languages: a catalogue of the program whose language is not listed fails, and so
+# does a listed language without its catalogue.
+cp "$copy/translations/zeltrop_de.ts" "$copy/translations/zeltrop_uk.ts"
+status=0
+"$copy/tools/translations.sh" check >"$work/unlisted" 2>&1 || status=$?
+check "a catalogue whose language is not listed fails" test "$status" -ne 0
+check "it is named" says "$work/unlisted" "translations/zeltrop_uk.ts: its language is not in translations/LINGUAS"
+rm "$copy/translations/zeltrop_uk.ts"
+cp "$copy/translations/LINGUAS" "$work/LINGUAS.kept"
+echo uk >>"$copy/translations/LINGUAS"
+status=0
+"$copy/tools/translations.sh" check >"$work/unmade" 2>&1 || status=$?
+check "a listed language without its catalogues fails" test "$status" -ne 0
+check "its catalogue is named" says "$work/unmade" "translations/zeltrop_uk.ts: missing"
+cp "$work/LINGUAS.kept" "$copy/translations/LINGUAS"
+sed -i 's/^GenericName=.*/GenericName=A calculator of antenna lengths/' \
   "$copy/packaging/zeltrop.desktop.in"
 status=0
 "$copy/tools/translations.sh" check >"$work/new" 2>&1 || status=$?
