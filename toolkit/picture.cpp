@@ -457,7 +457,8 @@ private:
 PictureFile pictureFile(const QString& name) {
     const QString language = installedLanguage();
     const auto inOrder = [&language](const QString& folder) {
-        return language.isEmpty() ? QStringList{folder} : QStringList{QDir(folder).filePath(language), folder};
+        return language.isEmpty() ? QStringList{folder}
+                                  : QStringList{QDir(folder).filePath(language), folder};
     };
     PictureFile here{name, QDir::currentPath()};
     const auto missing = [](const PictureFile& file) {

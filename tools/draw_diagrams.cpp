@@ -11,15 +11,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
-#include <QHash>
-#include <QTextStream>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
@@ -36,8 +36,8 @@ const QColor Label(190, 20, 20);
 const QColor Note(40, 40, 40);
 const QColor Ground(120, 120, 120);
 
-// The words on the diagrams (each marked for xgettext, context "diagram"), looked up in the catalogue of the language being drawn; the
-// English stand as written.
+// The words on the diagrams (each marked for xgettext, context "diagram"), looked up in the catalogue of the
+// language being drawn; the English stand as written.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): one language drawn at a time
 QHash<QString, QString> catalogue;
 QString language;
@@ -98,8 +98,8 @@ QImage quarterWave() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // TRANSLATORS: the heading of the quarter-wave diagram, one line across the picture (384 pixels).
-    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, words(QT_TRANSLATE_NOOP("diagram", "Quarter-wave antenna with radials")),
-         face(17, true), Note);
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
+         words(QT_TRANSLATE_NOOP("diagram", "Quarter-wave antenna with radials")), face(17, true), Note);
 
     const QPointF feed(192, 210);
     const QPointF top(192, 52);
@@ -145,8 +145,8 @@ QImage quarterWave() {
 
     // TRANSLATORS: beside the upright wire; the words on the diagrams are set smaller where they
     // do not fit their place (here two short lines).
-    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap, words(QT_TRANSLATE_NOOP("diagram", "radiator A")),
-         face(15), Note);
+    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         words(QT_TRANSLATE_NOOP("diagram", "radiator A")), face(15), Note);
     text(p, QRectF(8, 326, 176, 44), Qt::AlignLeft | Qt::TextWordWrap,
          words(QT_TRANSLATE_NOOP("diagram", "radials B, C, D and E, each 1.05 × A")), face(14), Note);
     text(p, QRectF(206, 326, 170, 44), Qt::AlignLeft | Qt::TextWordWrap,
@@ -159,8 +159,8 @@ QImage dipole() {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, words(QT_TRANSLATE_NOOP("diagram", "Dipole (inverted V)")), face(17, true),
-         Note);
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
+         words(QT_TRANSLATE_NOOP("diagram", "Dipole (inverted V)")), face(17, true), Note);
 
     const QPointF feed(192, 96);
     const QPointF left(40, 240);
@@ -183,14 +183,15 @@ QImage dipole() {
     text(p, QRectF(100, 268, 40, 32), Qt::AlignHCenter, QStringLiteral("A"), face(26, true), Label);
     text(p, QRectF(12, 310, 170, 50), Qt::AlignLeft | Qt::TextWordWrap,
          // TRANSLATORS: under the dipole, three short lines at most.
-         words(QT_TRANSLATE_NOOP("diagram", "A is the whole length, both legs together; cut each leg to A ÷ 2")), face(14),
-         Note);
+         words(QT_TRANSLATE_NOOP("diagram",
+                                 "A is the whole length, both legs together; cut each leg to A ÷ 2")),
+         face(14), Note);
     text(p, QRectF(206, 310, 170, 40), Qt::AlignLeft | Qt::TextWordWrap,
          words(QT_TRANSLATE_NOOP("diagram", "feed point, coax down the mast")), face(14), Note);
-    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, words(QT_TRANSLATE_NOOP("diagram", "leg A ÷ 2")),
-         face(15), Note);
-    text(p, QRectF(270, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, words(QT_TRANSLATE_NOOP("diagram", "leg A ÷ 2")),
-         face(15), Note);
+    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         words(QT_TRANSLATE_NOOP("diagram", "leg A ÷ 2")), face(15), Note);
+    text(p, QRectF(270, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         words(QT_TRANSLATE_NOOP("diagram", "leg A ÷ 2")), face(15), Note);
     return image;
 }
 
@@ -295,7 +296,9 @@ QHash<QString, QString> diagramWords(const QString& path) {
     QHash<QString, QString> found;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return found;
-    QString context, id, str;
+    QString context;
+    QString id;
+    QString str;
     QString* field = nullptr;
     bool isFuzzy = false;
     const auto flush = [&] {

@@ -435,7 +435,9 @@ private Q_SLOTS:
     void eachLanguageShowsItsOwnDiagrams() {
         QFETCH(QString, language);
         const QString shipped = testing::shippedPicturesFolder();
-        const auto picture = [](const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); };
+        const auto picture = [](const QString& path) {
+            return QImage(path).convertToFormat(QImage::Format_RGB32);
+        };
         for (const char* name : {"2m.jpg", "veedipl2.gif"}) {
             const QString file = QString::fromLatin1(name);
             QVERIFY2(picture(shipped + u'/' + language + u'/' + file) != picture(shipped + u'/' + file),
@@ -449,12 +451,13 @@ private Q_SLOTS:
         QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
         testing::Calculator calc(testing::CalculatorOptions{.locale = QLocale(language), .ownFolder = false});
         QVERIFY2(!calc.startFailure().seen, qPrintable(calc.startFailure().text));
+        const auto shown = [](const toolkit::PictureBox& box) {
+            return box.picture().toImage().convertToFormat(QImage::Format_RGB32);
+        };
         const auto showsItsOwn = [&](const char* name) {
             const QImage own = picture(shipped + u'/' + language + u'/' + QString::fromLatin1(name));
-            return calc.form().pictureBox(QStringLiteral("Picture1")).picture().toImage().convertToFormat(
-                       QImage::Format_RGB32) == own &&
-                   calc.sheet().pictureBox(sheet::Fields.diagram).picture().toImage().convertToFormat(
-                       QImage::Format_RGB32) == own;
+            return shown(calc.form().pictureBox(QStringLiteral("Picture1"))) == own &&
+                   shown(calc.sheet().pictureBox(sheet::Fields.diagram)) == own;
         };
         QVERIFY2(showsItsOwn("2m.jpg"), "at the start");
         calc.press("Dipole");
@@ -472,13 +475,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("installed"); // what the installed folder holds
         QTest::addColumn<QString>("read");      // which folder's, and which picture, is read
         const QString de = QStringLiteral("de");
-        QTest::newRow("the language's, where installed") << de << "" << "english+language" << "installed language";
-        QTest::newRow("the user's own in the working folder wins")
-            << de << "own" << "english+language" << "working own";
+        QTest::newRow("the language's, where installed") << de << ""
+                                                         << "english+language"
+                                                         << "installed language";
+        QTest::newRow("the user's own in the working folder wins") << de << "own"
+                                                                   << "english+language"
+                                                                   << "working own";
         QTest::newRow("the working folder's language folder first, as in pictures/")
-            << de << "english+language" << "" << "working language";
-        QTest::newRow("the English, where the language has none") << de << "" << "english" << "installed english";
-        QTest::newRow("English reads no language's folder") << "" << "" << "english+language" << "installed english";
+            << de << "english+language"
+            << ""
+            << "working language";
+        QTest::newRow("the English, where the language has none") << de << ""
+                                                                  << "english"
+                                                                  << "installed english";
+        QTest::newRow("English reads no language's folder") << ""
+                                                            << ""
+                                                            << "english+language"
+                                                            << "installed english";
     }
     void aLanguagesDiagramIsLookedForBeforeTheEnglish() {
         QFETCH(QString, language);
@@ -496,7 +509,8 @@ private Q_SLOTS:
                 done = done && QFile::copy(shipped + QStringLiteral("/veedipl2.gif"), folder + u'/' + name);
             if (holds.contains(QStringLiteral("language")))
                 done = done && QDir(folder).mkdir(QStringLiteral("de")) &&
-                       QFile::copy(shipped + QStringLiteral("/de/") + name, folder + QStringLiteral("/de/") + name);
+                       QFile::copy(shipped + QStringLiteral("/de/") + name,
+                                   folder + QStringLiteral("/de/") + name);
             return done;
         };
         testing::WorkingFolder here(false);
