@@ -6,9 +6,11 @@
 
 #include "../pdf_check.h"
 #include "desktop.h"
+#include "toolkit/twips.h"
 
 #include <algorithm>
 
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -65,6 +67,35 @@ QString squeezed(const QString& text) {
     return kept;
 }
 
+// Where the diagram shows on the window, inside the picture box's border.
+const QRect DiagramBox(toolkit::twipsToPixels(4920) + 2, toolkit::twipsToPixels(2040) + 2, 380, 370);
+
+// The share of a screen area's pixels that are, within a little, those of a picture placed at its
+// corner, one pixel either way allowed for the box's border.
+double likeness(const QImage& shown, const QImage& picture) {
+    if (shown.isNull() || picture.isNull())
+        return 0;
+    double best = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            qint64 alike = 0;
+            qint64 all = 0;
+            for (int y = 2; y < shown.height() - 2; y += 2) {
+                for (int x = 2; x < shown.width() - 2; x += 2) {
+                    const QColor a = shown.pixelColor(x, y);
+                    const QColor b = picture.pixelColor(x + dx, y + dy);
+                    ++all;
+                    alike +=
+                        qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <=
+                        24;
+                }
+            }
+            best = std::max(best, static_cast<double>(alike) / static_cast<double>(all));
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 class TestEndToEndLanguages : public QObject {
@@ -104,6 +135,10 @@ private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
         QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
+        // Laid out as pictures/ is: each language's diagrams in a folder of its name.
+        for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':'))
+            QVERIFY(QDir(folder_.path()).mkdir(language) &&
+                    e2e::copyDiagrams(e2e::Pictures + u'/' + language, folder_.path() + u'/' + language));
     }
 
     // Each language's sheet comes out whole: its heading, notes and unit words, the figures in
@@ -138,6 +173,24 @@ private Q_SLOTS:
             session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}));
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+        // The diagram box shows the language's own quarter-wave diagram, not the English one.
+        const QImage own = QImage(e2e::Pictures + u'/' + language + QStringLiteral("/2m.jpg"));
+        const QImage english = QImage(e2e::Pictures + QStringLiteral("/2m.jpg"));
+        double likeOwn = 0;
+        double likeEnglish = 0;
+        e2e::waitFor(
+            [&] {
+                const QImage box = e2e::windowPixels(xvfb_.display(), window, DiagramBox);
+                likeOwn = likeness(box, own);
+                likeEnglish = likeness(box, english);
+                return likeOwn > 0.99;
+            },
+            15000);
+        QVERIFY2(likeOwn > 0.99 && likeEnglish < likeOwn,
+                 qPrintable(
+                     QStringLiteral("the diagram box is %1 like the language's diagram, %2 like the English")
+                         .arg(likeOwn)
+                         .arg(likeEnglish)));
         const QLocale numbers(locale.section(u'.', 0, 0));
         QString pdf;
         const QString page = calculateAndPrint(program, window, numbers.toString(146.52), &pdf);
