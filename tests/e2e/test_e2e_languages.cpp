@@ -72,22 +72,23 @@ const QRect DiagramBox(toolkit::twipsToPixels(4920) + 2, toolkit::twipsToPixels(
 
 // The share of a screen area's pixels that are, within a little, those of a picture placed at its
 // corner, one pixel either way allowed for the box's border.
-double likeness(const QImage& shown, const QImage& picture) {
-    if (shown.isNull() || picture.isNull())
+double likeness(const QImage& screen, const QImage& picture) {
+    if (screen.isNull() || picture.isNull())
         return 0;
     double best = 0;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             qint64 alike = 0;
             qint64 all = 0;
-            for (int y = 2; y < shown.height() - 2; y += 2) {
-                for (int x = 2; x < shown.width() - 2; x += 2) {
-                    const QColor a = shown.pixelColor(x, y);
+            for (int y = 2; y < screen.height() - 2; y += 2) {
+                for (int x = 2; x < screen.width() - 2; x += 2) {
+                    const QColor a = screen.pixelColor(x, y);
                     const QColor b = picture.pixelColor(x + dx, y + dy);
                     ++all;
-                    alike +=
-                        qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <=
-                        24;
+                    const int distance =
+                        qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+                    if (distance <= 24)
+                        ++alike;
                 }
             }
             best = std::max(best, static_cast<double>(alike) / static_cast<double>(all));
@@ -180,9 +181,9 @@ private Q_SLOTS:
         double likeEnglish = 0;
         e2e::waitFor(
             [&] {
-                const QImage box = e2e::windowPixels(xvfb_.display(), window, DiagramBox);
-                likeOwn = likeness(box, own);
-                likeEnglish = likeness(box, english);
+                const QImage screen = e2e::windowPixels(xvfb_.display(), window, DiagramBox);
+                likeOwn = likeness(screen, own);
+                likeEnglish = likeness(screen, english);
                 return likeOwn > 0.99;
             },
             15000);
