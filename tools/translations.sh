@@ -46,8 +46,13 @@ update)
   "$lupdate" "${options[@]}" -no-obsolete "${sources[@]}" -ts "${catalogues[@]}"
   python3 tools/check_translations.py "${catalogues[@]}" || true
   packaging_template "$po/zeltrop.pot"
-  for catalogue in "$po"/*.po; do
-    msgmerge --quiet --update --backup=none --previous "$catalogue" "$po/zeltrop.pot"
+  for language in "${languages[@]}"; do
+    catalogue=$po/$language.po
+    if [[ -f $catalogue ]]; then
+      msgmerge --quiet --update --backup=none --previous "$catalogue" "$po/zeltrop.pot"
+    else # a language new in the list: its catalogue, every entry still to translate
+      msginit --no-translator --no-wrap --locale="$language.UTF-8" --input="$po/zeltrop.pot" --output-file="$catalogue"
+    fi
   done
   python3 tools/check_packaging_translations.py translations/LINGUAS "$po" "$po/zeltrop.pot" || true
   ;;
