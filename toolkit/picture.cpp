@@ -1,6 +1,7 @@
 #include "toolkit/picture.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/translation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -468,22 +469,36 @@ private:
 
 // Where a picture is read from: the working folder, where a file of that name (even a damaged one,
 // or one that cannot be opened) is the one read; else the first of the other folders that has a
-// file of that name. With none, the failure names every folder looked in.
+// file of that name. With none, the failure names every folder looked in. While the words are in a
+// language, each folder's subfolder of that language's name ("de", "pt_BR") comes before it: the
+// language's own picture first, then the one that serves every language.
 PictureFile pictureFile(const QString& name) {
+    const QString language = installedLanguage();
+    const auto inOrder = [&language](const QString& folder) {
+        return language.isEmpty() ? QStringList{folder}
+                                  : QStringList{QDir(folder).filePath(language), folder};
+    };
     PictureFile here{name, QDir::currentPath()};
     const auto missing = [](const PictureFile& file) {
         struct stat status {};
         return ::stat(QFile::encodeName(file.path()).constData(), &status) != 0 &&
                (errno == ENOENT || errno == ENOTDIR);
     };
+    if (!language.isEmpty()) {
+        PictureFile translated{name, inOrder(here.folder).constFirst()};
+        if (!missing(translated))
+            return translated;
+    }
     if (otherFolders.isEmpty() || !missing(here))
         return here;
     QStringList looked;
-    for (const QString& folder : otherFolders) {
-        PictureFile there{name, folder};
-        if (!missing(there))
-            return there;
-        looked.append(QDir::toNativeSeparators(folder));
+    for (const QString& other : otherFolders) {
+        for (const QString& folder : inOrder(other)) {
+            PictureFile there{name, folder};
+            if (!missing(there))
+                return there;
+            looked.append(QDir::toNativeSeparators(folder));
+        }
     }
     // The folders are names: the sentence holds the working folder, the other folders but the last
     // (a list of names parted by commas) and the last.

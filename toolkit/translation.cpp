@@ -71,6 +71,11 @@ QList<QTranslator*>& installed() {
     return translators;
 }
 
+QString& lastLanguage() {
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 bool installLanguage(QCoreApplication& app, const QString& catalogue, const QString& language) {
@@ -83,6 +88,7 @@ bool installLanguage(QCoreApplication& app, const QString& catalogue, const QStr
     }
     QCoreApplication::installTranslator(own);
     installed().append(own);
+    lastLanguage() = language;
     // Qt's own catalogue ("Yes", "No"); the program's words stand without it.
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -100,10 +106,15 @@ void removeTranslations() {
         delete translator;
     }
     installed().clear();
+    lastLanguage().clear();
 }
 
 bool translationsInstalled() {
     return !installed().isEmpty();
+}
+
+QString installedLanguage() {
+    return lastLanguage();
 }
 
 QString installTranslations(QCoreApplication& app, const QString& catalogue) {

@@ -40,4 +40,8 @@ void removeTranslations();
 // Whether a catalogue was put in here, so that the texts need looking up at all.
 bool translationsInstalled();
 
+// The language of the program's catalogue put in last, whose words the texts read in ("" while
+// none is): what else is chosen by language (the pictures) follows it.
+QString installedLanguage();
+
 } // namespace toolkit

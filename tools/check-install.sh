@@ -11,6 +11,9 @@
 # end-to-end test startsFromItsMenuEntry, given as the second argument), as a desktop's menu would.
 #   tools/check-install.sh BUILD-DIR [TEST_E2E-BINARY]
 set -euo pipefail
+# shellcheck source=tools/common.sh
+source "$(dirname "$0")/common.sh"
+mapfile -t languages < <(zeltrop_languages)
 build=${1:?usage: check-install.sh BUILD-DIR [TEST_E2E-BINARY]}
 e2e=${2:-}
 entry_name=io.github.zeltrop.Zeltrop.desktop
@@ -39,6 +42,15 @@ check_entry() {
   [[ -x $root$exec && -f $root$exec ]] || fail "$entry: Exec names $exec, which was not installed"
   for picture in 2m.jpg veedipl2.gif; do
     [[ -f $root$pictures/$picture ]] || fail "$pictures lacks $picture"
+    for language in "${languages[@]}"; do
+      [[ -f $root$pictures/$language/$picture ]] || fail "$pictures lacks $language/$picture"
+    done
+  done
+  # The entry in every language: each has its own words (packaging/po).
+  for language in "${languages[@]}"; do
+    for key in GenericName Comment Keywords; do
+      grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no ${key}[$language]"
+    done
   done
   grep -qF "$pictures" "$manual" || fail "$manual does not name the pictures' folder $pictures"
   grep -q '@ZELTROP' "$manual" && fail "$manual: a placeholder was left unreplaced: $(grep '@ZELTROP' "$manual")"

@@ -71,14 +71,26 @@ hardening=(hardening-check --nofortify --nocfprotection)
 "${hardening[@]}" "$unpacked/usr/bin/zeltrop" build/default/zeltrop
 # Every catalogue is built into the packaged program (rcc keeps each file's name in UTF-16), and
 # the package brings Qt's own catalogues and the font that draws the Japanese.
-python3 - "$unpacked/usr/bin/zeltrop" translations/zeltrop_*.ts <<'EOF'
-import os, sys
+mapfile -t languages < <(zeltrop_languages)
+python3 - "$unpacked/usr/bin/zeltrop" "${languages[@]}" <<'EOF'
+import sys
 binary = open(sys.argv[1], "rb").read()
-names = [os.path.basename(ts)[:-3] + ".qm" for ts in sys.argv[2:]]
+names = ["zeltrop_" + language + ".qm" for language in sys.argv[2:]]
 missing = [name for name in names if name.encode("utf-16-be") not in binary]
 if missing:
     sys.exit("the packaged program lacks the catalogues " + " ".join(missing))
 EOF
+# Each language's diagrams, menu entry and AppStream words are in the package too.
+for language in "${languages[@]}"; do
+  for picture in 2m.jpg veedipl2.gif; do
+    [[ -f $unpacked/usr/share/zeltrop/pictures/$language/$picture ]] ||
+      die "the package lacks the $language diagram $picture"
+  done
+  grep -q "^GenericName\[$language\]=." "$unpacked/usr/share/applications/io.github.zeltrop.Zeltrop.desktop" ||
+    die "the packaged menu entry has no $language words"
+  grep -q "<summary xml:lang=\"$language\">" "$unpacked/usr/share/metainfo/io.github.zeltrop.Zeltrop.metainfo.xml" ||
+    die "the packaged AppStream file has no $language words"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in qt6-translations-l10n fonts-ipafont-gothic; do
   [[ $depends == *"$needed"* ]] || die "the package does not depend on $needed"

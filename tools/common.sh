@@ -53,3 +53,9 @@ start_xvfb() {
   rm -f "$named"
 }
 display_named_or_gone() { [[ -s $1 ]] || ! kill -0 "$2"; }
+
+# The languages Zeltrop speaks besides English, as translations/LINGUAS lists them ("#" starting
+# a comment), one a line: mapfile -t languages < <(zeltrop_languages)
+zeltrop_languages() {
+  sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$(dirname "${BASH_SOURCE[0]}")/../translations/LINGUAS"
+}

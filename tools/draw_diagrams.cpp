@@ -1,19 +1,25 @@
 // Draws the two antenna diagrams that Zeltrop shows beside the figures: the quarter-wave
 // antenna with its radiator A and four radials B to E drooping at 45 degrees ("2m.jpg"), and the
 // dipole with its length A ("veedipl2.gif"). Both fit inside the diagram boxes of the two windows.
+// The English pair goes into the folder, and each language's, its words from its catalogue
+// packaging/po/<language>.po (context "diagram"), into a folder of the language's name inside it.
 //
-//   draw-diagrams <folder>
+//   draw-diagrams <folder> [<LINGUAS> <po folder>]
 //
 // Qt writes the JPEG; the GIF is written here (Qt reads GIF but does not write it).
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
@@ -30,8 +36,23 @@ const QColor Label(190, 20, 20);
 const QColor Note(40, 40, 40);
 const QColor Ground(120, 120, 120);
 
+// The words on the diagrams (each marked for xgettext, context "diagram"), looked up in the catalogue of the
+// language being drawn; the English stand as written.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): one language drawn at a time
+QHash<QString, QString> catalogue;
+QString language;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+QString words(const char* english) {
+    const QString source = QString::fromUtf8(english);
+    const QString translated = catalogue.value(source);
+    return translated.isEmpty() ? source : translated;
+}
+
 QFont face(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
+    if (language == u"ja")
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("IPAGothic")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -57,8 +78,16 @@ void dimension(QPainter& p, QPointF a, QPointF b) {
     arrowHead(p, b, a);
 }
 
+// A text in its box: set smaller, a pixel at a time, until it fits (the English fit as drawn).
 void text(QPainter& p, QRectF box, int flags, const QString& s, const QFont& font, const QColor& colour) {
-    p.setFont(font);
+    QFont fitted = font;
+    while (fitted.pixelSize() > 9) {
+        const QRectF needs = QFontMetricsF(fitted).boundingRect(box, flags, s);
+        if (needs.width() <= box.width() - 4 && needs.height() <= box.height() + 0.5)
+            break;
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    p.setFont(fitted);
     p.setPen(colour);
     p.drawText(box, flags, s);
 }
@@ -68,8 +97,9 @@ QImage quarterWave() {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, QStringLiteral("Quarter-wave antenna with radials"),
-         face(17, true), Note);
+    // TRANSLATORS: the heading of the quarter-wave diagram, one line across the picture (384 pixels).
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
+         words(QT_TRANSLATE_NOOP("diagram", "Quarter-wave antenna with radials")), face(17, true), Note);
 
     const QPointF feed(192, 210);
     const QPointF top(192, 52);
@@ -113,12 +143,14 @@ QImage quarterWave() {
     text(p, QRectF(feed.x() + 62, feed.y() + 6, 60, 22), Qt::AlignLeft, QStringLiteral("45\u00B0"), face(16),
          Note);
 
-    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("radiator A"),
-         face(15), Note);
+    // TRANSLATORS: beside the upright wire; the words on the diagrams are set smaller where they
+    // do not fit their place (here two short lines).
+    text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         words(QT_TRANSLATE_NOOP("diagram", "radiator A")), face(15), Note);
     text(p, QRectF(8, 326, 176, 44), Qt::AlignLeft | Qt::TextWordWrap,
-         QStringLiteral("radials B, C, D and E, each 1.05 \u00D7 A"), face(14), Note);
+         words(QT_TRANSLATE_NOOP("diagram", "radials B, C, D and E, each 1.05 × A")), face(14), Note);
     text(p, QRectF(206, 326, 170, 44), Qt::AlignLeft | Qt::TextWordWrap,
-         QStringLiteral("feed point, coax down the mast"), face(14), Note);
+         words(QT_TRANSLATE_NOOP("diagram", "feed point, coax down the mast")), face(14), Note);
     return image;
 }
 
@@ -127,8 +159,8 @@ QImage dipole() {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter, QStringLiteral("Dipole (inverted V)"), face(17, true),
-         Note);
+    text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
+         words(QT_TRANSLATE_NOOP("diagram", "Dipole (inverted V)")), face(17, true), Note);
 
     const QPointF feed(192, 96);
     const QPointF left(40, 240);
@@ -150,14 +182,16 @@ QImage dipole() {
     dimension(p, QPointF(40, 266), QPointF(344, 266));
     text(p, QRectF(100, 268, 40, 32), Qt::AlignHCenter, QStringLiteral("A"), face(26, true), Label);
     text(p, QRectF(12, 310, 170, 50), Qt::AlignLeft | Qt::TextWordWrap,
-         QStringLiteral("A is the whole length, both legs together; cut each leg to A \u00F7 2"), face(14),
-         Note);
+         // TRANSLATORS: under the dipole, three short lines at most.
+         words(QT_TRANSLATE_NOOP("diagram",
+                                 "A is the whole length, both legs together; cut each leg to A ÷ 2")),
+         face(14), Note);
     text(p, QRectF(206, 310, 170, 40), Qt::AlignLeft | Qt::TextWordWrap,
-         QStringLiteral("feed point, coax down the mast"), face(14), Note);
-    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"),
-         face(15), Note);
-    text(p, QRectF(270, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("leg A \u00F7 2"),
-         face(15), Note);
+         words(QT_TRANSLATE_NOOP("diagram", "feed point, coax down the mast")), face(14), Note);
+    text(p, QRectF(20, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         words(QT_TRANSLATE_NOOP("diagram", "leg A ÷ 2")), face(15), Note);
+    text(p, QRectF(270, 150, 110, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         words(QT_TRANSLATE_NOOP("diagram", "leg A ÷ 2")), face(15), Note);
     return image;
 }
 
@@ -254,24 +288,125 @@ bool writeGif(const QImage& source, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        (void)std::fprintf(stderr, "usage: draw-diagrams <folder>\n");
-        return 2;
+// One catalogue's diagram words: each entry of context "diagram" that is translated and not
+// fuzzy, read from a .po file as gettext writes it (msgctxt, msgid, msgstr, each string in quotes,
+// perhaps over several lines).
+QHash<QString, QString> diagramWords(const QString& path) {
+    QFile file(path);
+    QHash<QString, QString> found;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return found;
+    QString context;
+    QString id;
+    QString str;
+    QString* field = nullptr;
+    bool isFuzzy = false;
+    const auto flush = [&] {
+        if (context == u"diagram" && !isFuzzy && !id.isEmpty() && !str.isEmpty())
+            found.insert(id, str);
+        context.clear();
+        id.clear();
+        str.clear();
+        isFuzzy = false;
+        field = nullptr;
+    };
+    const auto unquote = [](QStringView quoted) {
+        QString out;
+        for (qsizetype i = 1; i + 1 < quoted.size(); ++i) {
+            QChar c = quoted[i];
+            if (c == u'\\' && i + 2 < quoted.size()) {
+                c = quoted[++i];
+                if (c == u'n')
+                    c = u'\n';
+                else if (c == u't')
+                    c = u'\t';
+            }
+            out.append(c);
+        }
+        return out;
+    };
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty()) {
+            flush();
+        } else if (line.startsWith(u"#,")) {
+            isFuzzy = line.contains(u"fuzzy");
+        } else if (line.startsWith(u'#')) {
+            continue;
+        } else if (line.startsWith(u"msgctxt ")) {
+            field = &context;
+            *field = unquote(QStringView(line).mid(8));
+        } else if (line.startsWith(u"msgid ")) {
+            field = &id;
+            *field = unquote(QStringView(line).mid(6));
+        } else if (line.startsWith(u"msgstr ")) {
+            field = &str;
+            *field = unquote(QStringView(line).mid(7));
+        } else if (line.startsWith(u'"') && field != nullptr) {
+            field->append(unquote(line));
+        }
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    flush();
+    return found;
+}
+
+// The languages of a LINGUAS file: one a line, # starting a comment.
+QStringList languagesOf(const QString& path) {
+    QFile file(path);
+    QStringList languages;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return languages;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().section(u'#', 0, 0).trimmed();
+        if (!line.isEmpty())
+            languages.append(line);
+    }
+    return languages;
+}
+
+bool drawInto(const QString& folder) {
     QImageWriter jpeg(folder + QStringLiteral("/2m.jpg"), "jpeg");
     jpeg.setQuality(92);
     if (!jpeg.write(quarterWave())) {
         (void)std::fprintf(stderr, "draw-diagrams: %s\n", qPrintable(jpeg.errorString()));
-        return 1;
+        return false;
     }
     if (!writeGif(dipole(), folder + QStringLiteral("/veedipl2.gif"))) {
-        (void)std::fprintf(stderr, "draw-diagrams: could not write veedipl2.gif\n");
+        (void)std::fprintf(stderr, "draw-diagrams: could not write %s/veedipl2.gif\n", qPrintable(folder));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2 && argc != 4) {
+        (void)std::fprintf(stderr, "usage: draw-diagrams <folder> [<LINGUAS> <po folder>]\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!drawInto(folder))
         return 1;
+    if (argc == 2)
+        return 0;
+    const QStringList languages = languagesOf(QString::fromLocal8Bit(argv[2]));
+    if (languages.isEmpty()) {
+        (void)std::fprintf(stderr, "draw-diagrams: %s lists no language\n", argv[2]);
+        return 1;
+    }
+    for (const QString& each : languages) {
+        language = each;
+        catalogue = diagramWords(QStringLiteral("%1/%2.po").arg(QString::fromLocal8Bit(argv[3]), each));
+        if (catalogue.isEmpty()) {
+            (void)std::fprintf(stderr, "draw-diagrams: no diagram words for %s\n", qPrintable(each));
+            return 1;
+        }
+        if (!QDir(folder).mkpath(each) || !drawInto(QDir(folder).filePath(each)))
+            return 1;
     }
     return 0;
 }

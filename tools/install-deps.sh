@@ -2,7 +2,8 @@
 # Installs from Debian's packages what Zeltrop needs and the machine lacks. It is the one place
 # that installs; every other script asks it for a profile:
 #   tools/install-deps.sh build        compiler, CMake, Ninja, Qt 6 with Linguist's tools and Qt's own
-#                                      catalogues, and the screen fonts (Liberation Sans, IPA Gothic)
+#                                      catalogues, gettext (the menu entry's and AppStream's
+#                                      translations), and the screen fonts (Liberation Sans, IPA Gothic)
 #   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
 #                                      benchmarks), the X server, print spooler, PDF printer and PDF
 #                                      tools, Debian's package building and checking tools, the
@@ -17,7 +18,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext fonts-ipafont-gothic)
 test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base bsdextrautils

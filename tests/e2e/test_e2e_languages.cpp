@@ -7,7 +7,11 @@
 
 #include "../pdf_check.h"
 #include "desktop.h"
+#include "toolkit/twips.h"
 
+#include <algorithm>
+
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -66,6 +70,36 @@ QString squeezed(const QString& text) {
     return kept;
 }
 
+// Where the diagram shows on the window, inside the picture box's border.
+const QRect DiagramBox(toolkit::twipsToPixels(4920) + 2, toolkit::twipsToPixels(2040) + 2, 380, 370);
+
+// The share of a screen area's pixels that are, within a little, those of a picture placed at its
+// corner, one pixel either way allowed for the box's border.
+double likeness(const QImage& screen, const QImage& picture) {
+    if (screen.isNull() || picture.isNull())
+        return 0;
+    double best = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            qint64 alike = 0;
+            qint64 all = 0;
+            for (int y = 2; y < screen.height() - 2; y += 2) {
+                for (int x = 2; x < screen.width() - 2; x += 2) {
+                    const QColor a = screen.pixelColor(x, y);
+                    const QColor b = picture.pixelColor(x + dx, y + dy);
+                    ++all;
+                    const int distance =
+                        qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+                    if (distance <= 24)
+                        ++alike;
+                }
+            }
+            best = std::max(best, static_cast<double>(alike) / static_cast<double>(all));
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 class TestEndToEndLanguages : public QObject {
@@ -105,6 +139,10 @@ private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
         QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
+        // Laid out as pictures/ is: each language's diagrams in a folder of its name.
+        for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':'))
+            QVERIFY(QDir(folder_.path()).mkdir(language) &&
+                    e2e::copyDiagrams(e2e::Pictures + u'/' + language, folder_.path() + u'/' + language));
     }
 
     // Each language's sheet comes out whole: its heading, notes and unit words, the figures in
@@ -116,18 +154,17 @@ private Q_SLOTS:
         // stray Latin letters in the page's text (on paper each letter is right; Qt's own PDF
         // is read in test_translations).
         QTest::addColumn<bool>("textReadable");
-        struct Row {
-            const char* language;
-            const char* locale;
-            bool textReadable;
-        };
-        const Row languages[] = {{"de", "de_DE", true},  {"fr", "fr_FR", true},    {"es", "es_ES", true},
-                                 {"it", "it_IT", true},  {"pt_BR", "pt_BR", true}, {"pl", "pl_PL", true},
-                                 {"ru", "ru_RU", false}, {"ja", "ja_JP", true}};
-        for (const Row& row : languages)
-            QTest::newRow(row.language)
-                << QString::fromLatin1(row.language)
-                << QString::fromLatin1(row.locale) + QStringLiteral(".UTF-8") << row.textReadable;
+        // Each language of translations/LINGUAS, in the locale of the country it is most spoken
+        // in ("de" in de_DE, "ja" in ja_JP, "pt_BR" in pt_BR).
+        for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':')) {
+            const QString locale = QLocale(language).name();
+            bool cyrillic = false;
+            for (const QString& text : catalogue(language))
+                cyrillic = cyrillic || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                               return c.script() == QChar::Script_Cyrillic;
+                           });
+            QTest::newRow(qPrintable(language)) << language << locale + QStringLiteral(".UTF-8") << !cyrillic;
+        }
     }
     void eachLanguagePrintsAWholePage() {
         QFETCH(QString, language);
@@ -140,6 +177,24 @@ private Q_SLOTS:
             session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}));
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+        // The diagram box shows the language's own quarter-wave diagram, not the English one.
+        const QImage own = QImage(e2e::Pictures + u'/' + language + QStringLiteral("/2m.jpg"));
+        const QImage english = QImage(e2e::Pictures + QStringLiteral("/2m.jpg"));
+        double likeOwn = 0;
+        double likeEnglish = 0;
+        e2e::waitFor(
+            [&] {
+                const QImage screen = e2e::windowPixels(xvfb_.display(), window, DiagramBox);
+                likeOwn = likeness(screen, own);
+                likeEnglish = likeness(screen, english);
+                return likeOwn > 0.99;
+            },
+            15000);
+        QVERIFY2(likeOwn > 0.99 && likeEnglish < likeOwn,
+                 qPrintable(
+                     QStringLiteral("the diagram box is %1 like the language's diagram, %2 like the English")
+                         .arg(likeOwn)
+                         .arg(likeEnglish)));
         const QLocale numbers(locale.section(u'.', 0, 0));
         QString pdf;
         const QString page = calculateAndPrint(program, window, numbers.toString(146.52), &pdf);

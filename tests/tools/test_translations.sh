@@ -195,7 +195,8 @@ check "a catalogue without its phrase book is named" says "$work/said_nobook" "n
 # The tree as it is passes; a text new in the sources fails until it is translated.
 copy=$work/tree
 mkdir -p "$copy"
-cp -r "$root/app" "$root/calculator" "$root/sheet" "$root/toolkit" "$root/numbers" "$root/translations" "$root/tools" "$copy/"
+cp -r "$root/app" "$root/calculator" "$root/sheet" "$root/toolkit" "$root/numbers" "$root/translations" "$root/tools" \
+  "$root/packaging" "$copy/"
 check "the catalogues as committed pass" "$copy/tools/translations.sh" check
 printf '\nconst char* const Added = QT_TRANSLATE_NOOP("calculator::Form1", "A text new in the sources");\n' \
   >>"$copy/calculator/form1.cpp"

@@ -12,6 +12,7 @@
 #include "calculator/settings.h"
 #include "numbers/numbers.h"
 #include "sheet/print.h"
+#include "toolkit/picture.h"
 #include "toolkit/translation.h"
 
 #include <QAccessible>
@@ -31,9 +32,12 @@
 namespace {
 
 const QString Catalogue = QStringLiteral("zeltrop");
-const QStringList Shipped = {QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
-                             QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("pl"),
-                             QStringLiteral("pt_BR"), QStringLiteral("ru")};
+// The languages of translations/LINGUAS, as the build read them, in order.
+const QStringList Shipped = [] {
+    QStringList languages = QStringLiteral(ZELTROP_LANGUAGES).split(u':');
+    languages.sort();
+    return languages;
+}();
 
 using Environment = QHash<QString, QString>;
 using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
@@ -572,6 +576,111 @@ private Q_SLOTS:
         testing::MessageBoxAnswerer no(QMessageBox::No);
         calc.press("Command3");
         QCOMPARE(no.seen().buttonTexts, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    }
+
+    // Each language's own diagrams, which carry its words: in a folder laid out as pictures/ is
+    // (the English pair, and each language's in a folder of its name), where the run command
+    // starts the program, both windows show the language's pair, at the start and after each
+    // antenna type.
+    void eachLanguageShowsItsOwnDiagrams_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Shipped)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void eachLanguageShowsItsOwnDiagrams() {
+        QFETCH(QString, language);
+        const QString shipped = testing::shippedPicturesFolder();
+        const auto picture = [](const QString& path) {
+            return QImage(path).convertToFormat(QImage::Format_RGB32);
+        };
+        for (const char* name : {"2m.jpg", "veedipl2.gif"}) {
+            const QString file = QString::fromLatin1(name);
+            QVERIFY2(picture(shipped + u'/' + language + u'/' + file) != picture(shipped + u'/' + file),
+                     "the language's diagram is the English one");
+        }
+        testing::WorkingFolder here;
+        QVERIFY(QDir(here.path()).mkdir(language));
+        for (const char* name : {"2m.jpg", "veedipl2.gif"})
+            QVERIFY(QFile::copy(shipped + u'/' + language + u'/' + QString::fromLatin1(name),
+                                here.filePath(language + u'/' + QString::fromLatin1(name))));
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        testing::Calculator calc(testing::CalculatorOptions{.locale = QLocale(language), .ownFolder = false});
+        QVERIFY2(!calc.startFailure().seen, qPrintable(calc.startFailure().text));
+        const auto shown = [](const toolkit::PictureBox& box) {
+            return box.picture().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto showsItsOwn = [&](const char* name) {
+            const QImage own = picture(shipped + u'/' + language + u'/' + QString::fromLatin1(name));
+            return shown(calculator::Controls.diagram.in(calc.form())) == own &&
+                   shown(sheet::Fields.diagram.in(calc.sheet())) == own;
+        };
+        QVERIFY2(showsItsOwn("2m.jpg"), "at the start");
+        calc.press("Dipole");
+        QVERIFY2(showsItsOwn("veedipl2.gif"), "after Dipole");
+        calc.press("Quarter");
+        QVERIFY2(showsItsOwn("2m.jpg"), "after Quarter Wave");
+    }
+
+    // Where a language's diagram is read from: its folder in each folder before the English, the
+    // working folder first; a picture the user put in the working folder still wins over one
+    // installed, and a language with no picture of its own reads the English one.
+    void aLanguagesDiagramIsLookedForBeforeTheEnglish_data() {
+        QTest::addColumn<QString>("language");  // "" for English
+        QTest::addColumn<QString>("working");   // what the working folder holds
+        QTest::addColumn<QString>("installed"); // what the installed folder holds
+        QTest::addColumn<QString>("read");      // which folder's, and which picture, is read
+        const QString de = QStringLiteral("de");
+        QTest::newRow("the language's, where installed") << de << ""
+                                                         << "english+language"
+                                                         << "installed language";
+        QTest::newRow("the user's own in the working folder wins") << de << "own"
+                                                                   << "english+language"
+                                                                   << "working own";
+        QTest::newRow("the working folder's language folder first, as in pictures/")
+            << de << "english+language"
+            << ""
+            << "working language";
+        QTest::newRow("the English, where the language has none") << de << ""
+                                                                  << "english"
+                                                                  << "installed english";
+        QTest::newRow("English reads no language's folder") << ""
+                                                            << ""
+                                                            << "english+language"
+                                                            << "installed english";
+    }
+    void aLanguagesDiagramIsLookedForBeforeTheEnglish() {
+        QFETCH(QString, language);
+        QFETCH(QString, working);
+        QFETCH(QString, installed);
+        QFETCH(QString, read);
+        const QString shipped = testing::shippedPicturesFolder();
+        const QString name = QStringLiteral("2m.jpg");
+        // "english", "language" (de/2m.jpg) and "own" (the dipole's GIF under the quarter wave's name).
+        const auto fill = [&](const QString& folder, const QString& holds) {
+            bool done = true;
+            if (holds.contains(QStringLiteral("english")))
+                done = done && QFile::copy(shipped + u'/' + name, folder + u'/' + name);
+            if (holds.contains(QStringLiteral("own")))
+                done = done && QFile::copy(shipped + QStringLiteral("/veedipl2.gif"), folder + u'/' + name);
+            if (holds.contains(QStringLiteral("language")))
+                done = done && QDir(folder).mkdir(QStringLiteral("de")) &&
+                       QFile::copy(shipped + QStringLiteral("/de/") + name,
+                                   folder + QStringLiteral("/de/") + name);
+            return done;
+        };
+        testing::WorkingFolder here(false);
+        QTemporaryDir there;
+        QVERIFY(fill(here.path(), working) && fill(there.path(), installed));
+        if (!language.isEmpty())
+            QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        const QString folder = read.startsWith(QStringLiteral("working")) ? here.path() : there.path();
+        const QString file = read.endsWith(QStringLiteral("language")) ? QStringLiteral("de/2m.jpg") : name;
+        const QImage expected = QImage(folder + u'/' + file).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        toolkit::setPictureFolders(installed.isEmpty() ? QStringList{} : QStringList{there.path()});
+        const QImage got = toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32);
+        toolkit::setPictureFolders({});
+        QVERIFY(got == expected);
     }
 };
 
