@@ -16,6 +16,7 @@ BINARY = os.environ["ZELTROP_BINARY"]
 PICTURES = os.environ["ZELTROP_PICTURES"]
 ORCA_LOG = os.environ["ORCA_LOG"]
 ORCA_PID = int(os.environ["ORCA_PID"])
+ORCA_OUTPUT = os.environ["ORCA_OUTPUT"]  # what Orca writes on its standard output and error
 TIMEOUT = 30  # seconds for Orca to say something
 MARKER = " - SPEECH OUTPUT: '"
 
@@ -65,7 +66,8 @@ class Orca:
                 self.said.append("\n".join(self._words))
                 self._words = None
         if not alive(ORCA_PID):
-            raise AssertionError("Orca is no longer running")
+            with open(ORCA_OUTPUT, encoding="utf-8", errors="replace") as output:
+                raise AssertionError("Orca is no longer running; it wrote:\n" + output.read())
 
     def mark(self):
         self.read()
