@@ -125,8 +125,8 @@ int printJson(QApplication& app, const QStringList& steps) {
                           {QStringLiteral("news"), heard.news},
                           {QStringLiteral("boxes"), boxes}};
     const QByteArray json = QJsonDocument(all).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-    return 0;
+    const auto size = static_cast<size_t>(json.size());
+    return std::fwrite(json.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace
