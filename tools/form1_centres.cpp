@@ -3,7 +3,7 @@
 // tools/screenshots.sh clicks there.
 //
 // With --json, the window as the screen-reader tests need to know it, for them to read rather
-// than copy: each control of the layout table (its name, kind, tab index and centre) with what the
+// than copy: each control of the layout table (its name, tab index and centre) with what the
 // built window tells a screen reader of it (its role, name, text and description, whether it is on
 // show and takes the Tab key), the window's title and the program's name, in the language the
 // environment chooses. Steps after --json are done first, in order, on the window started as the
@@ -12,7 +12,7 @@
 // with No, or OK) come with it, in order.
 //   form1-centres [--json [STEP...]]
 #include "calculator/form1.h"
-#include "toolkit/announcement.h"
+#include "tests/heard_news.h"
 #include "toolkit/controls.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/twips.h"
@@ -20,7 +20,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,50 +37,18 @@ QRect area(const toolkit::ControlSpec& spec) {
             twipsToPixels(spec.height)};
 }
 
-QString kindName(toolkit::Kind kind) {
-    switch (kind) {
-    case toolkit::Kind::PictureBox:
-        return QStringLiteral("PictureBox");
-    case toolkit::Kind::GraphicalButton:
-        return QStringLiteral("GraphicalButton");
-    case toolkit::Kind::StandardButton:
-        return QStringLiteral("StandardButton");
-    case toolkit::Kind::OptionButton:
-        return QStringLiteral("OptionButton");
-    case toolkit::Kind::TextBox:
-        return QStringLiteral("TextBox");
-    case toolkit::Kind::Label:
-        return QStringLiteral("Label");
-    case toolkit::Kind::Image:
-        return QStringLiteral("Image");
-    }
-    return QString();
-}
-
-// The news the window tells, each time its notification comes on show.
-class Heard : public QObject {
-public:
-    QJsonArray news;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (const auto* told = qobject_cast<toolkit::Announcement*>(watched))
-                news.append(told->news());
-        return false;
-    }
-};
-
 QJsonObject described(const toolkit::ControlSpec& spec, const calculator::Form1& window) {
     const QRect place = area(spec);
     const QString name = toolkit::toQString(spec.name);
     QJsonObject control{{QStringLiteral("name"), name},
-                        {QStringLiteral("kind"), kindName(spec.kind)},
                         {QStringLiteral("tab"), spec.tabIndex},
                         {QStringLiteral("x"), place.center().x()},
                         {QStringLiteral("y"), place.center().y()}};
     auto& widget = window.control<QWidget>(name);
     control.insert(QStringLiteral("takesTab"), (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus);
+    // One of a group of buttons of which one only is on, where Qt's Tab reaches one only.
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    control.insert(QStringLiteral("exclusive"), button != nullptr && button->autoExclusive());
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget)) {
         control.insert(QStringLiteral("role"),
                        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(accessible->role())));
@@ -98,8 +65,7 @@ QJsonObject described(const toolkit::ControlSpec& spec, const calculator::Form1&
 
 int printJson(QApplication& app, const QStringList& steps) {
     calculator::installProgram(app);
-    Heard heard;
-    QApplication::instance()->installEventFilter(&heard);
+    testing::HeardNews heard;
     QJsonArray boxes;
     toolkit::answerMessageBoxesWith([&boxes](const QString& prompt, int style, const QString& title) {
         boxes.append(QJsonObject{{QStringLiteral("prompt"), prompt},
@@ -122,7 +88,7 @@ int printJson(QApplication& app, const QStringList& steps) {
     const QJsonObject all{{QStringLiteral("title"), window.windowTitle()},
                           {QStringLiteral("program"), QApplication::applicationName()},
                           {QStringLiteral("controls"), controls},
-                          {QStringLiteral("news"), heard.news},
+                          {QStringLiteral("news"), QJsonArray::fromStringList(heard.take())},
                           {QStringLiteral("boxes"), boxes}};
     const QByteArray json = QJsonDocument(all).toJson(QJsonDocument::Indented);
     const auto size = static_cast<size_t>(json.size());

@@ -3,7 +3,7 @@
 The screen-reader tests hold what they hear against this rather than against copies of the
 program's words and layout: `form1-centres --json` (tools/form1_centres.cpp, built with the tests,
 ZELTROP_WINDOW_TOOL) builds the window as the program starts it, where no one sees it, does the
-steps it is given, and prints each control of the layout table (its name, kind, tab index) with
+steps it is given, and prints each control of the layout table (its name, tab index) with
 the role, name, text and description that the window gives screen readers, in the language the
 environment chooses; with the news the window told and the boxes it showed meanwhile.
 """
@@ -74,8 +74,8 @@ class Window:
 class TabRing:
     """Where Tab and shift+Tab take the focus, from the layout table's tab indexes: the controls
     that take the Tab key, in the order of their indexes, starting at the first. Qt's rule for a
-    group of option buttons comes on top: once one of them has had the focus, Tab reaches that
-    one only of the group, until another of the group is focused."""
+    group of exclusive buttons (options, one of them on) comes on top: once one of them has had
+    the focus, Tab reaches that one only of the group, until another of the group is focused."""
 
     def __init__(self, window):
         self._window = window
@@ -85,7 +85,7 @@ class TabRing:
         self._option = None  # the option of the group that last had the focus
 
     def _is_option(self, name):
-        return self._window[name]["kind"] == "OptionButton"
+        return self._window[name]["exclusive"]
 
     def _reached(self, name):
         return not self._is_option(name) or self._option in (None, name)
