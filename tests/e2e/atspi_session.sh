@@ -4,7 +4,8 @@
 # Orca turns accessibility on; Qt's environment switch stays off), and either an X server (Xvfb)
 # or a Wayland compositor (Weston, headless) with Qt's Wayland plugin. With `orca` it runs
 # orca_test.py instead, on an X server with a window manager (openbox) and Orca itself, speech
-# forced on, no sound device, what it says written to its debug file.
+# forced on, no sound device, what it says written to its debug file, in a process namespace of
+# its own.
 #
 #   atspi_session.sh x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
 #
@@ -100,11 +101,13 @@ orca)
         --debug-file "$ORCA_LOG" >"$ORCA_OUTPUT" 2>&1 &
     namespace=$!
     pids+=("$namespace")
-    wait_until 10 started_or_gone "$namespace"
+    wait_until 10 started_or_gone "$namespace" || true
     ORCA_PID=$(cat "/proc/$namespace/task/$namespace/children" 2>/dev/null) || true
     if [[ -z ${ORCA_PID// /} ]]; then
         echo "Orca could not be started in a process namespace of its own:" >&2
         cat "$ORCA_OUTPUT" >&2
+        ((EUID == 0)) || echo "(a user other than root needs the kernel to allow user namespaces:" \
+            "sysctl kernel.unprivileged_userns_clone, user.max_user_namespaces)" >&2
         exit 1
     fi
     ORCA_PID=${ORCA_PID// /}
