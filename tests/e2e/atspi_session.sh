@@ -7,7 +7,9 @@
 # forced on, no sound device, what it says written to its debug file, in a process namespace of
 # its own.
 #
-#   atspi_session.sh x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
+#   ZELTROP_WINDOW_TOOL=FORM1-CENTRES atspi_session.sh x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
+#
+# (the tests read what the window should say from form1-centres --json: tests/e2e/window_said.py)
 #
 # Every wait is bounded, and every process started here is ended on the way out, failed or not.
 set -euo pipefail
