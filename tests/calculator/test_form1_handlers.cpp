@@ -8,12 +8,16 @@
 #include "app/program.h"
 #include "calculator/settings.h"
 #include "toolkit/colour.h"
+#include "toolkit/controls.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
 
 #include <QAccessible>
 #include <QToolTip>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -623,8 +627,14 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(walked.mid(0, 3), (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
-                                                QStringLiteral("Command3")}));
+        // From the frequency box, Tab walks the three buttons in the layout table's tab order.
+        std::vector<toolkit::ControlSpec> layout(calculator::form1Layout().begin(), calculator::form1Layout().end());
+        std::ranges::sort(layout, {}, &toolkit::ControlSpec::tabIndex);
+        QStringList buttons;
+        for (const toolkit::ControlSpec& spec : layout)
+            if (spec.kind == toolkit::Kind::StandardButton)
+                buttons << toolkit::toQString(spec.name);
+        QCOMPARE(walked.mid(0, 3), buttons);
         QCOMPARE(QApplication::focusWidget(), &c.form().button(QStringLiteral("Dipole")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Space presses the focused button
         QCOMPARE(c.form().WaveFactor, qint16(2));

@@ -4,9 +4,12 @@
 # Orca turns accessibility on; Qt's environment switch stays off), and either an X server (Xvfb)
 # or a Wayland compositor (Weston, headless) with Qt's Wayland plugin. With `orca` it runs
 # orca_test.py instead, on an X server with a window manager (openbox) and Orca itself, speech
-# forced on, no sound device, what it says written to its debug file.
+# forced on, no sound device, what it says written to its debug file, in a process namespace of
+# its own.
 #
-#   atspi_session.sh x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
+#   ZELTROP_WINDOW_TOOL=FORM1-CENTRES atspi_session.sh x11|wayland|orca ZELTROP_BINARY PICTURES_FOLDER [unittest arguments]
+#
+# (the tests read what the window should say from form1-centres --json: tests/e2e/window_said.py)
 #
 # Every wait is bounded, and every process started here is ended on the way out, failed or not.
 set -euo pipefail
@@ -65,6 +68,10 @@ wait_until 10 launched
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 
+# Whether unshare has started the first process of its namespace, or ended (when it could not).
+# (The children file has no size to test, and holds "PID " with no line end.)
+started_or_gone() { [[ -n $(cat "/proc/$1/task/$1/children" 2>/dev/null) ]] || ! kill -0 "$1"; }
+
 test=atspi_test.py
 case $platform in
 x11)
@@ -82,12 +89,34 @@ orca)
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
         XDG_CACHE_HOME=$work/home/.cache
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-    export ORCA_LOG=$work/orca-debug.log
+    export ORCA_LOG=$work/orca-debug.log ORCA_OUTPUT=$work/orca.log
     : >"$ORCA_LOG"
-    "$here/orca_logged.py" --enable speech --user-prefs "$work/orca-prefs" --debug-file "$ORCA_LOG" \
-        >"$work/orca.log" 2>&1 &
-    pids+=($!)
-    export ORCA_PID=$!
+    # Orca starts in a process namespace of its own, where it sees no other process of the machine:
+    # it refuses to start while another Orca of the same user runs (the user's own screen reader,
+    # or another run of this test), and it must never end or replace that one. Root makes the
+    # namespace itself; any other user makes it inside a user namespace of its own that maps the
+    # user to itself, so Orca runs as the user, as the session's buses expect. The namespace's
+    # processes end with Orca, its first, and Orca with unshare.
+    isolated=(unshare --pid --fork --mount-proc --kill-child)
+    ((EUID == 0)) || isolated=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+    "${isolated[@]}" "$here/orca_logged.py" --enable speech --user-prefs "$work/orca-prefs" \
+        --debug-file "$ORCA_LOG" >"$ORCA_OUTPUT" 2>&1 &
+    namespace=$!
+    pids+=("$namespace")
+    wait_until 10 started_or_gone "$namespace" || true
+    ORCA_PID=$(cat "/proc/$namespace/task/$namespace/children" 2>/dev/null) || true
+    if [[ -z ${ORCA_PID// /} ]]; then
+        echo "Orca could not be started in a process namespace of its own:" >&2
+        cat "$ORCA_OUTPUT" >&2
+        ((EUID == 0)) || echo "(a user other than root needs the kernel to allow user namespaces:" \
+            "sysctl kernel.unprivileged_userns_clone, user.max_user_namespaces)" >&2
+        exit 1
+    fi
+    ORCA_PID=${ORCA_PID// /}
+    # Ended by its own pid (as the first of its namespace it takes only the signals it handles,
+    # and unshare passes none on).
+    pids+=("$ORCA_PID")
+    export ORCA_PID
     test=orca_test.py
     ;;
 wayland)

@@ -5,10 +5,12 @@ Runs inside tests/e2e/atspi_session.sh, which provides the session bus with the 
 bus switched on as a screen reader switches it on, and an X server or a Wayland compositor
 (ZELTROP_PLATFORM). Each test starts the program, reads its tree, types through the
 editable-text interface and presses buttons through the action interface, as assistive tools
-do, and listens to the events a screen reader speaks from.
+do, and listens to the events a screen reader speaks from. What each object should be called and
+say, and the order Tab walks, come from the program itself (window_said.py).
 """
 
 import collections
+import locale
 import os
 import re
 import subprocess
@@ -22,16 +24,29 @@ from unittest import mock
 import pyatspi
 from gi.repository import GLib
 
+from window_said import TabRing, Window
+
 BINARY = os.environ["ZELTROP_BINARY"]
 PICTURES = os.environ["ZELTROP_PICTURES"]
 PLATFORM = os.environ["ZELTROP_PLATFORM"]
 TIMEOUT = 20  # seconds for anything to happen
 
-QUIT_PROMPT_START = "Are you sure you would like to quit?   Pictures courtesy of "
+START = Window()
+TITLE = START.title
+FREQUENCY = "146.52"
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
-# Each shipped language: the locale a desktop session sets for it, and the decimal mark it writes.
-LANGUAGES = {"de": ("de_DE", ","), "fr": ("fr_FR", ","), "es": ("es_ES", ","), "it": ("it_IT", ","),
-             "pt_BR": ("pt_BR", ","), "pl": ("pl_PL", ","), "ru": ("ru_RU", ","), "ja": ("ja_JP", ".")}
+
+
+def languages():
+    """Each shipped language (translations/LINGUAS) with the locale a desktop session sets for it."""
+    with open(os.path.join(TRANSLATIONS, "LINGUAS"), encoding="utf-8") as listed:
+        names = [word for line in listed for word in line.split("#")[0].split()]
+    return {name: locale.normalize(name).split(".")[0] for name in names}
+
+
+def decimal_mark(session):
+    """The decimal mark the program reads in a session: "146.52" is refused where it is the comma."""
+    return "," if Window("Text1=" + FREQUENCY, "Command1", environment=session).boxes else "."
 
 
 def catalogue(language):
@@ -169,7 +184,7 @@ class Zeltrop:
     def __enter__(self):
         try:
             self.app = wait_for(self._application, "zeltrop on the accessibility bus")
-            wait_for(lambda: self.window_named("Velcario"), "the window titled Velcario")
+            wait_for(lambda: self.window_named(TITLE), "the window titled " + TITLE)
         except BaseException:
             self.close()
             raise
@@ -204,7 +219,7 @@ class Zeltrop:
 
     @property
     def window(self):
-        return self.window_named("Velcario")
+        return self.window_named(TITLE)
 
     def find(self, role_name, name, root=None):
         for accessible in descendants(root or self.window):
@@ -216,7 +231,7 @@ class Zeltrop:
         found = wait_for(lambda: self.find(role_name, name, root), "%s %r" % (role_name, name))
         return found
 
-    def type(self, text, box_name="Frequency in megahertz"):
+    def type(self, text, box_name=START.said("Text1")):
         """Types into the frequency box through its editable-text interface."""
         box = self.control("text", box_name)
         editable = box.queryEditableText()
@@ -239,7 +254,11 @@ class Zeltrop:
 
     def calculate(self, frequency):
         self.type(frequency)
-        self.press_button("Calculate")
+        self.press_button(START.said("Command1"))
+
+    def press_control(self, window, name):
+        """Presses a control of the layout, found by what the window calls it."""
+        self.press(self.control(window.role(name), window.said(name)))
 
     def dialog(self, role_name, title):
         return wait_for(
@@ -267,8 +286,18 @@ class ScreenReaderTest(unittest.TestCase):
         self.addCleanup(program.close)
         return program.__enter__()
 
-    def figure(self, z, length_name):
-        return z.control("label", length_name)
+    def assert_as_the_window_says(self, z, expected):
+        """Each control of the layout is on the accessibility bus under its role and name, on show
+        or hidden as the window says (a name that several controls share, as often)."""
+        objects = list(descendants(z.window))
+        for control in expected.controls:
+            name = control["name"]
+            with self.subTest(control=name):
+                key = (expected.role(name), expected.said(name))
+                found = [a for a in objects if (role(a), a.name) == key]
+                alike = [c for c in expected.controls if (expected.role(c["name"]), c["said"]) == key]
+                self.assertEqual(sorted(showing(a) for a in found), sorted(c["shown"] for c in alike),
+                                 "%s %r in:\n%s" % (*key, "\n".join(dump(z.window))))
 
     @unittest.skipUnless(PLATFORM == "wayland", "an application id is what a Wayland compositor is told")
     def test_the_compositor_knows_the_window_by_its_menu_entry(self):
@@ -291,82 +320,64 @@ class ScreenReaderTest(unittest.TestCase):
         print("\n".join(["tree at start:"] + dump(z.app)))
         window = z.window
         self.assertEqual(role(window), "frame")
-        expected = [
-            ("text", "Frequency in megahertz"),
-            ("push button", "Calculate"),
-            ("push button", "Print the cutting sheet"),
-            ("push button", "Exit"),
-            ("radio button", "Lengths in decimal feet"),
-            ("radio button", "Lengths in decimal inches"),
-            ("radio button", "Quarter-wave antenna with radials"),
-            ("radio button", "Dipole antenna"),
-            ("image", "Antenna diagram"),
-            ("label", "Length A in feet"),
-            ("label", "Length B-D, each radial, in feet"),
-            ("label", "Enter Frequency in Mhz"),
-            ("label", "Lenth of Radial A in"),
-            ("label", "Lenth of Radial B-D in "),
-            ("label", "Program By Quorvin"),
-        ]
-        for role_name, name in expected:
-            with self.subTest(control=name):
-                found = z.find(role_name, name)
-                self.assertIsNotNone(found, "no %s named %r in:\n%s" % (role_name, name, "\n".join(dump(window))))
-                self.assertTrue(showing(found))
+        self.assert_as_the_window_says(z, START)
         for accessible in descendants(window):
             with self.subTest(unnamed=role(accessible)):
                 self.assertTrue(accessible.name.strip(), "a %s without a name" % role(accessible))
-        self.assertEqual(len([a for a in descendants(window) if role(a) == "label" and a.name == "Feet"]), 2)
-        self.assertTrue(states(z.find("radio button", "Lengths in decimal feet")).contains(pyatspi.STATE_CHECKED))
-        # The antenna type buttons are the choice they are: quarter wave checked, dipole not.
-        self.assertTrue(states(z.find("radio button", "Quarter-wave antenna with radials")).contains(pyatspi.STATE_CHECKED))
-        self.assertFalse(states(z.find("radio button", "Dipole antenna")).contains(pyatspi.STATE_CHECKED))
+        # The options, and the antenna type buttons, are the choices they are: checked as chosen.
+        for control in START.controls:
+            if START.role(control["name"]) == "radio button":
+                with self.subTest(choice=control["name"]):
+                    found = z.find("radio button", control["said"])
+                    self.assertEqual(states(found).contains(pyatspi.STATE_CHECKED), control["checked"])
 
     def test_diagram_is_an_image_described_by_what_it_shows(self):
         z = self.start()
-        cases = [  # pressed, words the description must hold, words it must not
-            (None, "Quarter-wave antenna with radials", "Dipole"),
-            ("Dipole antenna", "Dipole", "radials B, C, D and E"),
-            ("Quarter-wave antenna with radials", "Quarter-wave antenna with radials", "Dipole"),
-        ]
-        diagram = z.control("image", "Antenna diagram")
-        for pressed, holds, lacks in cases:
+        diagram = z.control("image", START.said("Picture1"))
+        steps = []
+        described = START.description("Picture1")
+        for pressed in (None, "Dipole", "Quarter"):
+            if pressed:
+                steps.append(pressed)
+            expected = Window(*steps)
+            holds = expected.description("Picture1")
             with self.subTest(pressed=pressed):
                 self.events.clear()
                 if pressed:
-                    z.press(z.control("radio button", pressed))
-                    wait_for(lambda: holds in diagram.description, "the description to name " + holds)
+                    # Each type has a diagram of its own, told by its own words.
+                    self.assertNotEqual(holds, described)
+                    z.press_control(expected, pressed)
+                    wait_for(lambda: diagram.description == holds, "the description " + repr(holds))
                     self.assertTrue(
                         wait_for(
                             lambda: self.events.find(
                                 "object:property-change:accessible-description",
-                                lambda e: e.role == "image" and holds in (e.description or ""),
+                                lambda e: e.role == "image" and e.description == holds,
                             ),
                             "an event with the new description",
                         )
                     )
-                self.assertIn(holds, diagram.description)
-                self.assertNotIn(lacks, diagram.description)
-                chosen = pressed or "Quarter-wave antenna with radials"
-                for button in ("Quarter-wave antenna with radials", "Dipole antenna"):
-                    checked = states(z.find("radio button", button)).contains(pyatspi.STATE_CHECKED)
-                    self.assertEqual(checked, button == chosen, button)
+                self.assertEqual(diagram.description, holds)
+                for button in ("Quarter", "Dipole"):
+                    checked = states(z.find("radio button", expected.said(button))).contains(pyatspi.STATE_CHECKED)
+                    self.assertEqual(checked, expected.checked(button), button)
+            described = holds
 
     def test_figures_are_read_with_their_unit_and_announced(self):
-        cases = [  # name, options pressed first, frequency, length A name, its reading, B-D name, its reading
-            ("quarter wave in feet", [], "146.52", "Length A in feet", "1.597 feet",
-             "Length B-D, each radial, in feet", "1.677 feet"),
-            ("quarter wave in inches", [("radio button", "Lengths in decimal inches")], "146.52",
-             "Length A in inches", "19.165 inches", "Length B-D, each radial, in inches", "20.123 inches"),
-            ("dipole in feet", [("radio button", "Dipole antenna")], "146.52", "Length A in feet", "3.194 feet",
-             "Length B-D, each radial, in feet", None),
-            ("below one foot", [], "440", "Length A in feet", ".532 feet",
-             "Length B-D, each radial, in feet", ".558 feet"),
+        cases = [  # name, controls pressed first, frequency
+            ("quarter wave in feet", [], FREQUENCY),
+            ("quarter wave in inches", ["Option2"], FREQUENCY),
+            ("dipole in feet", ["Dipole"], FREQUENCY),
+            ("below one foot", [], "440"),
         ]
-        for name, pressed, frequency, a_name, a_reading, bd_name, bd_reading in cases:
+        for name, pressed, frequency in cases:
+            expected = Window(*pressed, "Text1=" + frequency, "Command1")
+            a_name, a_reading = expected.said("Label3"), expected.text("Label3")
+            bd_name, bd_reading = expected.said("Label4"), expected.text("Label4")
             with self.subTest(name), Zeltrop() as z:
-                for role_name, control in pressed:
-                    z.press(z.control(role_name, control))
+                self.assertTrue(a_reading)
+                for control in pressed:
+                    z.press_control(expected, control)
                 length_a = z.control("label", a_name)
                 length_bd = z.control("label", bd_name)
                 self.events.clear()
@@ -385,7 +396,7 @@ class ScreenReaderTest(unittest.TestCase):
                 )
                 # And told as news, the lengths in window order, wherever the focus is: a notification
                 # shown with them.
-                news = "Length A " + a_reading + (", each radial " + bd_reading if bd_reading else "")
+                news = expected.news[-1]
                 self.assertTrue(
                     wait_for(
                         lambda: self.events.find(
@@ -395,100 +406,109 @@ class ScreenReaderTest(unittest.TestCase):
                         "a notification saying " + news,
                     )
                 )
-                self.assertTrue(showing(length_a))
-                if bd_reading is None:  # dipole: the radial row is hidden from the ear as from the eye
-                    for row_label in ("Lenth of Radial B-D in ", bd_name):
-                        hidden = z.find("label", row_label)
-                        self.assertFalse(showing(hidden), row_label)
-                    self.assertFalse(text_of(length_bd))
-                    self.assertFalse(length_bd.description)
+                # The radial row, hidden in dipole mode, is hidden from the ear as from the eye.
+                self.assert_as_the_window_says(z, expected)
+                self.assertEqual(text_of(length_bd), bd_reading)
+                self.assertEqual(length_bd.description, expected.description("Label4"))
+                if not expected.shown("Label4"):
                     self.assertFalse(
                         self.events.find("object:text-changed:insert", lambda e: e.name == bd_name and e.text)
                     )
-                else:
-                    self.assertTrue(showing(length_bd))
-                    self.assertEqual(text_of(length_bd), bd_reading)
 
     def test_tape_measure_reading_is_the_figures_description(self):
-        cases = [  # frequency, length A's description, length B-D's description
-            ("146.52", "1 ft 7 3/16 in \u00b7 48.7 cm", "1 ft 8 1/8 in \u00b7 51.1 cm"),
-            ("440", "6 3/8 in \u00b7 16.2 cm", "6 11/16 in \u00b7 17.0 cm"),
-        ]
         z = self.start()
-        length_a = z.control("label", "Length A in feet")
-        length_bd = z.control("label", "Length B-D, each radial, in feet")
-        self.assertEqual(length_a.description, "")
-        for frequency, a_tape, bd_tape in cases:
+        length_a = z.control("label", START.said("Label3"))
+        length_bd = z.control("label", START.said("Label4"))
+        self.assertEqual(length_a.description, START.description("Label3"))
+        steps = []
+        for frequency in (FREQUENCY, "440"):
+            steps += ["Text1=" + frequency, "Command1"]
+            expected = Window(*steps)
+            a_tape = expected.description("Label3")
             with self.subTest(frequency=frequency):
+                self.assertTrue(a_tape)
                 z.calculate(frequency)
                 wait_for(lambda: length_a.description == a_tape, "length A's tape reading %r" % a_tape)
-                self.assertEqual(length_bd.description, bd_tape)
+                self.assertEqual(length_bd.description, expected.description("Label4"))
         # Calculate again on the same text empties the figures, and their readings with them.
-        z.press_button("Calculate")
-        wait_for(lambda: text_of(length_a) == "", "the figures to empty")
-        self.assertEqual(length_a.description, "")
-        self.assertEqual(length_bd.description, "")
+        cleared = Window(*steps, "Command1")
+        z.press_button(START.said("Command1"))
+        wait_for(lambda: text_of(length_a) == cleared.text("Label3"), "the figures to empty")
+        self.assertEqual(length_a.description, cleared.description("Label3"))
+        self.assertEqual(length_bd.description, cleared.description("Label4"))
 
     def test_unit_change_empties_the_figures_and_reads_the_new_word(self):
         z = self.start()
-        z.calculate("146.52")
-        wait_for(lambda: text_of(z.find("label", "Length A in feet")) == "1.597 feet", "the figure in feet")
+        calculated = ["Text1=" + FREQUENCY, "Command1"]
+        before = Window(*calculated)
+        after = Window(*calculated, "Option2")
+        z.calculate(FREQUENCY)
+        wait_for(lambda: text_of(z.find("label", before.said("Label3"))) == before.text("Label3"), "the figure")
         self.events.clear()
-        z.press(z.control("radio button", "Lengths in decimal inches"))
-        length_a = z.control("label", "Length A in inches")
-        length_bd = z.control("label", "Length B-D, each radial, in inches")
-        self.assertEqual(text_of(length_a), "")
-        self.assertEqual(text_of(length_bd), "")
-        units = [a for a in descendants(z.window) if role(a) == "label" and a.name == "Inches"]
-        self.assertEqual(len(units), 2)
-        self.assertTrue(all(text_of(u) == "Inches" for u in units))
-        self.assertFalse(z.find("label", "Feet"))
-        self.assertTrue(states(z.find("radio button", "Lengths in decimal inches")).contains(pyatspi.STATE_CHECKED))
+        z.press_control(after, "Option2")
+        length_a = z.control("label", after.said("Label3"))
+        length_bd = z.control("label", after.said("Label4"))
+        self.assertEqual(text_of(length_a), after.text("Label3"))
+        self.assertEqual(text_of(length_bd), after.text("Label4"))
+        # The unit words are the new unit's, and the old one's are gone.
+        self.assertNotEqual(after.said("Label8"), before.said("Label8"))
+        self.assert_as_the_window_says(z, after)
+        for unit in ("Label8", "Label9"):
+            self.assertTrue(all(text_of(u) == after.text(unit)
+                                for u in descendants(z.window) if role(u) == "label" and u.name == after.said(unit)))
+        self.assertFalse(z.find("label", before.said("Label8")))
+        self.assertTrue(states(z.find("radio button", after.said("Option2"))).contains(pyatspi.STATE_CHECKED))
         self.assertTrue(
             wait_for(
                 lambda: self.events.find(
-                    "object:property-change:accessible-name", lambda e: e.name == "Length A in inches"
+                    "object:property-change:accessible-name", lambda e: e.name == after.said("Label3")
                 ),
                 "the new name announced",
             )
         )
         self.assertTrue(
-            wait_for(lambda: self.events.find("object:text-changed:delete", lambda e: e.text == "1.597 feet"),
+            wait_for(lambda: self.events.find("object:text-changed:delete", lambda e: e.text == before.text("Label3")),
                      "the old figure's removal announced")
         )
-        # And the frequency still there computes in inches.
-        z.press_button("Calculate")
-        wait_for(lambda: text_of(length_a) == "19.165 inches", "the figure in inches")
+        # And the frequency still there computes in the new unit.
+        in_inches = Window(*calculated, "Option2", "Command1")
+        z.press_button(START.said("Command1"))
+        wait_for(lambda: text_of(length_a) == in_inches.text("Label3"), "the figure in the new unit")
 
     def test_rejection_box_is_an_alert_read_with_its_text(self):
         cases = ["abc", ".5", "+5", "-146.52", " 146.52", ""]
         z = self.start()
         for typed in cases:
+            expected = Window("Text1=" + typed, "Command1")
+            box = expected.box()
             with self.subTest(typed=typed):
-                z.calculate(typed) if typed else z.press_button("Calculate")
-                alert = z.dialog("alert", "Zeltrop")
+                z.calculate(typed) if typed else z.press_button(START.said("Command1"))
+                alert = z.dialog("alert", box["title"])
                 print("rejection box for %r:\n%s" % (typed, "\n".join([role(alert) + " " + repr(alert.name)] + dump(alert))))
-                self.assertTrue(z.find("label", "Input must be a number in Mhz", alert))
+                self.assertTrue(z.find("label", box["prompt"], alert))
                 # The prompt is read from its label alone: as the description too, it is said twice.
-                self.assertNotIn("Input must be a number in Mhz", alert.description)
+                self.assertNotIn(box["prompt"], alert.description)
                 self.assertEqual([b.name for b in descendants(alert) if role(b) == "push button"], ["OK"])
                 z.press_button("OK", alert)
                 z.gone(alert)
-                self.assertEqual(text_of(z.find("text", "Frequency in megahertz")), "")
-                self.assertEqual(text_of(z.find("label", "Length A in feet")), "")
+                self.assertEqual(text_of(z.find("text", expected.said("Text1"))), expected.text("Text1"))
+                self.assertEqual(text_of(z.find("label", expected.said("Label3"))), expected.text("Label3"))
 
     def test_exit_asks_in_a_dialog_with_yes_and_no(self):
         z = self.start()
-        z.calculate("146.52")
-        wait_for(lambda: text_of(z.find("label", "Length A in feet")) == "1.597 feet", "the figure")
+        calculated = Window("Text1=" + FREQUENCY, "Command1")
+        quit_box = Window("Text1=" + FREQUENCY, "Command1", "Command3").box()
+        length_a = calculated.said("Label3")
+        z.calculate(FREQUENCY)
+        wait_for(lambda: text_of(z.find("label", length_a)) == calculated.text("Label3"), "the figure")
         for answer in ("No", "Yes"):
             with self.subTest(answer=answer):
-                z.press_button("Exit")
-                question = z.dialog("dialog", "Question...")
+                z.press_button(START.said("Command3"))
+                question = z.dialog("dialog", quit_box["title"])
                 print("the Exit question:\n" + "\n".join([role(question) + " " + repr(question.name)] + dump(question)))
-                self.assertFalse(question.description.startswith(QUIT_PROMPT_START))
+                self.assertNotIn(quit_box["prompt"], question.description)
                 self.assertTrue(
-                    [a for a in descendants(question) if role(a) == "label" and a.name.startswith(QUIT_PROMPT_START)]
+                    [a for a in descendants(question) if role(a) == "label" and a.name == quit_box["prompt"]]
                 )
                 self.assertEqual(
                     sorted(b.name for b in descendants(question) if role(b) == "push button"), ["No", "Yes"]
@@ -497,44 +517,40 @@ class ScreenReaderTest(unittest.TestCase):
                 if answer == "No":
                     z.gone(question)
                     self.assertIsNone(z.process.poll())
-                    self.assertEqual(text_of(z.find("label", "Length A in feet")), "1.597 feet")
+                    self.assertEqual(text_of(z.find("label", length_a)), calculated.text("Label3"))
         # A whole run, start to Exit, ends well and prints nothing: no warnings on any desktop.
         self.assertEqual((z.process.wait(timeout=TIMEOUT), z.printed()), (0, ""))
 
     def test_in_german_the_names_figures_and_boxes_are_german(self):
         # A German desktop session: the words and the numbers both German, Qt's buttons too.
         german = {"LC_ALL": "", "LC_MESSAGES": "", "LC_NUMERIC": "", "LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
+        typed = "Text1=146,52"
+        de = Window(environment=german)
+        calculated = Window(typed, "Command1", environment=german)
+        rejection = Window("Text1=abc", "Command1", environment=german).box()
+        quit_box = Window("Command3", environment=german).box()
+        # The German catalogue is the program's: its words are not the English ones.
+        self.assertNotEqual(de.said("Command1"), START.said("Command1"))
         z = self.start(environment=german)
-        names = {(role(a), a.name) for a in descendants(z.window)}
-        for expected in [
-            ("text", "Frequenz in Megahertz"),
-            ("push button", "Berechnen"),
-            ("push button", "Zuschnittblatt drucken"),
-            ("push button", "Beenden"),
-            ("radio button", "Längen in Dezimal-Fuß"),
-            ("radio button", "Viertelwellenantenne mit Radials"),
-            ("label", "Länge A in Fuß"),
-        ]:
-            self.assertIn(expected, names)
-        z.type("146,52", "Frequenz in Megahertz")
-        z.press_button("Berechnen")
-        length_a = z.control("label", "Länge A in Fuß")
-        wait_for(lambda: text_of(length_a) == "1,597 Fuß", "the figure read in German")
-        self.assertEqual(length_a.description, "1 Fuß 7 3/16 Zoll · 48,7 cm")
+        self.assert_as_the_window_says(z, de)
+        z.type("146,52", de.said("Text1"))
+        z.press_button(de.said("Command1"))
+        length_a = z.control("label", calculated.said("Label3"))
+        wait_for(lambda: text_of(length_a) == calculated.text("Label3"), "the figure read in German")
+        self.assertEqual(length_a.description, calculated.description("Label3"))
 
-        z.type("abc", "Frequenz in Megahertz")
-        z.press_button("Berechnen")
-        alert = z.dialog("alert", "Zeltrop")
-        self.assertTrue(z.find("label", "Die Eingabe muss eine Zahl in MHz sein", alert))
+        z.type("abc", de.said("Text1"))
+        z.press_button(de.said("Command1"))
+        alert = z.dialog("alert", rejection["title"])
+        self.assertTrue(z.find("label", rejection["prompt"], alert))
         self.assertEqual([b.name for b in descendants(alert) if role(b) == "push button"], ["OK"])
         z.press_button("OK", alert)
         z.gone(alert)
 
-        z.press_button("Beenden")
-        question = z.dialog("dialog", "Frage...")
-        self.assertTrue(
-            [a for a in descendants(question) if role(a) == "label" and a.name.startswith("Möchten Sie das Programm")]
-        )
+        z.press_button(de.said("Command3"))
+        question = z.dialog("dialog", quit_box["title"])
+        self.assertTrue([a for a in descendants(question) if role(a) == "label" and a.name == quit_box["prompt"]])
+        # Qt's own catalogue names its buttons.
         self.assertEqual(sorted(b.name for b in descendants(question) if role(b) == "push button"), ["Ja", "Nein"])
         z.press_button("Nein", question)
         z.gone(question)
@@ -550,11 +566,12 @@ class ScreenReaderTest(unittest.TestCase):
         # names in feet and in inches, the tape reading at 146.52 MHz (one foot: the form for one),
         # the box of a page not printed, and the refusal of the other decimal mark with the
         # number as the language writes it.
-        for language, (locale, mark) in LANGUAGES.items():
+        for language, desktop_locale in languages().items():
             with self.subTest(language=language), tempfile.TemporaryDirectory() as home:
                 texts = catalogue(language)
-                session = {"LC_ALL": "", "LC_MESSAGES": "", "LC_NUMERIC": "", "LANG": locale + ".UTF-8",
+                session = {"LC_ALL": "", "LC_MESSAGES": "", "LC_NUMERIC": "", "LANG": desktop_locale + ".UTF-8",
                            "LANGUAGE": language, "CUPS_SERVER": "/nonexistent/cups.sock", "HOME": home}
+                mark = decimal_mark(session)
                 z = self.start(environment=session)
                 box = texts["Frequency in megahertz"]
                 frequency = "146" + mark + "52"
@@ -593,24 +610,20 @@ class ScreenReaderTest(unittest.TestCase):
         z = self.start()
         # The desktop gives the new window the keyboard, as a window manager would.
         window_id = subprocess.run(
-            ["xdotool", "search", "--sync", "--pid", str(z.process.pid), "--name", "^Velcario$"],
+            ["xdotool", "search", "--sync", "--pid", str(z.process.pid), "--name", "^%s$" % re.escape(TITLE)],
             capture_output=True, text=True, timeout=TIMEOUT, check=True,
         ).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window_id], timeout=TIMEOUT, check=True)
-        wait_for(lambda: self.events.find("window:activate", lambda e: e.role == "frame" and e.name == "Velcario"),
-                 "the window announced as the frame Velcario")
+        wait_for(lambda: self.events.find("window:activate", lambda e: e.role == "frame" and e.name == TITLE),
+                 "the window announced as the frame " + TITLE)
         focused = lambda e: e.detail == 1
         first = wait_for(lambda: self.events.find("object:state-changed:focused", focused), "the first focus")
-        self.assertEqual(first[-1].name, "Frequency in megahertz")
-        order = [
-            "Calculate",
-            "Print the cutting sheet",
-            "Exit",
-            "Lengths in decimal feet",
-            "Quarter-wave antenna with radials",
-            "Dipole antenna",
-            "Frequency in megahertz",
-        ]
+        # Round the window once, in the layout table's tab order, back to the first control.
+        ring = TabRing(START)
+        self.assertEqual(first[-1].name, START.said(ring.focus))
+        order = []
+        while not order or order[-1] != START.said(ring.ring[0]):
+            order.append(START.said(ring.press()))
         walked = []
         for _ in order:
             count = len(self.events.find("object:state-changed:focused", focused))
@@ -626,8 +639,8 @@ class ScreenReaderTest(unittest.TestCase):
             os.environ, {"CUPS_SERVER": "/nonexistent/cups.sock", "HOME": home}
         ):
             z = self.start()
-            z.press_button("Print the cutting sheet")
-            alert = z.dialog("alert", "Zeltrop")
+            z.press_button(START.said("Command2"))
+            alert = z.dialog("alert", START.program)
             self.assertEqual(
                 sorted(b.name for b in descendants(alert) if role(b) == "push button"), ["OK", "Save as PDF"]
             )

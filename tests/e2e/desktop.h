@@ -1,8 +1,11 @@
 #pragma once
 // A desktop for end-to-end tests: a private Xvfb server, the real zeltrop binary started on it
-// in a working folder of the test's choosing, driven with xdotool as a user would, and the PDF
-// files the cups-pdf printer writes.
+// in a working folder of the test's choosing, driven with xdotool as a user would (where its
+// controls are, read from the calculator's layout table), and the PDF files the cups-pdf printer
+// writes.
 
+#include "calculator/form1.h"
+#include "toolkit/controls.h"
 #include "toolkit/twips.h"
 
 #include <QDateTime>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include <csignal>
 #include <unistd.h>
@@ -46,15 +50,24 @@ struct Place {
     int left, top, width, height;
 };
 
+// Where the calculator's layout table puts a control, by the name it keeps there.
+inline Place layoutPlace(std::u16string_view name) {
+    const auto layout = calculator::form1Layout();
+    const auto spec = std::ranges::find(layout, name, &toolkit::ControlSpec::name);
+    if (spec == layout.end())
+        qFatal("the calculator's layout table has no control %s", qPrintable(toolkit::toQString(name)));
+    return {spec->left, spec->top, spec->width, spec->height};
+}
+
 // The calculator's controls that the tests press.
 namespace control {
-inline constexpr Place Calculate{1320, 2400, 2295, 615};
-inline constexpr Place Print{2400, 6960, 2055, 615};
-inline constexpr Place Exit{240, 6960, 1695, 615};
-inline constexpr Place FrequencyBox{960, 1680, 2895, 615};
-inline constexpr Place Inches{1080, 3600, 2775, 375};
-inline constexpr Place Dipole{7920, 840, 1815, 495};
-inline constexpr Place Quarter{5760, 840, 1935, 495};
+inline const Place Calculate = layoutPlace(u"Command1");
+inline const Place Print = layoutPlace(u"Command2");
+inline const Place Exit = layoutPlace(u"Command3");
+inline const Place FrequencyBox = layoutPlace(u"Text1");
+inline const Place Inches = layoutPlace(u"Option2");
+inline const Place Dipole = layoutPlace(u"Dipole");
+inline const Place Quarter = layoutPlace(u"Quarter");
 } // namespace control
 
 inline QString run(const QString& program, const QStringList& arguments, const QString& display = QString(),

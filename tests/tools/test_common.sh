@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What tools/common.sh gives the scripts: waiting on a condition, and a private X server that takes
-# clients the moment start_xvfb returns, or a plain failure when it cannot start.
+# clients the moment start_xvfb returns, or a plain failure when it cannot start; and what the
+# shell tests share, tests/tools/checks.sh.
 #   test_common.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,17 +14,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS: $what"
-  else
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=tests/tools/checks.sh
+source "$here/checks.sh"
 
 # wait_until asks again until the command succeeds, in this shell: here on the fifth call.
 calls=0
@@ -68,4 +60,15 @@ said=$(start_xvfb 2>&1) && status=0 || status=$?
 check "start_xvfb without a file for the messages fails" test "$status" -ne 0
 check "... and says what it needs" grep -q 'needs a file' <<<"$said"
 
-((failures == 0)) || { echo "$failures check(s) failed" >&2; exit 1; }
+# The checks themselves (tests/tools/checks.sh): a failing one is said and counted, and the end of
+# a test with one fails, saying how many; with none it goes on.
+said=$( (failures=0 && check "a check that fails" false && echo "counted $failures") 2>&1) || true
+check "a failing check is said" grep -q 'FAIL: a check that fails' <<<"$said"
+check "... and counted" grep -q 'counted 1' <<<"$said"
+said=$( (failures=2 && checks_done && echo "went on") 2>&1) && status=0 || status=$?
+check "the end of a test with failed checks fails" test "$status" -ne 0
+check "... saying how many" grep -q '^2 check(s) failed' <<<"$said"
+said=$( (failures=0 && checks_done && echo "went on") 2>&1) && status=0 || status=$?
+check "the end of a test with none goes on" grep -q 'went on' <<<"$said"
+
+checks_done

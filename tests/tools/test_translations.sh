@@ -10,17 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$here/../..
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS: $what"
-  else
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=tests/tools/checks.sh
+source "$here/checks.sh"
 says() { grep -qF -- "$2" "$1"; }
 
 # One catalogue with one fault of each kind, and one entry that is right.
@@ -209,4 +200,4 @@ check "update lists it as unfinished" says "$work/updated" '"A text new in the s
 check "update brings it into every catalogue" bash -c \
   "[[ \$(grep -l 'A text new in the sources' '$copy'/translations/*.ts | wc -l) -eq \$(ls '$copy'/translations/*.ts | wc -l) ]]"
 
-((failures == 0)) || { echo "$failures checks failed" >&2; exit 1; }
+checks_done
