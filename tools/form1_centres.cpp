@@ -11,6 +11,7 @@
 // `Command1` clicks a control. The news told meanwhile and the message boxes shown (each answered
 // with No, or OK) come with it, in order.
 //   form1-centres [--json [STEP...]]
+#include "app/program.h"
 #include "calculator/form1.h"
 #include "tests/heard_news.h"
 #include "toolkit/controls.h"
@@ -64,7 +65,7 @@ QJsonObject described(const toolkit::ControlSpec& spec, const calculator::Form1&
 }
 
 int printJson(QApplication& app, const QStringList& steps) {
-    calculator::installProgram(app);
+    app::installProgram(app);
     testing::HeardNews heard;
     QJsonArray boxes;
     toolkit::answerMessageBoxesWith([&boxes](const QString& prompt, int style, const QString& title) {
