@@ -639,7 +639,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>%1: no X display to open: DISPLAY is not set
 </source>
         <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
-        <translation>%1: kein X-Display zu öffnen: DISPLAY ist nicht gesetzt
+        <translation>%1: kein X-Display angegeben: DISPLAY ist nicht gesetzt
 </translation>
     </message>
     <message>

@@ -639,7 +639,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>%1: no X display to open: DISPLAY is not set
 </source>
         <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
-        <translation>%1&#xa0;: aucun affichage X à ouvrir&#xa0;: DISPLAY n’est pas définie
+        <translation>%1&#xa0;: aucun affichage X à ouvrir&#xa0;: la variable DISPLAY n’est pas définie
 </translation>
     </message>
     <message>

@@ -647,7 +647,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>%1: no X display to open: DISPLAY is not set
 </source>
         <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
-        <translation>%1: нет дисплея X для подключения: переменная DISPLAY не задана
+        <translation>%1: не указан дисплей X: переменная DISPLAY не задана
 </translation>
     </message>
     <message>
