@@ -35,13 +35,15 @@ toolkit::ProgramDescription commandLineDescription() {
     toolkit::ProgramOption help;
     help.letter = QStringLiteral("h");
     help.name = QStringLiteral("help");
-    //: The line of --help for the option --help (-h), after the option's names.
+    //: A label of its own: the line of --help for the option --help (-h), after the option's
+    //: names.
     help.description = [] { return QCoreApplication::translate("app", "show this help and exit"); };
     help.showsHelp = true;
     toolkit::ProgramOption version;
     version.letter = QStringLiteral("v");
     version.name = QStringLiteral("version");
-    //: The line of --help for the option --version (-v), after the option's names.
+    //: A label of its own: the line of --help for the option --version (-v), after the
+    //: option's names.
     version.description = [] { return QCoreApplication::translate("app", "show the version and exit"); };
     version.answer = [] { return QStringLiteral("zeltrop %1\n").arg(QStringLiteral(ZELTROP_VERSION)); };
     program.options = {help, version};

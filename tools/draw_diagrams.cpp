@@ -97,8 +97,8 @@ QImage quarterWave() {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // TRANSLATORS: the heading of the quarter-wave diagram, one line across the picture (384 pixels).
     text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
+         // TRANSLATORS: the heading of the quarter-wave diagram, one line across the picture (384 pixels).
          words(QT_TRANSLATE_NOOP("diagram", "Quarter-wave antenna with radials")), face(17, true), Note);
 
     const QPointF feed(192, 210);
@@ -143,9 +143,9 @@ QImage quarterWave() {
     text(p, QRectF(feed.x() + 62, feed.y() + 6, 60, 22), Qt::AlignLeft, QStringLiteral("45\u00B0"), face(16),
          Note);
 
-    // TRANSLATORS: beside the upright wire; the words on the diagrams are set smaller where they
-    // do not fit their place (here two short lines).
     text(p, QRectF(222, 110, 160, 40), Qt::AlignLeft | Qt::TextWordWrap,
+         // TRANSLATORS: beside the upright wire; the words on the diagrams are set smaller where they
+         // do not fit their place (here two short lines).
          words(QT_TRANSLATE_NOOP("diagram", "radiator A")), face(15), Note);
     text(p, QRectF(8, 326, 176, 44), Qt::AlignLeft | Qt::TextWordWrap,
          words(QT_TRANSLATE_NOOP("diagram", "radials B, C, D and E, each 1.05 × A")), face(14), Note);
@@ -182,8 +182,8 @@ QImage dipole() {
     dimension(p, QPointF(40, 266), QPointF(344, 266));
     text(p, QRectF(100, 268, 40, 32), Qt::AlignHCenter, QStringLiteral("A"), face(26, true), Label);
     text(p, QRectF(12, 310, 170, 50), Qt::AlignLeft | Qt::TextWordWrap,
-         // TRANSLATORS: under the dipole, three short lines at most.
          words(QT_TRANSLATE_NOOP("diagram",
+                                 // TRANSLATORS: under the dipole, three short lines at most.
                                  "A is the whole length, both legs together; cut each leg to A ÷ 2")),
          face(14), Note);
     text(p, QRectF(206, 310, 170, 40), Qt::AlignLeft | Qt::TextWordWrap,

@@ -5,11 +5,18 @@
     <name>app</name>
     <message>
         <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <extracomment>The second line of --help: what the program is for.</extracomment>
         <translation>アマチュア無線家のための、切り出すアンテナの長さ: ラジアル付き1/4波長アンテナまたはダイポール。</translation>
     </message>
     <message>
-        <source>see zeltrop(1)</source>
-        <translation>詳しくは zeltrop(1) を参照してください</translation>
+        <source>show this help and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --help (-h), after the option&apos;s names.</extracomment>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --version (-v), after the option&apos;s names.</extracomment>
+        <translation>バージョンを表示して終了する</translation>
     </message>
 </context>
 <context>
@@ -342,19 +349,13 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
 <context>
     <name>toolkit</name>
     <message>
-        <source>%1 could not be completed.
-
-%2</source>
-        <translation>%1を完了できませんでした。
-
-%2</translation>
-    </message>
-    <message>
         <source>%1 goes on running.</source>
+        <extracomment>Below the reason in the box of a failure. %1 is the program&apos;s name (&quot;Zeltrop&quot;).</extracomment>
         <translation>%1は動作を続けます。</translation>
     </message>
     <message>
         <source>There was not enough memory.</source>
+        <extracomment>The reason in the box of a failure, below what could not be completed.</extracomment>
         <translation>メモリが足りませんでした。</translation>
     </message>
     <message>
@@ -457,44 +458,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>the printer &quot;%1&quot; aborted the job</source>
         <translation>プリンター「%1」がジョブを中止しました</translation>
-    </message>
-    <message>
-        <source>Starting %1</source>
-        <translation>%1の起動</translation>
-    </message>
-    <message>
-        <source>%1: %2; &apos;%1 --help&apos; lists the options
-</source>
-        <translation>%1: %2。オプションの一覧は 「%1 --help」 で表示されます
-</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]... [QT-OPTION]...
-%2
-
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
--qwindowgeometry GEOMETRY and -reverse; %3.
-</source>
-        <translation>使い方: %1 [オプション]... [Qtオプション]...
-%2
-
-  -h, --help     このヘルプを表示して終了する
-  -v, --version  バージョンを表示して終了する
-
-Qt自身のオプションも使えます。例: -platform 名前、-display ディスプレイ、
--qwindowgeometry ジオメトリ、-reverse。%3。
-</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>不明なオプション 「%1」</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>予期しない引数 「%1」（%2はファイルやその他の引数を取りません）</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
@@ -607,6 +570,81 @@ Qt自身のオプションも使えます。例: -platform 名前、-display デ
         <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
         <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
         <translation>画像「%1」をフォルダー%2から読み込めませんでした: 画像が壊れています: データが途中で終わっているか破損しています。</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option as the user typed it (&quot;--bogus&quot;).</extracomment>
+        <translation>%1: 不明なオプション「%2」です。オプションの一覧は「%1 --help」で表示されます
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes no value but was given one after &quot;=&quot; (&quot;--help&quot;).</extracomment>
+        <translation>%1: 「%2」の後に予期しない値があります。オプションの一覧は「%1 --help」で表示されます
+</translation>
+    </message>
+    <message>
+        <source>%1: missing value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes a value but came last (&quot;-platform&quot;).</extracomment>
+        <translation>%1: 「%2」の後に値がありません。オプションの一覧は「%1 --help」で表示されます
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (%1 takes no file or other argument); &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 a word given that is no option (&quot;stray&quot;).</extracomment>
+        <translation>%1: 予期しない引数「%2」があります（%1はファイルやその他の引数を取りません）。オプションの一覧は「%1 --help」で表示されます
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+</source>
+        <extracomment>The first line of --help. %1 is the command&apos;s name (&quot;zeltrop&quot;); OPTION and QT-OPTION stand for options the user types.</extracomment>
+        <translation>使い方: %1 [オプション]... [Qtオプション]...
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; see %1.
+</source>
+        <extracomment>The end of --help. %1 is the program&apos;s manual page (&quot;zeltrop(1)&quot;), a name; NAME, DISPLAY and GEOMETRY stand for the values the user types after Qt&apos;s options.</extracomment>
+        <translation>Qt自身のオプションも使えます。例: -platform 名前、-display ディスプレイ、
+-qwindowgeometry ジオメトリ、-reverse。詳しくは%1を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>%1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure. %1 is the caption of the button or option whose command failed (&quot;Calculate&quot;, &quot;Print&quot;), a name; the reason follows below.</extracomment>
+        <translation>「%1」を完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: the Wayland display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of a Wayland display (&quot;wayland-0&quot;).</extracomment>
+        <translation>%1: Waylandディスプレイ「%2」に接続できませんでした
+</translation>
+    </message>
+    <message>
+        <source>%1: no X display to open: DISPLAY is not set
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
+        <translation>%1: 開くXディスプレイがありません。DISPLAYが設定されていません
+</translation>
+    </message>
+    <message>
+        <source>%1: the X display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of an X display (&quot;:0&quot;).</extracomment>
+        <translation>%1: Xディスプレイ「%2」に接続できませんでした
+</translation>
+    </message>
+    <message>
+        <source>Starting %1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
+        <translation>%1の起動を完了できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,18 @@
     <name>app</name>
     <message>
         <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <extracomment>The second line of --help: what the program is for.</extracomment>
         <translation>Długości anten do przycięcia, dla krótkofalowców: antena ćwierćfalowa z przeciwwagami albo dipol.</translation>
     </message>
     <message>
-        <source>see zeltrop(1)</source>
-        <translation>zobacz zeltrop(1)</translation>
+        <source>show this help and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --help (-h), after the option&apos;s names.</extracomment>
+        <translation>wyświetla tę pomoc i kończy</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --version (-v), after the option&apos;s names.</extracomment>
+        <translation>wyświetla wersję i kończy</translation>
     </message>
 </context>
 <context>
@@ -358,19 +365,13 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
 <context>
     <name>toolkit</name>
     <message>
-        <source>%1 could not be completed.
-
-%2</source>
-        <translation>Nie udało się wykonać: %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>%1 goes on running.</source>
+        <extracomment>Below the reason in the box of a failure. %1 is the program&apos;s name (&quot;Zeltrop&quot;).</extracomment>
         <translation>%1 działa dalej.</translation>
     </message>
     <message>
         <source>There was not enough memory.</source>
+        <extracomment>The reason in the box of a failure, below what could not be completed.</extracomment>
         <translation>Zabrakło pamięci.</translation>
     </message>
     <message>
@@ -473,44 +474,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>the printer &quot;%1&quot; aborted the job</source>
         <translation>drukarka „%1” przerwała zadanie</translation>
-    </message>
-    <message>
-        <source>Starting %1</source>
-        <translation>Uruchamianie programu %1</translation>
-    </message>
-    <message>
-        <source>%1: %2; &apos;%1 --help&apos; lists the options
-</source>
-        <translation>%1: %2; „%1 --help” podaje listę opcji
-</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]... [QT-OPTION]...
-%2
-
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
--qwindowgeometry GEOMETRY and -reverse; %3.
-</source>
-        <translation>Użycie: %1 [OPCJA]... [OPCJA-QT]...
-%2
-
-  -h, --help     wyświetla tę pomoc i kończy
-  -v, --version  wyświetla wersję i kończy
-
-Przyjmowane są też własne opcje Qt, m.in. -platform NAZWA, -display EKRAN,
--qwindowgeometry GEOMETRIA i -reverse; %3.
-</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>nieznana opcja „%1”</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>nieoczekiwany argument „%1” (%2 nie przyjmuje pliku ani innego argumentu)</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
@@ -623,6 +586,81 @@ Przyjmowane są też własne opcje Qt, m.in. -platform NAZWA, -display EKRAN,
         <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
         <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
         <translation>Nie udało się odczytać obrazu „%1” z folderu %2: obraz jest uszkodzony: jego dane urywają się lub są błędne.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option as the user typed it (&quot;--bogus&quot;).</extracomment>
+        <translation>%1: nieznana opcja „%2”; „%1 --help” podaje listę opcji
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes no value but was given one after &quot;=&quot; (&quot;--help&quot;).</extracomment>
+        <translation>%1: nieoczekiwana wartość po „%2”; „%1 --help” podaje listę opcji
+</translation>
+    </message>
+    <message>
+        <source>%1: missing value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes a value but came last (&quot;-platform&quot;).</extracomment>
+        <translation>%1: brak wartości po „%2”; „%1 --help” podaje listę opcji
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (%1 takes no file or other argument); &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 a word given that is no option (&quot;stray&quot;).</extracomment>
+        <translation>%1: nieoczekiwany argument „%2” (%1 nie przyjmuje pliku ani innego argumentu); „%1 --help” podaje listę opcji
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+</source>
+        <extracomment>The first line of --help. %1 is the command&apos;s name (&quot;zeltrop&quot;); OPTION and QT-OPTION stand for options the user types.</extracomment>
+        <translation>Użycie: %1 [OPCJA]... [OPCJA-QT]...
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; see %1.
+</source>
+        <extracomment>The end of --help. %1 is the program&apos;s manual page (&quot;zeltrop(1)&quot;), a name; NAME, DISPLAY and GEOMETRY stand for the values the user types after Qt&apos;s options.</extracomment>
+        <translation>Przyjmowane są też własne opcje Qt, m.in. -platform NAZWA, -display EKRAN,
+-qwindowgeometry GEOMETRIA i -reverse; zobacz %1.
+</translation>
+    </message>
+    <message>
+        <source>%1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure. %1 is the caption of the button or option whose command failed (&quot;Calculate&quot;, &quot;Print&quot;), a name; the reason follows below.</extracomment>
+        <translation>Nie udało się wykonać polecenia „%1”.</translation>
+    </message>
+    <message>
+        <source>%1: the Wayland display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of a Wayland display (&quot;wayland-0&quot;).</extracomment>
+        <translation>%1: nie można połączyć się z ekranem Wayland „%2”
+</translation>
+    </message>
+    <message>
+        <source>%1: no X display to open: DISPLAY is not set
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
+        <translation>%1: brak ekranu X do otwarcia: zmienna DISPLAY nie jest ustawiona
+</translation>
+    </message>
+    <message>
+        <source>%1: the X display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of an X display (&quot;:0&quot;).</extracomment>
+        <translation>%1: nie można połączyć się z ekranem X „%2”
+</translation>
+    </message>
+    <message>
+        <source>Starting %1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
+        <translation>Nie udało się ukończyć uruchamiania programu %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,18 @@
     <name>app</name>
     <message>
         <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <extracomment>The second line of --help: what the program is for.</extracomment>
         <translation>Comprimentos de antena para cortar, para radioamadores: uma antena de 1/4 de onda com radiais ou um dipolo.</translation>
     </message>
     <message>
-        <source>see zeltrop(1)</source>
-        <translation>veja zeltrop(1)</translation>
+        <source>show this help and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --help (-h), after the option&apos;s names.</extracomment>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --version (-v), after the option&apos;s names.</extracomment>
+        <translation>mostra a versão e sai</translation>
     </message>
 </context>
 <context>
@@ -350,19 +357,13 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
 <context>
     <name>toolkit</name>
     <message>
-        <source>%1 could not be completed.
-
-%2</source>
-        <translation>Não foi possível concluir: %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>%1 goes on running.</source>
+        <extracomment>Below the reason in the box of a failure. %1 is the program&apos;s name (&quot;Zeltrop&quot;).</extracomment>
         <translation>%1 continua em execução.</translation>
     </message>
     <message>
         <source>There was not enough memory.</source>
+        <extracomment>The reason in the box of a failure, below what could not be completed.</extracomment>
         <translation>Não havia memória suficiente.</translation>
     </message>
     <message>
@@ -465,44 +466,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>the printer &quot;%1&quot; aborted the job</source>
         <translation>a impressora “%1” abortou o trabalho</translation>
-    </message>
-    <message>
-        <source>Starting %1</source>
-        <translation>A inicialização de %1</translation>
-    </message>
-    <message>
-        <source>%1: %2; &apos;%1 --help&apos; lists the options
-</source>
-        <translation>%1: %2; “%1 --help” lista as opções
-</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]... [QT-OPTION]...
-%2
-
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
--qwindowgeometry GEOMETRY and -reverse; %3.
-</source>
-        <translation>Uso: %1 [OPÇÃO]... [OPÇÃO-QT]...
-%2
-
-  -h, --help     mostra esta ajuda e sai
-  -v, --version  mostra a versão e sai
-
-As opções do próprio Qt também são aceitas, entre elas -platform NOME,
--display TELA, -qwindowgeometry GEOMETRIA e -reverse; %3.
-</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida “%1”</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>argumento inesperado “%1” (%2 não aceita arquivo nem outro argumento)</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
@@ -615,6 +578,81 @@ As opções do próprio Qt também são aceitas, entre elas -platform NOME,
         <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
         <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
         <translation>Não foi possível ler a imagem “%1” da pasta %2: a imagem está danificada: seus dados terminam antes da hora ou estão corrompidos.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option as the user typed it (&quot;--bogus&quot;).</extracomment>
+        <translation>%1: opção desconhecida “%2”; “%1 --help” lista as opções
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes no value but was given one after &quot;=&quot; (&quot;--help&quot;).</extracomment>
+        <translation>%1: valor inesperado depois de “%2”; “%1 --help” lista as opções
+</translation>
+    </message>
+    <message>
+        <source>%1: missing value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes a value but came last (&quot;-platform&quot;).</extracomment>
+        <translation>%1: falta um valor depois de “%2”; “%1 --help” lista as opções
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (%1 takes no file or other argument); &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 a word given that is no option (&quot;stray&quot;).</extracomment>
+        <translation>%1: argumento inesperado “%2” (%1 não aceita arquivo nem outro argumento); “%1 --help” lista as opções
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+</source>
+        <extracomment>The first line of --help. %1 is the command&apos;s name (&quot;zeltrop&quot;); OPTION and QT-OPTION stand for options the user types.</extracomment>
+        <translation>Uso: %1 [OPÇÃO]... [OPÇÃO-QT]...
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; see %1.
+</source>
+        <extracomment>The end of --help. %1 is the program&apos;s manual page (&quot;zeltrop(1)&quot;), a name; NAME, DISPLAY and GEOMETRY stand for the values the user types after Qt&apos;s options.</extracomment>
+        <translation>As opções do próprio Qt também são aceitas, entre elas -platform NOME,
+-display TELA, -qwindowgeometry GEOMETRIA e -reverse; veja %1.
+</translation>
+    </message>
+    <message>
+        <source>%1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure. %1 is the caption of the button or option whose command failed (&quot;Calculate&quot;, &quot;Print&quot;), a name; the reason follows below.</extracomment>
+        <translation>Não foi possível concluir o comando “%1”.</translation>
+    </message>
+    <message>
+        <source>%1: the Wayland display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of a Wayland display (&quot;wayland-0&quot;).</extracomment>
+        <translation>%1: não foi possível conectar à tela Wayland “%2”
+</translation>
+    </message>
+    <message>
+        <source>%1: no X display to open: DISPLAY is not set
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
+        <translation>%1: nenhuma tela X para abrir: a variável DISPLAY não está definida
+</translation>
+    </message>
+    <message>
+        <source>%1: the X display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of an X display (&quot;:0&quot;).</extracomment>
+        <translation>%1: não foi possível conectar à tela X “%2”
+</translation>
+    </message>
+    <message>
+        <source>Starting %1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
+        <translation>Não foi possível concluir a inicialização de %1.</translation>
     </message>
 </context>
 </TS>

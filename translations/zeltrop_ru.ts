@@ -5,11 +5,18 @@
     <name>app</name>
     <message>
         <source>Antenna lengths to cut, for radio amateurs: a quarter-wave antenna with radials or a dipole.</source>
+        <extracomment>The second line of --help: what the program is for.</extracomment>
         <translation>Длины антенн для отрезки, для радиолюбителей: четвертьволновая антенна с противовесами или диполь.</translation>
     </message>
     <message>
-        <source>see zeltrop(1)</source>
-        <translation>см. zeltrop(1)</translation>
+        <source>show this help and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --help (-h), after the option&apos;s names.</extracomment>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A label of its own: the line of --help for the option --version (-v), after the option&apos;s names.</extracomment>
+        <translation>показать версию и выйти</translation>
     </message>
 </context>
 <context>
@@ -358,19 +365,13 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
 <context>
     <name>toolkit</name>
     <message>
-        <source>%1 could not be completed.
-
-%2</source>
-        <translation>Не удалось выполнить: %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>%1 goes on running.</source>
+        <extracomment>Below the reason in the box of a failure. %1 is the program&apos;s name (&quot;Zeltrop&quot;).</extracomment>
         <translation>%1 продолжает работу.</translation>
     </message>
     <message>
         <source>There was not enough memory.</source>
+        <extracomment>The reason in the box of a failure, below what could not be completed.</extracomment>
         <translation>Не хватило памяти.</translation>
     </message>
     <message>
@@ -473,44 +474,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>the printer &quot;%1&quot; aborted the job</source>
         <translation>принтер «%1» прервал задание</translation>
-    </message>
-    <message>
-        <source>Starting %1</source>
-        <translation>Запуск %1</translation>
-    </message>
-    <message>
-        <source>%1: %2; &apos;%1 --help&apos; lists the options
-</source>
-        <translation>%1: %2; «%1 --help» выводит список параметров
-</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]... [QT-OPTION]...
-%2
-
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
--qwindowgeometry GEOMETRY and -reverse; %3.
-</source>
-        <translation>Использование: %1 [ПАРАМЕТР]... [ПАРАМЕТР-QT]...
-%2
-
-  -h, --help     показать эту справку и выйти
-  -v, --version  показать версию и выйти
-
-Принимаются и собственные параметры Qt, среди них -platform ИМЯ,
--display ДИСПЛЕЙ, -qwindowgeometry ГЕОМЕТРИЯ и -reverse; %3.
-</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр «%1»</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (%2 takes no file or other argument)</source>
-        <translation>неожиданный аргумент «%1» (%2 не принимает файлов и других аргументов)</translation>
     </message>
     <message>
         <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
@@ -623,6 +586,81 @@ Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY
         <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged: its data ends early or is broken.</source>
         <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder.</extracomment>
         <translation>Не удалось прочитать рисунок «%1» из папки %2: рисунок повреждён: его данные обрываются или испорчены.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option as the user typed it (&quot;--bogus&quot;).</extracomment>
+        <translation>%1: неизвестный параметр «%2»; «%1 --help» выводит список параметров
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes no value but was given one after &quot;=&quot; (&quot;--help&quot;).</extracomment>
+        <translation>%1: неожиданное значение после «%2»; «%1 --help» выводит список параметров
+</translation>
+    </message>
+    <message>
+        <source>%1: missing value after &apos;%2&apos;; &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 an option that takes a value but came last (&quot;-platform&quot;).</extracomment>
+        <translation>%1: не указано значение после «%2»; «%1 --help» выводит список параметров
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (%1 takes no file or other argument); &apos;%1 --help&apos; lists the options
+</source>
+        <extracomment>One line on standard error. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 a word given that is no option (&quot;stray&quot;).</extracomment>
+        <translation>%1: неожиданный аргумент «%2» (%1 не принимает файлов и других аргументов); «%1 --help» выводит список параметров
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [QT-OPTION]...
+</source>
+        <extracomment>The first line of --help. %1 is the command&apos;s name (&quot;zeltrop&quot;); OPTION and QT-OPTION stand for options the user types.</extracomment>
+        <translation>Использование: %1 [ПАРАМЕТР]... [ПАРАМЕТР-QT]...
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too, among them -platform NAME, -display DISPLAY,
+-qwindowgeometry GEOMETRY and -reverse; see %1.
+</source>
+        <extracomment>The end of --help. %1 is the program&apos;s manual page (&quot;zeltrop(1)&quot;), a name; NAME, DISPLAY and GEOMETRY stand for the values the user types after Qt&apos;s options.</extracomment>
+        <translation>Принимаются и собственные параметры Qt, среди них -platform ИМЯ,
+-display ДИСПЛЕЙ, -qwindowgeometry ГЕОМЕТРИЯ и -reverse; см. %1.
+</translation>
+    </message>
+    <message>
+        <source>%1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure. %1 is the caption of the button or option whose command failed (&quot;Calculate&quot;, &quot;Print&quot;), a name; the reason follows below.</extracomment>
+        <translation>Не удалось выполнить команду «%1».</translation>
+    </message>
+    <message>
+        <source>%1: the Wayland display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of a Wayland display (&quot;wayland-0&quot;).</extracomment>
+        <translation>%1: не удалось подключиться к дисплею Wayland «%2»
+</translation>
+    </message>
+    <message>
+        <source>%1: no X display to open: DISPLAY is not set
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); DISPLAY is the variable&apos;s name, as it stands.</extracomment>
+        <translation>%1: не указан дисплей X: переменная DISPLAY не задана
+</translation>
+    </message>
+    <message>
+        <source>%1: the X display &apos;%2&apos; could not be reached
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of an X display (&quot;:0&quot;).</extracomment>
+        <translation>%1: не удалось подключиться к дисплею X «%2»
+</translation>
+    </message>
+    <message>
+        <source>Starting %1 could not be completed.</source>
+        <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
+        <translation>Не удалось завершить запуск %1.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 # version the program's, and the version that debian/changelog gives the same one.
 #   test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:?usage: test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG}
 manual=${2:?}
 version=${3:?}
@@ -16,6 +17,22 @@ failures=0
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
+}
+
+# The German catalogue's words for an English text, its placeholders (%1, %2, ...) filled with the
+# values given, as the program fills them; fails where the catalogue has no finished translation.
+catalogue=$here/../../translations/zeltrop_de.ts
+german() {
+  python3 - "$catalogue" "$@" <<'EOF'
+import re, sys, xml.etree.ElementTree as ElementTree
+path, source, *values = sys.argv[1:]
+for message in ElementTree.parse(path).getroot().iter("message"):
+    translation = message.find("translation")
+    if message.findtext("source") == source and translation.get("type") is None and translation.text:
+        print(re.sub(r"%(\d+)", lambda m: values[int(m.group(1)) - 1], translation.text), end="")
+        sys.exit(0)
+sys.exit(f"{path} has no German for: {source!r}")
+EOF
 }
 
 # Runs the program with the given arguments and no display, in English unless language names
@@ -52,21 +69,26 @@ for bad in --bogus -x --help=yes --version=1 -reverse=yes stray -platform --disp
   [[ $err == "zeltrop: "*"${bad%%=*}"*"'zeltrop --help' lists the options" ]] || fail "$bad: said '$err'"
 done
 
-# In the user's language, with still no display: the help and a refusal in German, the options
-# as they are.
+# In the user's language, with still no display: the help and a refusal in German, as the German
+# catalogue words them, the options as they are.
 language=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
 run --help
 ((status == 0)) || fail "German --help: status $status, stderr: $err"
 [[ -z $err ]] || fail "German --help wrote to standard error: $err"
-[[ $out == "Aufruf: zeltrop [OPTION]... [QT-OPTION]..."$'\n'* ]] || fail "German --help: no German usage line: $out"
-for line in "  -h, --help     diese Hilfe anzeigen und beenden" "  -v, --version  die Version anzeigen und beenden"; do
+usage=$(german $'Usage: %1 [OPTION]... [QT-OPTION]...\n' zeltrop)
+[[ $usage != "${help%%$'\n'*}" ]] || fail "the German usage line is the English one: $usage"
+[[ $out == "$usage"$'\n'* ]] || fail "German --help: no German usage line '$usage': $out"
+for option in "-h, --help:show this help and exit" "-v, --version:show the version and exit"; do
+  names=$(grep -oE -- "^  ${option%%:*} +" <<<"$help") || fail "the English help lacks ${option%%:*}"
+  line=$names$(german "${option#*:}")
   grep -qxF -- "$line" <<<"$out" || fail "German --help lacks '$line': $out"
 done
-[[ $out == *"siehe zeltrop(1)." ]] || fail "German --help does not end with where more is written: $out"
+ending=$(german $'Qt\'s own options are taken too, among them -platform NAME, -display DISPLAY,\n-qwindowgeometry GEOMETRY and -reverse; see %1.\n' 'zeltrop(1)')
+[[ $out == *"$ending" ]] || fail "German --help does not end with where more is written, '$ending': $out"
 run --bogus
 ((status == 2)) || fail "German --bogus: status $status, expected 2"
-[[ $err == 'zeltrop: unbekannte Option „--bogus“; „zeltrop --help“ listet die Optionen auf' ]] ||
-  fail "German --bogus: said '$err'"
+refusal=$(german $'%1: unknown option \'%2\'; \'%1 --help\' lists the options\n' zeltrop --bogus)
+[[ $err == "$refusal" ]] || fail "German --bogus: said '$err', not '$refusal'"
 language=()
 
 # A help that cannot be written is not a help given: into a full disk, or a standard output
@@ -103,10 +125,25 @@ language=()
 unreached "':$number'" -display ":$number"
 language=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=zeltrop-none)
 unreached "'zeltrop-none'"
-english=$err
-language+=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
-unreached "'zeltrop-none'"
-[[ $err != "$english" ]] || fail "the display not reached is not said in German: $err"
+language=()
+# In German, each display not reached as the catalogue words it, and not as the English does.
+wayland=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=zeltrop-none)
+while IFS='|' read -r setting source value; do
+  language=()
+  [[ $setting == wayland ]] && language=("${wayland[@]}")
+  [[ $setting == x ]] && language=(DISPLAY=":$number")
+  run
+  english=$err
+  language+=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
+  expected=$(german "$source"$'\n' zeltrop "$value")
+  unreached "$value"
+  [[ $err == "$expected" ]] || fail "${language[*]}: said '$err', not '$expected'"
+  [[ $err != "$english" ]] || fail "${language[*]}: the display not reached is not said in German: $err"
+done <<EOF
+wayland|%1: the Wayland display '%2' could not be reached|zeltrop-none
+x|%1: the X display '%2' could not be reached|:$number
+none|%1: no X display to open: DISPLAY is not set|DISPLAY
+EOF
 language=()
 
 # The manual page, as man shows it, section by section.
