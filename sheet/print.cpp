@@ -1,6 +1,7 @@
 #include "sheet/print.h"
 
 #include "sheet/form2.h"
+#include "toolkit/announcement.h"
 #include "toolkit/failure.h"
 #include "toolkit/filechooser.h"
 #include "toolkit/page_drawing.h"
@@ -8,7 +9,7 @@
 #include "toolkit/printing.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <QDir>
 
 namespace sheet {
 
@@ -41,18 +42,28 @@ void printCuttingSheet(QPdfWriter& pdf) {
 }
 
 void saveCuttingSheet() {
-    const toolkit::SaveQuestion question{
-        QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"), toolkit::documentsFolder(),
-        CuttingSheet, QCoreApplication::translate("sheet", "PDF document"), QStringLiteral("*.pdf")};
-    const QString path = toolkit::askWhereToSave(nullptr, question);
-    if (path.isEmpty())
-        return; // cancelled: nothing is written
-    try {
-        toolkit::SaveForm(Form2::instance(), toolkit::paperForLocale(QLocale()), path);
-    } catch (const toolkit::Failure& failure) {
-        throw toolkit::Failure(QCoreApplication::translate("sheet", "The cutting sheet was not saved: %1.")
-                                   .arg(failure.message()));
-    }
+    const toolkit::SaveQuestion question{QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"),
+                                         toolkit::documentsFolder(),
+                                         CuttingSheet,
+                                         QCoreApplication::translate("sheet", "PDF document"),
+                                         QStringLiteral("*.pdf"),
+                                         QCoreApplication::translate("sheet", "Save as PDF")};
+    // Cancelled, the chooser writes nothing and says nothing.
+    toolkit::askWhereToSave(nullptr, question, [](const toolkit::SaveAnswer& answer) {
+        QString path;
+        try {
+            path = answer.path();
+            toolkit::SaveForm(Form2::instance(), toolkit::localPaper(), path);
+        } catch (const toolkit::Failure& failure) {
+            throw toolkit::Failure(QCoreApplication::translate("sheet", "The cutting sheet was not saved: %1.")
+                                       .arg(failure.message()));
+        }
+        // Said where it went, as a page printed is.
+        if (QWidget* window = answer.window())
+            //: Told to screen readers once the sheet is saved; %1 is the file's full path
+            toolkit::announce(*window, QCoreApplication::translate("sheet", "The cutting sheet was saved as %1")
+                                           .arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 } // namespace sheet

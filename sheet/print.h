@@ -14,9 +14,10 @@ QString printCuttingSheet();
 // The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);
 
-// The same page saved as a PDF file where the user chooses, on the paper of the user's locale; a
-// page not saved throws toolkit::Failure, "The cutting sheet was not saved: " and the reason. The
-// user's cancelling the chooser writes nothing.
+// The same page saved as a PDF file where the user chooses, on the paper of the user's locale
+// (LC_PAPER). Returns once the chooser is open; the user's choice is saved as a handler of its
+// own: a page not saved gets the box "The cutting sheet was not saved: " and the reason, a page
+// saved is told to screen readers with where it went, and cancelling writes nothing.
 void saveCuttingSheet();
 
 } // namespace sheet

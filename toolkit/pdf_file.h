@@ -5,7 +5,6 @@
 // where the user chose. A failure throws toolkit::Failure with the bare reason, one that says
 // what to do, and leaves nothing behind.
 
-#include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QString>
@@ -33,14 +32,18 @@ private:
     QString path_;
 };
 
-// The paper a page saved on this computer is laid on: Letter where the locale measures in US units,
-// A4 elsewhere.
-QPageSize paperForLocale(const QLocale& locale);
+// The paper a page saved on this computer is laid on: the paper of the user's locale, as glibc's
+// LC_PAPER gives it (Letter for en_US, en_CA, es_MX; A4 for de_DE and for C), as the desktop's
+// print dialogs take it.
+QPageSize localPaper();
 
-// The very page that Print sends, laid on `paper`, saved as the PDF file `path`: written whole or
-// not at all, into a hidden file of its own in the same folder, every write checked and on the
-// disk, then renamed over `path`. The reasons: no room left, a folder that cannot be written to,
-// a name that is a folder.
+// The very page that Print sends, laid on `paper`, saved as the PDF file `path`, whole or not at
+// all: into a hidden file of its own beside the target, every write checked and on the disk, then
+// renamed over it. Where `path` is a symbolic link, the file it points to is written and the link
+// stays; a file replaced keeps its mode, and its owner and group as far as the user may give them.
+// Where the folder takes no new file but the file there may be written, it is written in place,
+// once the room for the whole page has been taken. The reasons: no room left, a folder that cannot
+// be written to, a name that is a folder, a folder that does not exist.
 void SaveForm(QWidget& form, const QPageSize& paper, const QString& path);
 
 } // namespace toolkit

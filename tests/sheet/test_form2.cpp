@@ -3,6 +3,7 @@
 #include "../calculator/calculator_fixture.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
+#include "sheet_fixture.h"
 
 #include "calculator/form1.h"
 #include "sheet/form2.h"
@@ -21,11 +22,8 @@ using sheet::Form2;
 class TestForm2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { calculator::installProgram(*qApp); }
-    void cleanup() {
-        if (Form2::exists())
-            delete &Form2::instance();
-    }
+    void initTestCase() { testing::installTheProgram(); }
+    void cleanup() { testing::dropTheSheet(); }
 
     void builtFromItsTableAndHidden() {
         QVERIFY(!Form2::exists());
@@ -99,14 +97,8 @@ private Q_SLOTS:
             QVERIFY2(facts.text.contains(QString::fromLatin1(words)), words);
 
         // The orange sheet measures 8.25 x 5.9 inches on paper, centred.
-        const int dpi = 100;
-        const QImage page = testing::pdfPage(file, dpi);
-        QVERIFY(!page.isNull());
-        const QRect sheetArea = testing::boundsOf(page, QColor(240, 122, 66));
-        QVERIFY(qAbs(sheetArea.width() - 825) <= 3);
-        QVERIFY(qAbs(sheetArea.height() - 590) <= 3);
-        QVERIFY(qAbs(sheetArea.center().x() - page.width() / 2) <= 3);
-        QVERIFY(qAbs(sheetArea.center().y() - page.height() / 2) <= 3);
+        const QString sheetWrong = testing::wrongSheet(testing::pdfPage(file, 100), QSizeF(825, 590), 12);
+        QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
 
         // The built-in pictures go onto the page pixel for pixel at their own resolution (the
         // page shrinks the ruler, not a screen-sized copy of it); the diagram goes at its size.
