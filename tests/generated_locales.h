@@ -35,6 +35,7 @@ public:
     }
     GeneratedLocales(const GeneratedLocales&) = delete;
     GeneratedLocales& operator=(const GeneratedLocales&) = delete;
+    ~GeneratedLocales() = default;
 
     bool has(const QString& name) const { return made_.contains(name); }
     QString path() const { return dir_.path(); }

@@ -178,7 +178,7 @@ private:
         options.insert(QStringLiteral("filters"), QVariant::fromValue(QList<FileFilter>{kind}));
         options.insert(QStringLiteral("current_filter"), QVariant::fromValue(kind));
         QString window;
-        if (parent_ && QGuiApplication::platformName() == QStringLiteral("xcb"))
+        if (!parent_.isNull() && QGuiApplication::platformName() == QStringLiteral("xcb"))
             window = QStringLiteral("x11:%1").arg(parent_->window()->winId(), 0, 16);
         QDBusMessage message =
             QDBusMessage::createMethodCall(PortalService, PortalPath, PortalFileChooser, QStringLiteral("SaveFile"));

@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cstring>
 #include <functional>
 
 #include <fcntl.h>
 #include <langinfo.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,6 +267,35 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
+// A hidden file of its own beside `target`, opened for writing, its name in `hidden`; -1 (with
+// errno) where the folder takes none. A new file gets the permissions of any new file of the
+// user's (the umask decides); one that replaces a file is unreadable to others until it has the
+// replaced file's.
+int openHidden(const QByteArray& target, bool replacing, QByteArray& hidden) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+    const QByteArray name = target.mid(slash + 1);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        hidden = folder + '/' + hiddenName(name, folder);
+        do
+            fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+// The replaced file's owner and group given to the file `fd` as far as the user may (else the
+// group alone, one the user is in, else neither), then its mode; 0, or the system's error.
+int keepWhatItReplaces(int fd, const struct stat& replaced) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0)
+        errno = 0;
+    return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
+}
+
 // The page written over the file `target` in place, where its folder takes no new file. The room
 // for the whole page is taken first, so that a full disk refuses before the old file is touched;
 // only a failure of the disk itself while writing can then leave the file part old, part new.
@@ -355,21 +384,8 @@ void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
     struct stat replaced {};
     const bool replacing = ::stat(targetName.constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
 
-    // A hidden file of its own beside the target. A new file gets the permissions of any new file of
-    // the user's (the umask decides); one that replaces a file is unreadable to others until it has
-    // the replaced file's owner, group and mode, as far as the user may give them.
-    const QString folder = QFileInfo(target).absolutePath();
-    const QByteArray folderName = QFile::encodeName(folder);
-    int fd = -1;
     QByteArray hidden;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        hidden = folderName + '/' + hiddenName(QFile::encodeName(QFileInfo(target).fileName()), folderName);
-        do
-            fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = openHidden(targetName, replacing, hidden);
     if (fd < 0) {
         const int refused = errno;
         // A folder the user may not write to, holding a file they may write: the file is written
@@ -378,15 +394,7 @@ void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
             return writeInPlace(targetName, page, path, refused);
         failSaving(path, refused);
     }
-    int error = 0;
-    if (replacing) {
-        // The owner and group, else the group alone (one the user is in), else neither.
-        if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
-            ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0)
-            errno = 0;
-        if (::fchmod(fd, replaced.st_mode & 07777) != 0)
-            error = errno;
-    }
+    int error = replacing ? keepWhatItReplaces(fd, replaced) : 0;
     if (error == 0)
         error = writeAll(fd, page);
     if (::close(fd) != 0 && error == 0 && errno != EINTR)

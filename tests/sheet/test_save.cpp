@@ -2,7 +2,9 @@
 // paper of the user's locale, written whole or not at all; and the offer of it on the box of a page
 // not printed, reachable from the keyboard and named for a screen reader.
 
+#include "../calculator/calculator_fixture.h"
 #include "../generated_locales.h"
+#include "../heard_news.h"
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "sheet_fixture.h"
@@ -14,6 +16,7 @@
 #include "toolkit/pdf_file.h"
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -140,6 +143,8 @@ class TestSave : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // No session bus, so no desktop portal: Qt's own chooser asks.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         testing::installTheProgram();
         locales_.emplace(QStringList{QStringLiteral("en_US.UTF-8"), QStringLiteral("en_CA.UTF-8"),
                                      QStringLiteral("es_MX.UTF-8"), QStringLiteral("de_DE.UTF-8"),
@@ -364,6 +369,28 @@ private Q_SLOTS:
             QVERIFY2(QFileInfo(path).isSymLink(), "the link was replaced");
             QCOMPARE(QFileInfo(path).symLinkTarget(), written);
         }
+    }
+
+    // Where no portal runs, Qt's own chooser asks, over the calculator window, suggesting the
+    // PDF kind of file; once it is saved, a screen reader is told where the sheet went.
+    void aSavedSheetIsToldWhereItWent() {
+        testing::Calculator c;
+        testing::HeardNews heard;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        sheet::saveCuttingSheet(); // returns with the chooser open
+        QFileDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+        QCOMPARE(chooser->parentWidget(), &c.form());
+        QVERIFY2(chooser->nameFilters().value(0).endsWith(QStringLiteral("(*.pdf)")),
+                 qPrintable(chooser->nameFilters().join(u';')));
+        QVERIFY(heard.take().isEmpty());
+        chooser->selectFile(path);
+        static_cast<QDialog*>(chooser)->accept(); // as its Save button does
+        QTRY_COMPARE(testing::pdfFacts(path).pages, 1);
+        QCOMPARE(heard.take(),
+                 QStringList{QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path)});
     }
 
     // A page not printed offers to save it instead; the offer is a button of the failure's box,
