@@ -225,6 +225,63 @@ void printCuttingSheet(QPdfWriter& pdf) {
     }
 }
 
+QString notSaved(const toolkit::SaveFailure& reason) {
+    switch (reason.kind()) {
+    case toolkit::SaveReason::FolderFull:
+        //: %1 is the folder chosen; %2 the system's own words for the error
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: there is no room left in the folder %1 for the file "
+                     "(%2); make room there, or choose another folder, and save again."));
+    case toolkit::SaveReason::FolderNotWritable:
+        //: %1 is the folder chosen; %2 the system's own words for the error
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a "
+                     "folder of your own, such as your home folder, and save again."));
+    case toolkit::SaveReason::IsAFolder:
+        //: %1 is the full name chosen, which is a folder's
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: %1 is a folder; choose a name for the file and save "
+                     "again."));
+    case toolkit::SaveReason::FolderMissing:
+        //: %1 is the folder chosen; %2 the system's own words for the error
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder "
+                     "that exists and save again."));
+    case toolkit::SaveReason::WriteFailed:
+        //: %1 is the folder chosen; %2 the system's own words for the error
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: the file could not be written to the folder %1 (%2)."));
+    }
+    return reason.message();
+}
+
+QString notSaved(const toolkit::ChooserFailure& reason) {
+    switch (reason.kind()) {
+    case toolkit::ChooserReason::NoFileChosen:
+        return QCoreApplication::translate("sheet",
+                                           "The cutting sheet was not saved: the file chooser closed without "
+                                           "a file chosen; save again and choose a file.");
+    case toolkit::ChooserReason::NotOnThisComputer:
+        //: %1 is the place the file chooser gave, such as sftp://host/sheet.pdf
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: the file chooser chose %1, which is not a file on this "
+                     "computer; save again and choose a folder on this computer."));
+    }
+    return reason.message();
+}
+
+QString notSaved(const toolkit::PageFailure& reason) {
+    switch (reason.kind()) {
+    case toolkit::PageReason::NotStarted:
+        return QCoreApplication::translate("sheet", "The cutting sheet was not saved: the page could not be "
+                                                    "started.");
+    case toolkit::PageReason::NotFinished:
+        return QCoreApplication::translate("sheet", "The cutting sheet was not saved: the page could not be "
+                                                    "finished.");
+    }
+    return reason.message();
+}
+
 void saveCuttingSheet() {
     const toolkit::SaveQuestion question{QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"),
                                          toolkit::documentsFolder(),
@@ -238,9 +295,12 @@ void saveCuttingSheet() {
         try {
             path = answer.path();
             toolkit::SaveForm(Form2::instance(), toolkit::localPaper(), path);
-        } catch (const toolkit::Failure& failure) {
-            throw toolkit::Failure(QCoreApplication::translate("sheet", "The cutting sheet was not saved: %1.")
-                                       .arg(failure.message()));
+        } catch (const toolkit::ChooserFailure& reason) {
+            throw toolkit::Failure(notSaved(reason));
+        } catch (const toolkit::SaveFailure& reason) {
+            throw toolkit::Failure(notSaved(reason));
+        } catch (const toolkit::PageFailure& reason) {
+            throw toolkit::Failure(notSaved(reason));
         }
         // Said where it went, as a page printed is.
         if (QWidget* window = answer.window())

@@ -3,7 +3,9 @@
 // page not printed throws toolkit::Failure, "The cutting sheet was not printed: " and the reason,
 // offering to save the same page as a PDF file instead.
 
+#include "toolkit/filechooser.h"
 #include "toolkit/page_drawing.h"
+#include "toolkit/pdf_file.h"
 #include "toolkit/print_reasons.h"
 
 #include <QString>
@@ -16,6 +18,10 @@ namespace sheet {
 // the reason, for each reason the print code gives.
 QString notPrinted(const toolkit::PrintFailure& reason);
 QString notPrinted(const toolkit::PageFailure& reason);
+// Each reason a page was not saved, as one whole sentence.
+QString notSaved(const toolkit::SaveFailure& reason);
+QString notSaved(const toolkit::ChooserFailure& reason);
+QString notSaved(const toolkit::PageFailure& reason);
 
 // Gives the name of the printer the page went to.
 QString printCuttingSheet();

@@ -4,7 +4,6 @@
 #include "toolkit/forms.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -232,21 +231,11 @@ private:
             return; // cancelled: nothing is written
         const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
         if (code != 0 || uris.isEmpty())
-            return answer(question_, chosen_,
-                          SaveAnswer::unusable(QCoreApplication::translate(
-                                                   "toolkit", "the file chooser closed without a file chosen; "
-                                                              "save again and choose a file"),
-                                               parent_));
+            return answer(question_, chosen_, SaveAnswer::unusable(ChooserReason::NoFileChosen, {}, parent_));
         const QUrl url(uris.constFirst());
         if (!url.isLocalFile())
             return answer(question_, chosen_,
-                          SaveAnswer::unusable(
-                              //: %1 is the place the user chose, such as sftp://host/sheet.pdf
-                              QCoreApplication::translate("toolkit", "the file chooser chose %1, which is not a "
-                                                                     "file on this computer; save again and "
-                                                                     "choose a folder on this computer")
-                                  .arg(url.toDisplayString()),
-                              parent_));
+                          SaveAnswer::unusable(ChooserReason::NotOnThisComputer, {url.toDisplayString()}, parent_));
         answer(question_, chosen_, SaveAnswer::file(url.toLocalFile(), parent_));
     }
 
@@ -262,20 +251,20 @@ private:
 
 } // namespace
 
-SaveAnswer::SaveAnswer(QString path, QString unusable, QWidget* window)
-    : path_(std::move(path)), unusable_(std::move(unusable)), window_(window) {}
+SaveAnswer::SaveAnswer(QString path, bool unusable, ChooserReason reason, QStringList names, QWidget* window)
+    : path_(std::move(path)), unusable_(unusable), reason_(reason), names_(std::move(names)), window_(window) {}
 
 SaveAnswer SaveAnswer::file(QString path, QWidget* window) {
-    return SaveAnswer(std::move(path), QString(), window);
+    return SaveAnswer(std::move(path), false, ChooserReason::NoFileChosen, {}, window);
 }
 
-SaveAnswer SaveAnswer::unusable(QString reason, QWidget* window) {
-    return SaveAnswer(QString(), std::move(reason), window);
+SaveAnswer SaveAnswer::unusable(ChooserReason reason, QStringList names, QWidget* window) {
+    return SaveAnswer(QString(), true, reason, std::move(names), window);
 }
 
 QString SaveAnswer::path() const {
-    if (!unusable_.isEmpty())
-        throw Failure(unusable_);
+    if (unusable_)
+        throw ChooserFailure(reason_, names_);
     return path_;
 }
 

@@ -3,8 +3,11 @@
 // up the program: the question goes out, the program goes on, and the answer comes back as a
 // handler of its own.
 
+#include "toolkit/reason.h"
+
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -23,22 +26,32 @@ struct SaveQuestion {
     QString command;
 };
 
+// Why the chooser's answer cannot be used, with the names its sentence takes.
+enum class ChooserReason {
+    NoFileChosen,   // (none): the chooser ended some other way, or gave no file
+    NotOnThisComputer, // the place chosen, such as sftp://host/sheet.pdf
+};
+inline constexpr int ChooserReasonCount = static_cast<int>(ChooserReason::NotOnThisComputer) + 1;
+using ChooserFailure = Reasoned<ChooserReason>;
+
 // The user's choice: a file on this computer, or an answer the program cannot use (a place that
 // is not a file of this computer, a chooser that ended without a choice).
 class SaveAnswer {
 public:
     static SaveAnswer file(QString path, QWidget* window);
-    static SaveAnswer unusable(QString reason, QWidget* window);
+    static SaveAnswer unusable(ChooserReason reason, QStringList names, QWidget* window);
 
-    // The full path chosen. An answer that cannot be used throws toolkit::Failure saying why.
+    // The full path chosen. An answer that cannot be used throws a ChooserFailure saying why.
     QString path() const;
     // The window the chooser was over, while it is there.
     QWidget* window() const { return window_; }
 
 private:
-    SaveAnswer(QString path, QString unusable, QWidget* window);
+    SaveAnswer(QString path, bool unusable, ChooserReason reason, QStringList names, QWidget* window);
     QString path_;
-    QString unusable_;
+    bool unusable_ = false;
+    ChooserReason reason_ = ChooserReason::NoFileChosen;
+    QStringList names_;
     QPointer<QWidget> window_;
 };
 

@@ -165,31 +165,18 @@ void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPag
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "there is no room left in the folder %1 for the file (%2); make room "
-                                    "there, or choose another folder, and save again")
-                         .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::FolderFull, {folder, systemError(error)});
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the folder %1 cannot be written to (%2); choose a folder of your own, "
-                                    "such as your home folder, and save again")
-                         .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::FolderNotWritable, {folder, systemError(error)});
     case EISDIR:
-        failPrinting(QCoreApplication::translate("toolkit",
-                                                 "%1 is a folder; choose a name for the file and save again")
-                         .arg(QDir::toNativeSeparators(path)));
+        throw SaveFailure(SaveReason::IsAFolder, {QDir::toNativeSeparators(path)});
     case ENOENT:
     case ENOTDIR:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the folder %1 does not exist (%2); choose a folder that exists and save "
-                                    "again")
-                         .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::FolderMissing, {folder, systemError(error)});
     default:
-        failPrinting(
-            QCoreApplication::translate("toolkit", "the file could not be written to the folder %1 (%2)")
-                .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::WriteFailed, {folder, systemError(error)});
     }
 }
 

@@ -236,29 +236,34 @@ private Q_SLOTS:
     void savingOverWhatIsThere_data() {
         QTest::addColumn<QString>("mount"); // tmpfs options, or empty for a folder of the test's own
         QTest::addColumn<There>("there");
-        QTest::addColumn<QString>("reason"); // empty where the page is saved
-        QTest::newRow("nothing") << "" << There::Nothing << "";
-        QTest::newRow("a file") << "" << There::File << "";
-        QTest::newRow("a file of mode 0600") << "" << There::PrivateFile << "";
-        QTest::newRow("a file of another group") << "" << There::FileOfAnotherGroup << "";
-        QTest::newRow("a symbolic link") << "" << There::Link << "";
-        QTest::newRow("a name of 250 bytes") << "" << There::LongName << "";
-        QTest::newRow("a name at the file system's limit") << "" << There::NameAtTheLimit << "";
-        QTest::newRow("a writable file in an unwritable folder") << "" << There::FileInLockedFolder << "";
-        QTest::newRow("a name that is a folder") << "" << There::Folder << "%1/sheet.pdf is a folder; choose a name";
+        QTest::addColumn<int>("reason");    // a toolkit::SaveReason, or -1 where the page is saved
+        QTest::addColumn<QString>("named"); // what the reason names first, from the folder
+        const int saved = -1;
+        QTest::newRow("nothing") << "" << There::Nothing << saved << "";
+        QTest::newRow("a file") << "" << There::File << saved << "";
+        QTest::newRow("a file of mode 0600") << "" << There::PrivateFile << saved << "";
+        QTest::newRow("a file of another group") << "" << There::FileOfAnotherGroup << saved << "";
+        QTest::newRow("a symbolic link") << "" << There::Link << saved << "";
+        QTest::newRow("a name of 250 bytes") << "" << There::LongName << saved << "";
+        QTest::newRow("a name at the file system's limit") << "" << There::NameAtTheLimit << saved << "";
+        QTest::newRow("a writable file in an unwritable folder") << "" << There::FileInLockedFolder << saved << "";
+        QTest::newRow("a name that is a folder")
+            << "" << There::Folder << int(toolkit::SaveReason::IsAFolder) << "/sheet.pdf";
         QTest::newRow("a folder that does not exist")
-            << "" << There::NoFolder << "the folder %1/gone does not exist";
-        QTest::newRow("a read-only folder") << "ro" << There::Nothing << "the folder %1 cannot be written to";
-        QTest::newRow("a full folder") << "size=4k" << There::Nothing << "there is no room left in the folder %1";
+            << "" << There::NoFolder << int(toolkit::SaveReason::FolderMissing) << "/gone";
+        QTest::newRow("a read-only folder")
+            << "ro" << There::Nothing << int(toolkit::SaveReason::FolderNotWritable) << "";
+        QTest::newRow("a full folder") << "size=4k" << There::Nothing << int(toolkit::SaveReason::FolderFull) << "";
         QTest::newRow("a file in a full folder")
-            << "size=4k" << There::File << "there is no room left in the folder %1";
+            << "size=4k" << There::File << int(toolkit::SaveReason::FolderFull) << "";
         QTest::newRow("a writable file in an unwritable full folder")
-            << "size=4k" << There::FileInLockedFolder << "there is no room left in the folder %1";
+            << "size=4k" << There::FileInLockedFolder << int(toolkit::SaveReason::FolderFull) << "";
     }
     void savingOverWhatIsThere() {
         QFETCH(QString, mount);
         QFETCH(There, there);
-        QFETCH(QString, reason);
+        QFETCH(int, reason);
+        QFETCH(QString, named);
         std::optional<MountedFolder> mounted;
         QTemporaryDir own;
         QVERIFY(own.isValid());
@@ -326,19 +331,21 @@ private Q_SLOTS:
         const QStringList entriesBefore = entries(folder);
 
         testing::fillTheSheet();
-        QString failed;
+        std::optional<toolkit::SaveFailure> failed;
         {
             const AsAnotherUser user(locked);
             try {
                 toolkit::SaveForm(Form2::instance(), QPageSize(QPageSize::A4), path);
-            } catch (const toolkit::Failure& failure) {
-                failed = failure.message();
+            } catch (const toolkit::SaveFailure& failure) {
+                failed = failure;
             }
         }
         ::chmod(QFile::encodeName(folder).constData(), 0755);
 
-        if (!reason.isEmpty()) {
-            QVERIFY2(failed.startsWith(reason.arg(folder)), qPrintable(failed.isEmpty() ? QStringLiteral("saved") : failed));
+        if (reason >= 0) {
+            QVERIFY2(failed, "saved");
+            QCOMPARE(int(failed->kind()), reason);
+            QCOMPARE(failed->names().value(0), folder + named);
             QCOMPARE(entries(folder), entriesBefore); // nothing left behind
             if (existed)
                 QCOMPARE(contents(written), QByteArray("old"));
@@ -346,7 +353,7 @@ private Q_SLOTS:
                 QVERIFY(entries(path).isEmpty());
             return;
         }
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY2(!failed, qPrintable(failed ? sheet::notSaved(*failed) : QString()));
         QCOMPARE(testing::pdfFacts(written).pages, 1);
         QStringList expected = entriesBefore;
         if (!existed)
@@ -391,6 +398,29 @@ private Q_SLOTS:
         QTRY_COMPARE(testing::pdfFacts(path).pages, 1);
         QCOMPARE(heard.take(),
                  QStringList{QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path)});
+    }
+
+    // Every reason a save gives is worded by the program as one whole sentence of its own, every
+    // placeholder filled with the names the reason gives.
+    void everyReasonASheetWasNotSavedIsAWholeSentence() {
+        const QStringList names{QStringLiteral("‹first›"), QStringLiteral("‹second›")};
+        QStringList sentences;
+        for (int kind = 0; kind < toolkit::SaveReasonCount; ++kind)
+            sentences.append(sheet::notSaved(toolkit::SaveFailure(static_cast<toolkit::SaveReason>(kind), names)));
+        for (int kind = 0; kind < toolkit::ChooserReasonCount; ++kind)
+            sentences.append(
+                sheet::notSaved(toolkit::ChooserFailure(static_cast<toolkit::ChooserReason>(kind), names)));
+        for (const auto kind : {toolkit::PageReason::NotStarted, toolkit::PageReason::NotFinished})
+            sentences.append(sheet::notSaved(toolkit::PageFailure(kind)));
+        const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+        for (const QString& sentence : sentences) {
+            QVERIFY2(sentence.startsWith(QStringLiteral("The cutting sheet was not saved: ")), qPrintable(sentence));
+            QVERIFY2(sentence.endsWith(u'.') && !sentence.endsWith(QStringLiteral("..")), qPrintable(sentence));
+            QVERIFY2(!sentence.contains(placeholder), qPrintable(sentence));
+            QCOMPARE(sentences.count(sentence), 1);
+        }
+        // Each names what it was given.
+        QVERIFY(sheet::notSaved(toolkit::SaveFailure(toolkit::SaveReason::FolderFull, names)).contains(names[1]));
     }
 
     // A page not printed offers to save it instead; the offer is a button of the failure's box,
