@@ -93,8 +93,9 @@ void askQt(QWidget* parent, const SaveQuestion& question, const Chosen& chosen) 
     dialog->setDefaultSuffix(QFileInfo(question.pattern).suffix());
     dialog->selectFile(question.name);
     const QPointer<QWidget> over(parent);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [question, chosen, over](const QString& path) {
-        answer(question, chosen, SaveAnswer::file(path, over));
+    // Once the dialog has gone from the screen, so that a box about the choice stands alone.
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, question, chosen, over] {
+        answer(question, chosen, SaveAnswer::file(dialog->selectedFiles().value(0), over));
     });
     dialog->show();
 }
