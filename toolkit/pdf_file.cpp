@@ -314,22 +314,19 @@ PrintFile::~PrintFile() {
 }
 
 QPageSize localPaper() {
-    // glibc's paper category as the environment sets it (LC_ALL, else LC_PAPER, else LANG); a
-    // locale that is not installed counts as C, whose paper is A4. Its width and height, in
-    // millimetres, are words that nl_langinfo hands over in the place of a pointer.
-    locale_t locale = ::newlocale(LC_PAPER_MASK, "", nullptr);
-    if (locale == nullptr)
-        locale = ::newlocale(LC_PAPER_MASK, "C", nullptr);
-    if (locale == nullptr)
-        return QPageSize(QPageSize::A4);
-    const auto millimetres = [locale](nl_item item) {
-        const char* value = ::nl_langinfo_l(item, locale);
+    // glibc's paper category as the environment sets it (LC_ALL, else LC_PAPER, else LANG), the
+    // same that the program's start set; a locale that is not installed counts as C, whose paper
+    // is A4. Its width and height, in millimetres, are words that nl_langinfo hands over in the
+    // place of a pointer.
+    if (std::setlocale(LC_PAPER, "") == nullptr)
+        std::setlocale(LC_PAPER, "C");
+    const auto millimetres = [](nl_item item) {
+        const char* value = ::nl_langinfo(item);
         unsigned int word = 0;
         std::memcpy(&word, &value, sizeof word);
         return static_cast<qreal>(word);
     };
     const QSizeF size(millimetres(_NL_PAPER_WIDTH), millimetres(_NL_PAPER_HEIGHT));
-    ::freelocale(locale);
     if (size.isEmpty())
         return QPageSize(QPageSize::A4);
     const QPageSize::PageSizeId known = QPageSize::id(size, QPageSize::Millimeter, QPageSize::FuzzyMatch);
