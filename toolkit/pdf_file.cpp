@@ -314,14 +314,17 @@ PrintFile::~PrintFile() {
 }
 
 QPageSize localPaper() {
-    // glibc's paper category as the environment sets it (LC_ALL, else LC_PAPER, else LANG), the
-    // same that the program's start set; a locale that is not installed counts as C, whose paper
-    // is A4. Its width and height, in millimetres, are words that nl_langinfo hands over in the
-    // place of a pointer.
-    if (std::setlocale(LC_PAPER, "") == nullptr)
-        std::setlocale(LC_PAPER, "C");
+    // glibc's paper category as the environment sets it (LC_ALL, else LC_PAPER, else LANG); a
+    // locale that is not installed counts as C, whose paper is A4. Its width and height, in
+    // millimetres, are words that nl_langinfo hands over in the place of a pointer. The main
+    // thread alone sets and reads the locale, as the start of the program does (a locale of its
+    // own, newlocale(), would keep for ever each LOCPATH it parses).
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the main thread alone
+    if (std::setlocale(LC_PAPER, "") == nullptr &&
+        std::setlocale(LC_PAPER, "C") == nullptr) // NOLINT(concurrency-mt-unsafe): the main thread alone
+        return QPageSize(QPageSize::A4);
     const auto millimetres = [](nl_item item) {
-        const char* value = ::nl_langinfo(item);
+        const char* value = ::nl_langinfo(item); // NOLINT(concurrency-mt-unsafe): the main thread alone
         unsigned int word = 0;
         std::memcpy(&word, &value, sizeof word);
         return static_cast<qreal>(word);
