@@ -3,20 +3,35 @@
 // page not printed throws toolkit::Failure, "The cutting sheet was not printed: " and the reason,
 // offering to save the same page as a PDF file instead.
 
+#include "toolkit/filechooser.h"
+#include "toolkit/page_drawing.h"
+#include "toolkit/pdf_file.h"
+#include "toolkit/print_reasons.h"
+
 #include <QString>
 
 class QPdfWriter;
 
 namespace sheet {
 
+// The program's whole sentence for a page not printed, "The cutting sheet was not printed: " and
+// the reason, for each reason the print code gives.
+QString notPrinted(const toolkit::PrintFailure& reason);
+QString notPrinted(const toolkit::PageFailure& reason);
+// Each reason a page was not saved, as one whole sentence.
+QString notSaved(const toolkit::SaveFailure& reason);
+QString notSaved(const toolkit::ChooserFailure& reason);
+QString notSaved(const toolkit::PageFailure& reason);
+
 // Gives the name of the printer the page went to.
 QString printCuttingSheet();
 // The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);
 
-// The same page saved as a PDF file where the user chooses, on the paper of the user's locale; a
-// page not saved throws toolkit::Failure, "The cutting sheet was not saved: " and the reason. The
-// user's cancelling the chooser writes nothing.
+// The same page saved as a PDF file where the user chooses, on the paper of the user's locale
+// (LC_PAPER). Returns once the chooser is open; the user's choice is saved as a handler of its
+// own: a page not saved gets the box "The cutting sheet was not saved: " and the reason, a page
+// saved is told to screen readers with where it went, and cancelling writes nothing.
 void saveCuttingSheet();
 
 } // namespace sheet

@@ -146,4 +146,31 @@ inline QRect boundsOf(const QImage& image, const QColor& colour, int tolerance =
     return bounds;
 }
 
+// What is wrong with a page of the size `pagePoints` against `paper` (points, portrait; the page
+// either way round, give or take a point), or nothing.
+inline QString wrongPaper(const QSizeF& pagePoints, const QSizeF& paper) {
+    const QSizeF page = pagePoints.width() < pagePoints.height() ? pagePoints : pagePoints.transposed();
+    if (qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1)
+        return QString();
+    return QStringLiteral("page %1 x %2 pts, not %3 x %4").arg(page.width()).arg(page.height())
+        .arg(paper.width()).arg(paper.height());
+}
+
+// What is wrong with the orange cutting sheet on a page drawn as a picture, against its size in
+// the picture's pixels (landscape; the sheet either way round, give or take three) in the middle
+// of the page, or nothing.
+inline QString wrongSheet(const QImage& page, const QSizeF& size, int tolerance = 16) {
+    if (page.isNull())
+        return QStringLiteral("no picture of the page");
+    const QRect sheet = boundsOf(page, QColor(240, 122, 66), tolerance);
+    const QSize found = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
+    if (qAbs(found.width() - size.width()) > 3 || qAbs(found.height() - size.height()) > 3)
+        return QStringLiteral("sheet %1 x %2 px, not %3 x %4").arg(found.width()).arg(found.height())
+            .arg(size.width()).arg(size.height());
+    if (qAbs(sheet.center().x() - page.width() / 2) > 3 || qAbs(sheet.center().y() - page.height() / 2) > 3)
+        return QStringLiteral("sheet centred at %1,%2 on a page of %3 x %4 px").arg(sheet.center().x())
+            .arg(sheet.center().y()).arg(page.width()).arg(page.height());
+    return QString();
+}
+
 } // namespace testing

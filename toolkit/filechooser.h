@@ -1,29 +1,71 @@
 #pragma once
-// Asking the user where to save a file, in the desktop's own file chooser.
+// Asking the user where to save a file, in the desktop's own file chooser, without ever holding
+// up the program: the question goes out, the program goes on, and the answer comes back as a
+// handler of its own.
 
+#include "toolkit/reason.h"
+
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
-class QWidget;
+#include <functional>
 
 namespace toolkit {
 
 // What the chooser is asked: its title, the folder and name it suggests, and the kind of file
-// (its description and its pattern, "PDF document" and "*.pdf").
+// (its description and its pattern, "PDF document" and "*.pdf"); `command` names, on the box of
+// a failure, what the answer's handler was doing ("Save as PDF").
 struct SaveQuestion {
     QString title;
     QString folder;
     QString name;
     QString kind;
     QString pattern;
+    QString command;
+};
+
+// Why the chooser's answer cannot be used, with the names its sentence takes.
+enum class ChooserReason {
+    NoFileChosen,   // (none): the chooser ended some other way, or gave no file
+    NotOnThisComputer, // the place chosen, such as sftp://host/sheet.pdf
+};
+inline constexpr int ChooserReasonCount = static_cast<int>(ChooserReason::NotOnThisComputer) + 1;
+using ChooserFailure = Reasoned<ChooserReason>;
+
+// The user's choice: a file on this computer, or an answer the program cannot use (a place that
+// is not a file of this computer, a chooser that ended without a choice).
+class SaveAnswer {
+public:
+    static SaveAnswer file(QString path, QWidget* window);
+    static SaveAnswer unusable(ChooserReason reason, QStringList names, QWidget* window);
+
+    // The full path chosen. An answer that cannot be used throws a ChooserFailure saying why.
+    QString path() const;
+    // The window the chooser was over, while it is there.
+    QWidget* window() const { return window_; }
+
+private:
+    SaveAnswer(QString path, bool unusable, ChooserReason reason, QStringList names, QWidget* window);
+    QString path_;
+    bool unusable_ = false;
+    ChooserReason reason_ = ChooserReason::NoFileChosen;
+    QStringList names_;
+    QPointer<QWidget> window_;
 };
 
 // The folder a new document is suggested in: the user's Documents folder where there is one, else
 // their home folder.
 QString documentsFolder();
 
-// Shows the chooser, modal over `parent` (by default the active window, else the first window on
-// show): the XDG desktop portal's where one runs on the session bus, Qt's own dialog elsewhere. Returns the
-// full path chosen, or an empty string when the user cancelled.
-QString askWhereToSave(QWidget* parent, const SaveQuestion& question);
+// Opens the chooser over `parent` (by default the active window, else the first window on show)
+// and returns at once: the XDG desktop portal's where the session bus has one running or can start
+// one, Qt's own dialog where it has none. The portal's chooser may take as long as the user
+// likes; the window it is over takes no input meanwhile but can be closed, which withdraws the
+// question. Once the user has chosen, `chosen` runs as the handler of `question.command` (a failure
+// it throws gets its box); cancelling runs nothing.
+void askWhereToSave(QWidget* parent, const SaveQuestion& question,
+                    const std::function<void(const SaveAnswer&)>& chosen);
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include "toolkit/page_drawing.h"
 #include "toolkit/print_reasons.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,15 @@
 #include <QPdfWriter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cstring>
 #include <functional>
-#include <optional>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,24 +41,13 @@ QString temporaryFolder() {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "there is no room left in the temporary folder %1 for the page (%2); "
-                                    "make room there, or set TMPDIR to a folder with room, and press "
-                                    "Print again")
-                         .arg(folder, systemError(error)));
+        failPrinting(PrintReason::TemporaryFolderFull, {folder, systemError(error)});
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
-                                    "folder that can be written to and start %3 again")
-                         .arg(folder, systemError(error), program()));
+        failPrinting(PrintReason::TemporaryFolderNotWritable, {folder, systemError(error), program()});
     case ENAMETOOLONG:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the temporary folder that TMPDIR names has a path too long for this "
-                                    "system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 "
-                                    "again")
-                         .arg(systemError(error), program()));
+        failPrinting(PrintReason::TemporaryFolderPathTooLong, {systemError(error), program()});
     case ENOTDIR: {
         // The folder itself, or a folder on its path, is a file.
         QFileInfo file(temporaryFolder());
@@ -62,27 +56,15 @@ QString temporaryFolder() {
         if (file.exists() && !file.isDir()) {
             const QString path = QDir::toNativeSeparators(file.filePath());
             if (path == folder)
-                failPrinting(QCoreApplication::translate(
-                                 "toolkit",
-                                 "the temporary folder %1 is a file, not a folder; set TMPDIR to a "
-                                 "folder, such as /tmp, and start %2 again")
-                                 .arg(folder, program()));
-            failPrinting(QCoreApplication::translate(
-                             "toolkit", "the temporary folder %1 cannot be there, since %2 is a file, not a "
-                                        "folder; set TMPDIR to a folder, such as /tmp, and start %3 again")
-                             .arg(folder, path, program()));
+                failPrinting(PrintReason::TemporaryFolderIsAFile, {folder, program()});
+            failPrinting(PrintReason::TemporaryFolderUnderAFile, {folder, path, program()});
         }
         [[fallthrough]];
     }
     case ENOENT:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
-                                    "that exists and start %3 again")
-                         .arg(folder, systemError(error), program()));
+        failPrinting(PrintReason::TemporaryFolderMissing, {folder, systemError(error), program()});
     default:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the page could not be written to the temporary folder %1 (%2)")
-                         .arg(folder, systemError(error)));
+        failPrinting(PrintReason::TemporaryFolderWriteFailed, {folder, systemError(error)});
     }
 }
 
@@ -157,21 +139,24 @@ bool completePdf(const QString& path, qint64 size) {
     return file.read(16).trimmed().endsWith("%%EOF");
 }
 
+// The page drawn as a PDF file into `device`.
+void drawPage(QIODevice& device, QWidget& form, const QPageSize& paper, const QMarginsF& unprintable) {
+    QPdfWriter pdf(&device);
+    pdf.setResolution(PrintResolution);
+    pdf.setPageSize(paper);
+    PrintForm(form, pdf, unprintable);
+}
+
 // The page drawn into `file` and the file finished and read back complete; `failed` says why the
-// system refused a step, `incomplete` what to say of a file that came out short.
+// system refused a step, `incomplete` throws what to say of a file that came out short.
 void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPageSize& paper,
                const QMarginsF& unprintable, const std::function<void(int)>& failed,
-               const QString& incomplete) {
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(PrintResolution);
-        pdf.setPageSize(paper);
-        PrintForm(form, pdf, unprintable);
-    }
+               const std::function<void()>& incomplete) {
+    drawPage(file, form, paper, unprintable);
     if (!file.finish())
         failed(file.error());
     if (!completePdf(path, file.written()))
-        failPrinting(incomplete);
+        incomplete();
 }
 
 // What to tell the user when the folder chosen for a saved page let a step of writing it fail.
@@ -180,32 +165,120 @@ void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPag
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "there is no room left in the folder %1 for the file (%2); make room "
-                                    "there, or choose another folder, and save again")
-                         .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::FolderFull, {folder, systemError(error)});
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the folder %1 cannot be written to (%2); choose a folder of your own, "
-                                    "such as your home folder, and save again")
-                         .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::FolderNotWritable, {folder, systemError(error)});
     case EISDIR:
-        failPrinting(QCoreApplication::translate("toolkit",
-                                                 "%1 is a folder; choose a name for the file and save again")
-                         .arg(QDir::toNativeSeparators(path)));
+        throw SaveFailure(SaveReason::IsAFolder, {QDir::toNativeSeparators(path)});
     case ENOENT:
     case ENOTDIR:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the folder %1 does not exist (%2); choose a folder that exists and save "
-                                    "again")
-                         .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::FolderMissing, {folder, systemError(error)});
     default:
-        failPrinting(
-            QCoreApplication::translate("toolkit", "the file could not be written to the folder %1 (%2)")
-                .arg(folder, systemError(error)));
+        throw SaveFailure(SaveReason::WriteFailed, {folder, systemError(error)});
     }
+}
+
+// The whole page as a PDF file in memory.
+QByteArray pageAsPdf(QWidget& form, const QPageSize& paper) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    drawPage(buffer, form, paper, QMarginsF()); // the page's own steps checked, the buffer never short
+    return bytes;
+}
+
+// The file that saving to `path` writes: where the name is a symbolic link, the file it points to,
+// through any chain of links, so that the links stay as they are.
+QString followLinks(const QString& path) {
+    constexpr int MostLinks = 40; // as the system follows them
+    QFileInfo file(path);
+    for (int depth = 0; depth < MostLinks && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
+// The name of a hidden file beside `name` in `folder`: a dot, the name, a random tag. A name near
+// the file system's limit is shortened, at a character's boundary, so that the whole still fits.
+QByteArray hiddenName(const QByteArray& name, const QByteArray& folder) {
+    long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = NAME_MAX;
+    const QByteArray tag = '-' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    qsizetype kept = std::min<qsizetype>(name.size(), qsizetype(longest) - 1 - tag.size());
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name.at(kept)) & 0xC0) == 0x80)
+        --kept; // not inside a character
+    return '.' + name.left(std::max<qsizetype>(kept, 0)) + tag;
+}
+
+// All of `bytes` written from the start of the open file `fd`, which ends with them, and on the
+// disk: 0, or the first error the system reported.
+int writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += n;
+    }
+    if (::ftruncate(fd, bytes.size()) != 0)
+        return errno;
+    if (::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// A hidden file of its own beside `target`, opened for writing, its name in `hidden`; -1 (with
+// errno) where the folder takes none. A new file gets the permissions of any new file of the
+// user's (the umask decides); one that replaces a file is unreadable to others until it has the
+// replaced file's.
+int openHidden(const QByteArray& target, bool replacing, QByteArray& hidden) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+    const QByteArray name = target.mid(slash + 1);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        hidden = folder + '/' + hiddenName(name, folder);
+        do
+            fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+// The replaced file's owner and group given to the file `fd` as far as the user may (else the
+// group alone, one the user is in, else neither), then its mode; 0, or the system's error.
+int keepWhatItReplaces(int fd, const struct stat& replaced) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0)
+        errno = 0;
+    return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// The page written over the file `target` in place, where its folder takes no new file. The room
+// for the whole page is taken first, so that a full disk refuses before the old file is touched;
+// only a failure of the disk itself while writing can then leave the file part old, part new.
+void writeInPlace(const QByteArray& target, const QByteArray& page, const QString& path, int refused) {
+    int fd = -1;
+    do
+        fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        failSaving(path, refused); // neither the folder nor the file may be written
+    int error = ::posix_fallocate(fd, 0, page.size());
+    if (error == EINVAL || error == EOPNOTSUPP)
+        error = 0; // a file system that reserves no room ahead
+    if (error == 0)
+        error = writeAll(fd, page);
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0)
+        failSaving(path, error);
 }
 
 } // namespace
@@ -225,11 +298,9 @@ PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QMarginsF& unp
         CheckedFile file(path_);
         if (file.error() != 0)
             failWriting(file.error());
-        writePage(file, path_, form, paper, unprintable, failWriting,
-                  QCoreApplication::translate(
-                      "toolkit", "the page written to the temporary folder %1 came out incomplete; "
-                                 "press Print again")
-                      .arg(QDir::toNativeSeparators(temporaryFolder())));
+        writePage(file, path_, form, paper, unprintable, failWriting, [] {
+            failPrinting(PrintReason::PageIncomplete, {QDir::toNativeSeparators(temporaryFolder())});
+        });
     } catch (...) {
         ::unlink(QFile::encodeName(path_).constData());
         ::rmdir(QFile::encodeName(folder_).constData());
@@ -242,40 +313,59 @@ PrintFile::~PrintFile() {
     ::rmdir(QFile::encodeName(folder_).constData());
 }
 
-QPageSize paperForLocale(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                             : QPageSize::A4);
+QPageSize localPaper() {
+    // glibc's paper category as the environment sets it (LC_ALL, else LC_PAPER, else LANG); a
+    // locale that is not installed counts as C, whose paper is A4. Its width and height, in
+    // millimetres, are words that nl_langinfo hands over in the place of a pointer. The main
+    // thread alone sets and reads the locale, as the start of the program does (a locale of its
+    // own, newlocale(), would keep for ever each LOCPATH it parses).
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the main thread alone
+    if (std::setlocale(LC_PAPER, "") == nullptr &&
+        std::setlocale(LC_PAPER, "C") == nullptr) // NOLINT(concurrency-mt-unsafe): the main thread alone
+        return QPageSize(QPageSize::A4);
+    const auto millimetres = [](nl_item item) {
+        const char* value = ::nl_langinfo(item); // NOLINT(concurrency-mt-unsafe): the main thread alone
+        unsigned int word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        return static_cast<qreal>(word);
+    };
+    const QSizeF size(millimetres(_NL_PAPER_WIDTH), millimetres(_NL_PAPER_HEIGHT));
+    if (size.isEmpty())
+        return QPageSize(QPageSize::A4);
+    const QPageSize::PageSizeId known = QPageSize::id(size, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    return known != QPageSize::Custom ? QPageSize(known) : QPageSize(size, QPageSize::Millimeter);
 }
 
 void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
-    const QFileInfo target(path);
-    if (target.isDir())
+    if (QFileInfo(path).isDir())
         failSaving(path, EISDIR);
-    // A hidden file of its own beside the one chosen, made with the permissions of any new file of
-    // the user's (the umask decides), so that the rename leaves the page as a file saved any other way.
-    const QString folder = target.absolutePath();
-    std::optional<CheckedFile> file;
-    QString temporary;
-    for (int attempt = 0; attempt < 100 && (!file || file->error() == EEXIST); ++attempt) {
-        temporary =
-            QStringLiteral("%1/.%2-%3")
-                .arg(folder, target.fileName(), QString::number(QRandomGenerator::global()->generate(), 36));
-        file.emplace(temporary, 0666);
+    // The whole page first, so that nothing on the disk changes before it is complete.
+    const QByteArray page = pageAsPdf(form, paper);
+    const QString target = followLinks(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat replaced {};
+    const bool replacing = ::stat(targetName.constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+
+    QByteArray hidden;
+    const int fd = openHidden(targetName, replacing, hidden);
+    if (fd < 0) {
+        const int refused = errno;
+        // A folder the user may not write to, holding a file they may write: the file is written
+        // in place, once there is room for all of it.
+        if (replacing && (refused == EACCES || refused == EPERM))
+            return writeInPlace(targetName, page, path, refused);
+        failSaving(path, refused);
     }
-    if (file->error() != 0)
-        failSaving(path, file->error());
-    const QByteArray written = QFile::encodeName(temporary);
-    try {
-        writePage(
-            *file, temporary, form, paper, QMarginsF(), [&path](int error) { failSaving(path, error); },
-            QCoreApplication::translate("toolkit",
-                                        "the file written to the folder %1 came out incomplete; save again")
-                .arg(QDir::toNativeSeparators(folder)));
-        if (::rename(written.constData(), QFile::encodeName(path).constData()) != 0)
-            failSaving(path, errno);
-    } catch (...) {
-        ::unlink(written.constData());
-        throw;
+    int error = replacing ? keepWhatItReplaces(fd, replaced) : 0;
+    if (error == 0)
+        error = writeAll(fd, page);
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error == 0 && ::rename(hidden.constData(), targetName.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(hidden.constData());
+        failSaving(path, error);
     }
 }
 

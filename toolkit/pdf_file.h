@@ -2,10 +2,12 @@
 // Checked PDF files: the page drawn by page_drawing.h written to a file whole or not at all,
 // every write and the end of the file checked. Print writes its page into a folder of its own
 // under the temporary folder before the print server gets it; Save as PDF writes the same page
-// where the user chose. A failure throws toolkit::Failure with the bare reason, one that says
-// what to do, and leaves nothing behind.
+// where the user chose. A failure leaves nothing behind and throws the reason, one that says
+// what to do: Print's page a PrintFailure (print_reasons.h) or a PageFailure (page_drawing.h),
+// the saved page a SaveFailure or a PageFailure.
 
-#include <QLocale>
+#include "toolkit/reason.h"
+
 #include <QMarginsF>
 #include <QPageSize>
 #include <QString>
@@ -33,14 +35,31 @@ private:
     QString path_;
 };
 
-// The paper a page saved on this computer is laid on: Letter where the locale measures in US units,
-// A4 elsewhere.
-QPageSize paperForLocale(const QLocale& locale);
+// Why a page was not saved where the user chose, with the names its sentence takes, in the order
+// of their placeholders.
+enum class SaveReason {
+    FolderFull,        // the folder, the system's error
+    FolderNotWritable, // the folder, the system's error
+    IsAFolder,         // the name chosen
+    FolderMissing,     // the folder, the system's error
+    WriteFailed,       // the folder, the system's error
+};
+// One past the last reason, for going through them all.
+inline constexpr int SaveReasonCount = static_cast<int>(SaveReason::WriteFailed) + 1;
+using SaveFailure = Reasoned<SaveReason>;
 
-// The very page that Print sends, laid on `paper`, saved as the PDF file `path`: written whole or
-// not at all, into a hidden file of its own in the same folder, every write checked and on the
-// disk, then renamed over `path`. The reasons: no room left, a folder that cannot be written to,
-// a name that is a folder.
+// The paper a page saved on this computer is laid on: the paper of the user's locale, as glibc's
+// LC_PAPER gives it (Letter for en_US, en_CA, es_MX; A4 for de_DE and for C), as the desktop's
+// print dialogs take it.
+QPageSize localPaper();
+
+// The very page that Print sends, laid on `paper`, saved as the PDF file `path`, whole or not at
+// all: into a hidden file of its own beside the target, every write checked and on the disk, then
+// renamed over it. Where `path` is a symbolic link, the file it points to is written and the link
+// stays; a file replaced keeps its mode, and its owner and group as far as the user may give them.
+// Where the folder takes no new file but the file there may be written, it is written in place,
+// once the room for the whole page has been taken. A failure throws a SaveFailure, or a
+// PageFailure where the page itself could not be drawn.
 void SaveForm(QWidget& form, const QPageSize& paper, const QString& path);
 
 } // namespace toolkit

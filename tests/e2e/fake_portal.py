@@ -1,13 +1,24 @@
 #!/usr/bin/env python3
 """A stand-in for the XDG desktop portal's file chooser, on the session bus it is given.
 
-SaveFile writes what it was asked (title, suggested name and folder, modality, parent window) to
-RECORD as JSON and answers as the user would: CHOSEN is the path picked, or empty for Cancel.
+SaveFile writes what it was asked (title, suggested name and folder, modality, parent window, the
+kinds of file offered and the one chosen first) to RECORD as JSON, then behaves as BEHAVIOUR says:
+
+    choose   answers at once with CHOSEN, the path picked (code 0, a file:// URI)
+    cancel   answers at once that the user cancelled (code 1)
+    hold     keeps its reply to SaveFile until the file RECORD.release exists, then answers as
+             choose does: a portal still thinking
+    silent   takes the request and never answers it; a Close of the request is written down in
+             RECORD.closed
+    sftp     answers with a place that is no file of this computer (sftp://host/...)
+    other    answers that the chooser ended some other way (code 2)
+
 Prints "ready" once it owns the portal's name.
 
-    fake_portal.py BUS-ADDRESS RECORD CHOSEN
+    fake_portal.py BUS-ADDRESS RECORD BEHAVIOUR [CHOSEN]
 """
 import json
+import os
 import sys
 
 import gi
@@ -30,34 +41,73 @@ INTERFACE = """
   </interface>
 </node>
 """
+REQUEST = """
+<node>
+  <interface name="org.freedesktop.portal.Request">
+    <method name="Close"/>
+  </interface>
+</node>
+"""
+# How often a held reply looks for its release: the stand-in's own wait, not the test's.
+RELEASE_POLL_MS = 50
 
 
 def main():
-    address, record, chosen = sys.argv[1:4]
+    address, record, behaviour = sys.argv[1:4]
+    chosen = sys.argv[4] if len(sys.argv) > 4 else ""
     bus = Gio.DBusConnection.new_for_address_sync(
         address,
         Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
         None,
         None,
     )
+    request_node = Gio.DBusNodeInfo.new_for_xml(REQUEST)
+
+    def closed(_connection, _sender, _path, _interface, _method, _parameters, invocation):
+        with open(record + ".closed", "w", encoding="utf-8"):
+            pass
+        invocation.return_value(None)
 
     def call(connection, sender, _path, _interface, _method, parameters, invocation):
         parent, title, options = parameters.unpack()
         folder = bytes(bytearray(options.get("current_folder", b""))).rstrip(b"\0").decode()
         with open(record, "w", encoding="utf-8") as out:
             json.dump({"parent": parent, "title": title, "name": options.get("current_name"),
-                       "folder": folder, "modal": options.get("modal")}, out)
+                       "folder": folder, "modal": options.get("modal"),
+                       "filters": options.get("filters"), "current_filter": options.get("current_filter")},
+                      out)
         token = options.get("handle_token", "request")
         handle = "%s/request/%s/%s" % (PATH, sender[1:].replace(".", "_"), token)
-        invocation.return_value(GLib.Variant("(o)", (handle,)))
+        connection.register_object(handle, request_node.interfaces[0], closed, None, None)
 
         def respond():
-            results = {"uris": GLib.Variant("as", ["file://" + chosen])} if chosen else {}
+            if behaviour in ("choose", "hold"):
+                code, results = 0, {"uris": GLib.Variant("as", ["file://" + chosen])}
+            elif behaviour == "sftp":
+                code, results = 0, {"uris": GLib.Variant("as", ["sftp://example.org/home/ham/sheet.pdf"])}
+            elif behaviour == "other":
+                code, results = 2, {}
+            else:
+                code, results = 1, {}
             connection.emit_signal(sender, handle, "org.freedesktop.portal.Request", "Response",
-                                   GLib.Variant("(ua{sv})", (0 if chosen else 1, results)))
+                                   GLib.Variant("(ua{sv})", (code, results)))
             return False
 
-        GLib.idle_add(respond)
+        def reply():
+            invocation.return_value(GLib.Variant("(o)", (handle,)))
+            if behaviour != "silent":
+                GLib.idle_add(respond)
+
+        if behaviour == "hold":
+            def released():
+                if not os.path.exists(record + ".release"):
+                    return True
+                reply()
+                return False
+
+            GLib.timeout_add(RELEASE_POLL_MS, released)
+        else:
+            reply()
 
     def get(_connection, _sender, _path, _interface, _property):
         return GLib.Variant("u", 3)

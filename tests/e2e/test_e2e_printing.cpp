@@ -206,26 +206,11 @@ private Q_SLOTS:
 
         const testing::PdfFacts facts = testing::pdfFacts(pdf);
         QCOMPARE(facts.pages, 1);
-        const QSizeF page = facts.pagePoints.width() < facts.pagePoints.height()
-                                ? facts.pagePoints
-                                : facts.pagePoints.transposed();
-        QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
-                 qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
-        // The orange sheet, at its size on this paper, in the middle of the page.
-        const QImage picture = testing::pdfPage(pdf, 50);
-        QVERIFY(!picture.isNull());
-        const QRect area = testing::boundsOf(picture, QColor(240, 122, 66), 16);
-        const QSize size = area.width() > area.height() ? area.size() : area.size().transposed();
-        QVERIFY2(
-            qAbs(size.width() - sheet.width()) <= 3 && qAbs(size.height() - sheet.height()) <= 3,
-            qPrintable(QStringLiteral("sheet %1 x %2 px at 50 dpi").arg(size.width()).arg(size.height())));
-        QVERIFY2(qAbs(area.center().x() - picture.width() / 2) <= 3 &&
-                     qAbs(area.center().y() - picture.height() / 2) <= 3,
-                 qPrintable(QStringLiteral("sheet centred at %1,%2 on a page of %3 x %4 px")
-                                .arg(area.center().x())
-                                .arg(area.center().y())
-                                .arg(picture.width())
-                                .arg(picture.height())));
+        const QString paperWrong = testing::wrongPaper(facts.pagePoints, paper);
+        QVERIFY2(paperWrong.isEmpty(), qPrintable(paperWrong));
+        // The orange sheet, at its size on this paper (at 50 dpi), in the middle of the page.
+        const QString sheetWrong = testing::wrongSheet(testing::pdfPage(pdf, 50), sheet);
+        QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
         // Every note on the paper, the comment line at the bottom included.
         QVERIFY2(facts.text.contains(QStringLiteral("Comments please E-Mail")), qPrintable(facts.text));
         QVERIFY(program.running());

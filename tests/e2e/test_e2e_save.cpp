@@ -3,10 +3,12 @@
 // zeltrop binary on Xvfb, with no print service, with a print service that has no printer, and
 // with a printer named that does not exist.
 
+#include "../generated_locales.h"
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "desktop.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -83,11 +85,11 @@ private:
 };
 
 // A session bus of the test's own, with the stand-in for the desktop portal's file chooser on it
-// (fake_portal.py), which answers SaveFile with `chosen` (empty: the user cancelled) and writes
-// down what it was asked.
+// (fake_portal.py), which answers SaveFile as `behaviour` says (with `chosen`, the path picked,
+// where it picks one) and writes down what it was asked.
 class PortalSession {
 public:
-    explicit PortalSession(const QString& chosen) {
+    PortalSession(const QString& behaviour, const QString& chosen) {
         bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                    QStringLiteral("--print-address=1")});
@@ -99,7 +101,7 @@ public:
         address_ = QString::fromUtf8(bus_.readLine()).trimmed();
         portal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         portal_.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(FAKE_PORTAL), address_, record(), chosen});
+                      {QStringLiteral(FAKE_PORTAL), address_, record(), behaviour, chosen});
         ready_ =
             portal_.waitForStarted() &&
             e2e::waitFor(
@@ -134,6 +136,13 @@ public:
             15000);
         return found;
     }
+    // A held answer let go.
+    void release() const {
+        QFile file(record() + QStringLiteral(".release"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // Whether the program withdrew its question.
+    bool closed() const { return QFileInfo::exists(record() + QStringLiteral(".closed")); }
 
 private:
     QTemporaryDir dir_;
@@ -167,6 +176,7 @@ class TestEndToEndSave : public QObject {
     e2e::Xvfb xvfb_;
     QTemporaryDir folder_;
     std::optional<EmptyPrintService> emptyService_;
+    std::optional<testing::GeneratedLocales> locales_;
 
     // Works out 146.52 MHz in feet, presses Print and, on the failure box, Save as PDF with its
     // key (Alt+S); true when the file chooser has opened.
@@ -212,41 +222,51 @@ private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
         emptyService_.emplace();
+        locales_.emplace(
+            QStringList{QStringLiteral("en_CA.UTF-8"), QStringLiteral("de_DE.UTF-8"), QStringLiteral("en_US.UTF-8")});
     }
 
     void savesThePageThatCouldNotBePrinted_data() {
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("measurement"); // LC_MEASUREMENT
-        QTest::addColumn<QSizeF>("paper");        // points, portrait
-        QTest::newRow("no print service, US measurement") << "CUPS_SERVER"
-                                                          << "/nonexistent/cups.sock"
-                                                          << "en_US.UTF-8" << QSizeF(612, 792);
-        QTest::newRow("no printer, metric") << "CUPS_SERVER"
-                                            << "empty"
-                                            << "de_DE.UTF-8" << QSizeF(595, 842);
-        QTest::newRow("a printer that does not exist") << "PRINTER"
-                                                       << "NoSuchPrinter"
-                                                       << "" << QSizeF(595, 842);
+        QTest::addColumn<QString>("lang");    // LANG, with LC_ALL empty
+        QTest::addColumn<QString>("lcPaper"); // LC_PAPER
+        QTest::addColumn<QSizeF>("paper");    // points, portrait
+        QTest::newRow("no print service, en_CA's paper") << "CUPS_SERVER"
+                                                         << "/nonexistent/cups.sock"
+                                                         << "en_CA.UTF-8" << "" << QSizeF(612, 792);
+        QTest::newRow("no printer, de_DE with LC_PAPER=en_US") << "CUPS_SERVER"
+                                                               << "empty"
+                                                               << "de_DE.UTF-8" << "en_US.UTF-8" << QSizeF(612, 792);
+        QTest::newRow("a printer that does not exist, de_DE") << "PRINTER"
+                                                              << "NoSuchPrinter"
+                                                              << "de_DE.UTF-8" << "" << QSizeF(595, 842);
     }
     void savesThePageThatCouldNotBePrinted() {
         QFETCH(QString, variable);
         QFETCH(QString, value);
-        QFETCH(QString, measurement);
+        QFETCH(QString, lang);
+        QFETCH(QString, lcPaper);
         QFETCH(QSizeF, paper);
         if (value == QStringLiteral("empty")) {
             if (!emptyService_->running())
                 QSKIP("a print service of the test's own needs root and cupsd (tools/test.sh)");
             value = emptyService_->socket();
         }
+        for (const QString& name : {lang, lcPaper})
+            if (!name.isEmpty() && !locales_->has(name))
+                QSKIP(qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
+                                     .arg(name)));
         const UserHome home;
         QProcessEnvironment env = home.environment();
         env.insert(variable, value);
-        if (!measurement.isEmpty()) {
-            env.insert(QStringLiteral("LC_ALL"), QString()); // so that the measurement's own is read
-            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-            env.insert(QStringLiteral("LC_MEASUREMENT"), measurement);
-        }
+        env.insert(QStringLiteral("LC_ALL"), QString()); // so that the paper's own is read
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("LC_PAPER"), lcPaper);
+        // The words in English and "146.52" typed as the number it is, whatever the paper's locale.
+        env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LC_NUMERIC"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LOCPATH"), locales_->path());
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
         QVERIFY2(printThenSave(program), "no Save as PDF on the failure box, or no chooser after it");
         QVERIFY2(chooseName(program, QString()), "the chooser did not take its suggestion"); // Enter
@@ -258,20 +278,13 @@ private Q_SLOTS:
 
         const testing::PdfFacts facts = testing::pdfFacts(pdf);
         QCOMPARE(facts.pages, 1);
-        const QSizeF page = facts.pagePoints.width() < facts.pagePoints.height()
-                                ? facts.pagePoints
-                                : facts.pagePoints.transposed();
-        QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
-                 qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
+        const QString paperWrong = testing::wrongPaper(facts.pagePoints, paper);
+        QVERIFY2(paperWrong.isEmpty(), qPrintable(paperWrong));
         for (const char* words : {"146.52", "1.597", "1.677", "Frequency in Mhz"})
             QVERIFY2(facts.text.contains(QString::fromLatin1(words)), qPrintable(facts.text));
-        const QImage picture = testing::pdfPage(pdf, 50);
-        const QRect sheet = testing::boundsOf(picture, QColor(240, 122, 66), 16);
-        const QSize size = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
-        QVERIFY2(qAbs(size.width() - 412) <= 3 && qAbs(size.height() - 295) <= 3,
-                 qPrintable(QStringLiteral("sheet %1 x %2 px").arg(size.width()).arg(size.height())));
-        QVERIFY(qAbs(sheet.center().x() - picture.width() / 2) <= 3 &&
-                qAbs(sheet.center().y() - picture.height() / 2) <= 3);
+        // The sheet at its real size, 8.25 x 5.9 inches (at 50 dpi), in the middle of the page.
+        const QString sheetWrong = testing::wrongSheet(testing::pdfPage(pdf, 50), QSizeF(412.5, 295));
+        QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
         // Vector: no picture in the file is anywhere near the page's size.
         for (const QImage& embedded : testing::pdfPictures(pdf))
             QVERIFY2(
@@ -302,18 +315,28 @@ private Q_SLOTS:
         QVERIFY(program.running());
     }
 
-    // Where a desktop portal runs, its chooser is the one asked, with the same suggestion, over
-    // the calculator window; Cancel there writes nothing.
+    // Where a desktop portal runs, its chooser is the one asked, with the same suggestion and the
+    // kind of file, over the calculator window, which goes on repainting while the portal thinks
+    // and can be closed whatever the portal does; Qt's own chooser never opens beside it. An
+    // answer that names no file of this computer gets a box; Cancel writes nothing.
     void theDesktopPortalsChooserWhereOneRuns_data() {
-        QTest::addColumn<bool>("cancelled");
-        QTest::newRow("a name chosen") << false;
-        QTest::newRow("cancelled") << true;
+        QTest::addColumn<QString>("behaviour"); // fake_portal.py's
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("a name chosen") << "choose" << true << false;
+        QTest::newRow("cancelled") << "cancel" << false << false;
+        QTest::newRow("a portal that thinks") << "hold" << true << false;
+        QTest::newRow("a portal that never answers") << "silent" << false << false;
+        QTest::newRow("an sftp:// place") << "sftp" << false << true;
+        QTest::newRow("ended some other way") << "other" << false << true;
     }
     void theDesktopPortalsChooserWhereOneRuns() {
-        QFETCH(bool, cancelled);
+        QFETCH(QString, behaviour);
+        QFETCH(bool, saved);
+        QFETCH(bool, box);
         const UserHome home;
         const QString chosen = home.path() + QStringLiteral("/picked.pdf");
-        const PortalSession session(cancelled ? QString() : chosen);
+        const PortalSession session(behaviour, chosen);
         QVERIFY2(session.ready(),
                  "no private session bus with the portal's stand-in (dbus-daemon, python3-gi)");
         QProcessEnvironment env = home.environment();
@@ -323,26 +346,66 @@ private Q_SLOTS:
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
         program.press(window, e2e::control::Print);
-        QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("alt+s")), "no failure box");
+        // Save as PDF on the box of the page not printed; the portal's answer may bring a box of
+        // the same title at once, so the first is taken as gone once the portal has been asked.
+        const QString printBox = program.window(QStringLiteral("Zeltrop"));
+        QVERIFY2(!printBox.isEmpty(), "no failure box");
+        e2e::run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), printBox},
+                 xvfb_.display());
+        e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+s")}, xvfb_.display());
         const QJsonObject asked = session.asked();
+        QVERIFY2(!asked.isEmpty(), "the portal was not asked");
         QCOMPARE(asked.value(QStringLiteral("title")).toString(), Chooser);
         QCOMPARE(asked.value(QStringLiteral("name")).toString(), QStringLiteral("cutting-sheet.pdf"));
         QCOMPARE(asked.value(QStringLiteral("folder")).toString(), home.documents());
         QCOMPARE(asked.value(QStringLiteral("modal")).toBool(), true);
         QCOMPARE(asked.value(QStringLiteral("parent")).toString(),
                  QStringLiteral("x11:%1").arg(window.toULongLong(), 0, 16));
-        if (cancelled) {
-            // Nothing was written, and the window takes input again: Print answers.
+        // The kind of file offered, and chosen first: PDF documents, *.pdf.
+        const QJsonArray pdf{QStringLiteral("PDF document"), QJsonArray{QJsonArray{0, QStringLiteral("*.pdf")}}};
+        QCOMPARE(asked.value(QStringLiteral("filters")).toArray(), QJsonArray{pdf});
+        QCOMPARE(asked.value(QStringLiteral("current_filter")).toArray(), pdf);
+
+        if (behaviour == QStringLiteral("hold")) {
+            // While the portal keeps its answer, the window is drawn anew when it comes back on
+            // screen: the program is not waiting on the portal.
+            const QRect area(0, 0, 200, 100);
+            const QImage shown = e2e::windowPixels(xvfb_.display(), window, area);
+            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), QStringLiteral("--sync"), window},
+                     xvfb_.display());
+            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QStringLiteral("--sync"), window},
+                     xvfb_.display());
+            QVERIFY2(e2e::waitFor([&] { return e2e::windowPixels(xvfb_.display(), window, area) == shown; }, 15000),
+                     "the window was not drawn again while the portal thought");
+            QVERIFY(!session.closed());
+            session.release();
+        }
+        if (behaviour == QStringLiteral("silent")) {
+            // No time limit on the user's choice, and the window's close box ends the wait, and
+            // withdraws the question.
             QVERIFY(program.windows(Chooser).isEmpty());
-            QCOMPARE(entries(home.path()), QStringList{QStringLiteral("Documents")});
-            program.press(window, e2e::control::Print);
-            QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
-                     "the window took no input after the portal's chooser");
-        } else {
+            QVERIFY(e2e::closeBox(xvfb_.display(), window));
+            QVERIFY2(program.waitForExit(e2e::EndsWithinMs), "the window did not close while the portal was asked");
+            QVERIFY(e2e::waitFor([&] { return session.closed(); }, 15000));
+            QVERIFY(entries(home.path()) == QStringList{QStringLiteral("Documents")});
+            return;
+        }
+        if (saved) {
             QVERIFY2(!completePdf(chosen).isEmpty(), "no file where the portal's chooser said");
             QCOMPARE(testing::pdfFacts(chosen).pages, 1);
-            QVERIFY(program.windows(Chooser).isEmpty()); // Qt's own chooser never opened
+        } else {
+            QCOMPARE(entries(home.path()), QStringList{QStringLiteral("Documents")});
         }
+        if (box)
+            QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
+                     "no box saying the answer could not be used");
+        else
+            QVERIFY2(program.windows(QStringLiteral("Zeltrop")).isEmpty(), "a box after the portal's chooser");
+        QVERIFY(program.windows(Chooser).isEmpty()); // Qt's own chooser never opened
+        // The window takes input again: Print answers.
+        program.press(window, e2e::control::Print);
+        QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
+                 "the window took no input after the portal's chooser");
         QVERIFY(program.running());
     }
 

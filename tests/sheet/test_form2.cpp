@@ -3,6 +3,7 @@
 #include "../calculator/calculator_fixture.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
+#include "sheet_fixture.h"
 
 #include "app/program.h"
 #include "calculator/form1.h"
@@ -22,11 +23,8 @@ using sheet::Form2;
 class TestForm2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { app::installProgram(*qApp); }
-    void cleanup() {
-        if (Form2::exists())
-            delete &Form2::instance();
-    }
+    void initTestCase() { testing::installTheProgram(); }
+    void cleanup() { testing::dropTheSheet(); }
 
     void builtFromItsTableAndHidden() {
         QVERIFY(!Form2::exists());
@@ -100,14 +98,8 @@ private Q_SLOTS:
             QVERIFY2(facts.text.contains(QString::fromLatin1(words)), words);
 
         // The orange sheet measures 8.25 x 5.9 inches on paper, centred.
-        const int dpi = 100;
-        const QImage page = testing::pdfPage(file, dpi);
-        QVERIFY(!page.isNull());
-        const QRect sheetArea = testing::boundsOf(page, QColor(240, 122, 66));
-        QVERIFY(qAbs(sheetArea.width() - 825) <= 3);
-        QVERIFY(qAbs(sheetArea.height() - 590) <= 3);
-        QVERIFY(qAbs(sheetArea.center().x() - page.width() / 2) <= 3);
-        QVERIFY(qAbs(sheetArea.center().y() - page.height() / 2) <= 3);
+        const QString sheetWrong = testing::wrongSheet(testing::pdfPage(file, 100), QSizeF(825, 590), 12);
+        QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
 
         // The built-in pictures go onto the page pixel for pixel at their own resolution (the
         // page shrinks the ruler, not a screen-sized copy of it); the diagram goes at its size.
@@ -285,6 +277,29 @@ private Q_SLOTS:
         QCOMPARE(Form2::instance().label(QStringLiteral("Label3")).caption(), QStringLiteral("1.597"));
         QVERIFY(form.isVisible());
         QVERIFY(!Form2::instance().isVisible());
+    }
+
+    // Every reason the print code gives is worded by the program as one whole sentence of its
+    // own, every placeholder filled: the names the reason gives and its count.
+    void everyReasonAPageWasNotPrintedIsAWholeSentence() {
+        const QStringList names{QStringLiteral("‹first›"), QStringLiteral("‹second›"),
+                                QStringLiteral("‹third›")};
+        const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+        QStringList sentences;
+        for (int kind = 0; kind < toolkit::PrintReasonCount; ++kind) {
+            const toolkit::PrintFailure reason(static_cast<toolkit::PrintReason>(kind), names, 7);
+            sentences.append(sheet::notPrinted(reason));
+        }
+        for (const auto kind : {toolkit::PageReason::NotStarted, toolkit::PageReason::NotFinished})
+            sentences.append(sheet::notPrinted(toolkit::PageFailure(kind)));
+        for (const QString& sentence : sentences) {
+            QVERIFY2(sentence.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                     qPrintable(sentence));
+            QVERIFY2(sentence.endsWith(u'.') && !sentence.endsWith(QStringLiteral("..")),
+                     qPrintable(sentence));
+            QVERIFY2(!sentence.contains(placeholder), qPrintable(sentence));
+            QCOMPARE(sentences.count(sentence), 1);
+        }
     }
 };
 

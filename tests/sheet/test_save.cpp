@@ -2,11 +2,13 @@
 // paper of the user's locale, written whole or not at all; and the offer of it on the box of a page
 // not printed, reachable from the keyboard and named for a screen reader.
 
+#include "../calculator/calculator_fixture.h"
+#include "../generated_locales.h"
+#include "../heard_news.h"
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
+#include "sheet_fixture.h"
 
-#include "app/program.h"
-#include "calculator/form1.h"
 #include "sheet/form2.h"
 #include "sheet/print.h"
 
@@ -14,6 +16,7 @@
 #include "toolkit/pdf_file.h"
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,8 +26,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
+#include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,14 +41,6 @@ namespace {
 
 using testing::entries;
 using testing::MountedFolder;
-
-// The sheet as a calculation for 146.52 MHz in feet leaves it.
-void fillSheet() {
-    Form2& sheet = Form2::instance();
-    sheet::Fields.frequency.in(sheet).setText(QStringLiteral("146.52"));
-    sheet::Fields.lengthA.in(sheet).setCaption(QStringLiteral("1.597"));
-    sheet::Fields.lengthBD.in(sheet).setCaption(QStringLiteral("1.677"));
-}
 
 // Reads what a screen reader hears of the offer on the open failure box, and answers it.
 void answerBox(bool chosen, QString& spokenName) {
@@ -67,116 +66,361 @@ void answerBox(bool chosen, QString& spokenName) {
         qobject_cast<QDialog*>(box)->reject();
 }
 
+// What a save may find at the name chosen.
+enum class There {
+    Nothing,
+    File,
+    PrivateFile,        // mode 0600
+    FileOfAnotherGroup, // a group the saving user is in, not their own
+    Link,               // a relative symbolic link to a file in another folder
+    LongName,           // nothing, under a name of 250 bytes
+    NameAtTheLimit,     // nothing, under a name as long as the file system takes
+    Folder,
+    NoFolder,           // the name's folder does not exist
+    FileInLockedFolder, // a file the user may write, in a folder they may not
+};
+
+// The user that root saves as where the permissions of a folder matter: root's own are not checked.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+// The effective user and group switched to nobody's for the life of the object, where the test
+// runs as root; nothing otherwise.
+class AsAnotherUser {
+public:
+    explicit AsAnotherUser(bool wanted) : switched_(wanted && ::geteuid() == 0) {
+        if (switched_ && (::setegid(NoGroup) != 0 || ::seteuid(Nobody) != 0))
+            qFatal("cannot become user %u", unsigned(Nobody));
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+    ~AsAnotherUser() {
+        if (switched_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot become root again");
+    }
+
+private:
+    bool switched_;
+};
+
+// A group the saving user may give a file that is not their own group: any, for root; else one of
+// the user's other groups, if they have one.
+std::optional<gid_t> anotherGroup() {
+    if (::geteuid() == 0)
+        return NoGroup;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0 && ::getgroups(count, groups.data()) == count)
+        for (const gid_t group : groups)
+            if (group != ::getegid())
+                return group;
+    return std::nullopt;
+}
+
+bool writeOld(const QString& path) {
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct stat statOf(const QString& path) {
+    struct stat found {};
+    ::lstat(QFile::encodeName(path).constData(), &found);
+    return found;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(There)
 
 class TestSave : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() { app::installProgram(*qApp); }
-    void cleanup() {
-        if (Form2::exists())
-            delete &Form2::instance();
-    }
+    std::optional<testing::GeneratedLocales> locales_;
 
-    void paperFollowsTheLocale_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QSizeF>("paper"); // points, portrait
-        QTest::newRow("US measurement: Letter") << "en_US" << QSizeF(612, 792);
-        QTest::newRow("metric: A4") << "de_DE" << QSizeF(595, 842);
-        QTest::newRow("imperial but not US: A4") << "en_GB" << QSizeF(595, 842);
+private Q_SLOTS:
+    void initTestCase() {
+        // No session bus, so no desktop portal: Qt's own chooser asks.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        testing::installTheProgram();
+        locales_.emplace(QStringList{QStringLiteral("en_US.UTF-8"), QStringLiteral("en_CA.UTF-8"),
+                                     QStringLiteral("es_MX.UTF-8"), QStringLiteral("de_DE.UTF-8"),
+                                     QStringLiteral("en_GB.UTF-8")});
     }
-    void paperFollowsTheLocale() {
-        QFETCH(QString, locale);
+    void cleanup() { testing::dropTheSheet(); }
+
+    // The paper of a saved sheet is the one glibc gives for LC_PAPER, the category GTK's print
+    // dialogs read: not the measurement, not the language. Each row beside what glibc says.
+    void paperFollowsLcPaper_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("lcPaper");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMeasurement");
+        QTest::addColumn<QSizeF>("paper"); // points, portrait
+        const QSizeF letter(612, 792);
+        const QSizeF a4(595, 842);
+        QTest::newRow("en_US: Letter") << "en_US.UTF-8" << "" << "" << "" << letter;
+        QTest::newRow("en_CA: Letter") << "en_CA.UTF-8" << "" << "" << "" << letter;
+        QTest::newRow("es_MX: Letter") << "es_MX.UTF-8" << "" << "" << "" << letter;
+        QTest::newRow("de_DE: A4") << "de_DE.UTF-8" << "" << "" << "" << a4;
+        QTest::newRow("en_GB, imperial but A4") << "en_GB.UTF-8" << "" << "" << "" << a4;
+        QTest::newRow("de_DE with LC_PAPER=en_US: Letter") << "de_DE.UTF-8" << "en_US.UTF-8" << "" << "" << letter;
+        QTest::newRow("en_US with LC_PAPER=de_DE: A4") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << "" << a4;
+        QTest::newRow("de_DE with LC_MEASUREMENT=en_US: A4")
+            << "de_DE.UTF-8" << "" << "" << "en_US.UTF-8" << a4;
+        QTest::newRow("LC_ALL=de_DE over LC_PAPER=en_US: A4")
+            << "en_US.UTF-8" << "en_US.UTF-8" << "de_DE.UTF-8" << "" << a4;
+        QTest::newRow("C: A4") << "C" << "" << "" << "" << a4;
+    }
+    void paperFollowsLcPaper() {
+        QFETCH(QString, lang);
+        QFETCH(QString, lcPaper);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMeasurement);
         QFETCH(QSizeF, paper);
+        for (const QString& name : {lang, lcPaper, lcAll, lcMeasurement})
+            if (!name.isEmpty() && name != QStringLiteral("C") && !locales_->has(name))
+                QSKIP(qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
+                                     .arg(name)));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("LC_PAPER"), lcPaper);
+        env.insert(QStringLiteral("LC_ALL"), lcAll);
+        env.insert(QStringLiteral("LC_MEASUREMENT"), lcMeasurement);
+        const QSizeF glibc = locales_->glibcPaper(env);
+        QVERIFY2(!glibc.isEmpty(), "locale -k LC_PAPER said nothing");
+
+        // The same environment for this process, as the program is started in it.
+        const QStringList names{QStringLiteral("LANG"), QStringLiteral("LC_PAPER"), QStringLiteral("LC_ALL"),
+                                QStringLiteral("LC_MEASUREMENT")};
+        for (const QString& name : names)
+            qputenv(name.toLatin1().constData(), env.value(name).toLatin1());
+        qputenv("LOCPATH", QFile::encodeName(locales_->path()));
+        const QPageSize chosen = toolkit::localPaper();
+        for (const QString& name : names)
+            qunsetenv(name.toLatin1().constData());
+        qunsetenv("LOCPATH");
+
+        const QSizeF millimetres = chosen.size(QPageSize::Millimeter);
+        QVERIFY2(qAbs(millimetres.width() - glibc.width()) <= 1 && qAbs(millimetres.height() - glibc.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2 mm where glibc says %3 x %4")
+                                .arg(millimetres.width()).arg(millimetres.height())
+                                .arg(glibc.width()).arg(glibc.height())));
+        const QString paperWrong = testing::wrongPaper(chosen.size(QPageSize::Point), paper);
+        QVERIFY2(paperWrong.isEmpty(), qPrintable(paperWrong));
+
+        // The saved page on that paper: vector text, the sheet at its real size (8.25 x 5.9 inches)
+        // in the middle, nothing else left in the folder.
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        fillSheet();
+        testing::fillTheSheet();
         const QString path = folder.filePath(QStringLiteral("cutting-sheet.pdf"));
-        toolkit::SaveForm(Form2::instance(), toolkit::paperForLocale(QLocale(locale)), path);
-        QCOMPARE(entries(folder.path()),
-                 QStringList{QStringLiteral("cutting-sheet.pdf")}); // nothing else left
-
+        toolkit::SaveForm(Form2::instance(), chosen, path);
+        QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("cutting-sheet.pdf")});
         const testing::PdfFacts facts = testing::pdfFacts(path);
         QCOMPARE(facts.pages, 1);
-        const QSizeF page = facts.pagePoints.width() < facts.pagePoints.height()
-                                ? facts.pagePoints
-                                : facts.pagePoints.transposed();
-        QVERIFY2(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1,
-                 qPrintable(QStringLiteral("page %1 x %2 pts").arg(page.width()).arg(page.height())));
-        // Vector text, the figures among it.
+        const QString savedWrong = testing::wrongPaper(facts.pagePoints, paper);
+        QVERIFY2(savedWrong.isEmpty(), qPrintable(savedWrong));
         for (const char* words : {"146.52", "1.597", "1.677", "Frequency in Mhz"})
             QVERIFY2(facts.text.contains(QString::fromLatin1(words)), qPrintable(facts.text));
-        // The sheet at its real size, 8.25 x 5.9 inches, in the middle of the page.
-        const QImage picture = testing::pdfPage(path, 50);
-        const QRect sheet = testing::boundsOf(picture, QColor(240, 122, 66), 16);
-        const QSize size = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
-        QVERIFY2(qAbs(size.width() - 412) <= 3 && qAbs(size.height() - 295) <= 3,
-                 qPrintable(QStringLiteral("sheet %1 x %2 px").arg(size.width()).arg(size.height())));
-        QVERIFY(qAbs(sheet.center().x() - picture.width() / 2) <= 3 &&
-                qAbs(sheet.center().y() - picture.height() / 2) <= 3);
-        // As readable as any other new file of the user's.
-        const mode_t mask = ::umask(022);
-        ::umask(mask);
-        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther),
-                 (mask & S_IROTH) ? QFile::Permissions() : QFile::Permissions(QFile::ReadOther));
+        const QString sheetWrong = testing::wrongSheet(testing::pdfPage(path, 50), QSizeF(412.5, 295));
+        QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
     }
 
-    // The page replaces a file of that name in one step: the old one stays whole until then.
-    void replacesAFileOfThatName() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-        old.close();
-        toolkit::SaveForm(Form2::instance(), QPageSize(QPageSize::A4), path);
-        QCOMPARE(testing::pdfFacts(path).pages, 1);
-        QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("sheet.pdf")});
-    }
-
-    void failuresSayWhyAndLeaveNothing_data() {
+    // What the name chosen holds: a new file is made as any other of the user's; a file replaced
+    // keeps its mode, owner and group, and is replaced in one step; a link stays and its target is
+    // written; every name the file system takes is saved; a failure says why and changes nothing.
+    void savingOverWhatIsThere_data() {
         QTest::addColumn<QString>("mount"); // tmpfs options, or empty for a folder of the test's own
-        QTest::addColumn<QString>("name");  // relative to the folder
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a name that is a folder") << ""
-                                                 << "taken"
-                                                 << "%1/taken is a folder; choose a name";
-        QTest::newRow("a folder that does not exist") << ""
-                                                      << "gone/sheet.pdf"
-                                                      << "the folder %1/gone does not exist";
-        QTest::newRow("a read-only folder") << "ro"
-                                            << "sheet.pdf"
-                                            << "the folder %1 cannot be written to";
-        QTest::newRow("a full folder") << "size=4k"
-                                       << "sheet.pdf"
-                                       << "there is no room left in the folder %1";
+        QTest::addColumn<There>("there");
+        QTest::addColumn<int>("reason");    // a toolkit::SaveReason, or -1 where the page is saved
+        QTest::addColumn<QString>("named"); // what the reason names first, from the folder
+        const int saved = -1;
+        QTest::newRow("nothing") << "" << There::Nothing << saved << "";
+        QTest::newRow("a file") << "" << There::File << saved << "";
+        QTest::newRow("a file of mode 0600") << "" << There::PrivateFile << saved << "";
+        QTest::newRow("a file of another group") << "" << There::FileOfAnotherGroup << saved << "";
+        QTest::newRow("a symbolic link") << "" << There::Link << saved << "";
+        QTest::newRow("a name of 250 bytes") << "" << There::LongName << saved << "";
+        QTest::newRow("a name at the file system's limit") << "" << There::NameAtTheLimit << saved << "";
+        QTest::newRow("a writable file in an unwritable folder") << "" << There::FileInLockedFolder << saved << "";
+        QTest::newRow("a name that is a folder")
+            << "" << There::Folder << int(toolkit::SaveReason::IsAFolder) << "/sheet.pdf";
+        QTest::newRow("a folder that does not exist")
+            << "" << There::NoFolder << int(toolkit::SaveReason::FolderMissing) << "/gone";
+        QTest::newRow("a read-only folder")
+            << "ro" << There::Nothing << int(toolkit::SaveReason::FolderNotWritable) << "";
+        QTest::newRow("a full folder") << "size=4k" << There::Nothing << int(toolkit::SaveReason::FolderFull) << "";
+        QTest::newRow("a file in a full folder")
+            << "size=4k" << There::File << int(toolkit::SaveReason::FolderFull) << "";
+        QTest::newRow("a writable file in an unwritable full folder")
+            << "size=4k" << There::FileInLockedFolder << int(toolkit::SaveReason::FolderFull) << "";
     }
-    void failuresSayWhyAndLeaveNothing() {
+    void savingOverWhatIsThere() {
         QFETCH(QString, mount);
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(There, there);
+        QFETCH(int, reason);
+        QFETCH(QString, named);
         std::optional<MountedFolder> mounted;
         QTemporaryDir own;
+        QVERIFY(own.isValid());
         QString folder = own.path();
         if (!mount.isEmpty()) {
             mounted.emplace(mount);
             if (!mounted->mounted())
                 QSKIP("mounting a tmpfs needs root (tools/test.sh runs as root)");
             folder = mounted->path();
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755); // reachable by the other user
+
+        QString path = folder + QStringLiteral("/sheet.pdf");
+        QString written = path; // where the page goes
+        const auto nameOf = [](qsizetype bytes) { return QString(bytes - 4, u's') + QStringLiteral(".pdf"); };
+        switch (there) {
+        case There::Nothing:
+            break;
+        case There::File:
+        case There::FileInLockedFolder:
+            QVERIFY(writeOld(path));
+            break;
+        case There::PrivateFile:
+            QVERIFY(writeOld(path));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            break;
+        case There::FileOfAnotherGroup: {
+            const std::optional<gid_t> group = anotherGroup();
+            if (!group)
+                QSKIP("the user belongs to no group but their own");
+            QVERIFY(writeOld(path));
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), static_cast<uid_t>(-1), *group), 0);
+            break;
+        }
+        case There::Link:
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("kept")));
+            written = folder + QStringLiteral("/kept/real.pdf");
+            QVERIFY(writeOld(written));
+            QCOMPARE(::symlink("kept/real.pdf", QFile::encodeName(path).constData()), 0);
+            break;
+        case There::LongName:
+            path = written = folder + u'/' + nameOf(250);
+            break;
+        case There::NameAtTheLimit: {
+            const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+            path = written = folder + u'/' + nameOf(longest > 0 ? longest : NAME_MAX);
+            break;
+        }
+        case There::Folder:
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("sheet.pdf")));
+            break;
+        case There::NoFolder:
+            path = written = folder + QStringLiteral("/gone/sheet.pdf");
+            break;
+        }
+        const bool locked = there == There::FileInLockedFolder;
+        if (locked && ::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, NoGroup), 0);
+        }
+        if (locked)
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const bool existed = QFileInfo(written).isFile();
+        const struct stat before = statOf(written);
+        const QStringList entriesBefore = entries(folder);
+
+        testing::fillTheSheet();
+        std::optional<toolkit::SaveFailure> failed;
+        {
+            const AsAnotherUser user(locked);
+            try {
+                toolkit::SaveForm(Form2::instance(), QPageSize(QPageSize::A4), path);
+            } catch (const toolkit::SaveFailure& failure) {
+                failed = failure;
+            }
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+        if (reason >= 0) {
+            QVERIFY2(failed, "saved");
+            QCOMPARE(int(failed->kind()), reason);
+            QCOMPARE(failed->names().value(0), folder + named);
+            QCOMPARE(entries(folder), entriesBefore); // nothing left behind
+            if (existed)
+                QCOMPARE(contents(written), QByteArray("old"));
+            if (there == There::Folder)
+                QVERIFY(entries(path).isEmpty());
+            return;
+        }
+        QVERIFY2(!failed, qPrintable(failed ? sheet::notSaved(*failed) : QString()));
+        QCOMPARE(testing::pdfFacts(written).pages, 1);
+        QStringList expected = entriesBefore;
+        if (!existed)
+            expected = QStringList(expected) << QFileInfo(path).fileName();
+        expected.sort();
+        QStringList found = entries(folder);
+        found.sort();
+        QCOMPARE(found, expected); // no hidden file left
+        const struct stat after = statOf(written);
+        if (existed) {
+            QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QCOMPARE(after.st_uid, before.st_uid);
         } else {
-            QVERIFY(QDir(folder).mkdir(QStringLiteral("taken")));
+            const mode_t mask = ::umask(022);
+            ::umask(mask);
+            QCOMPARE(after.st_mode & 07777, 0666 & ~mask);
         }
-        const QStringList before = entries(folder);
-        fillSheet();
-        try {
-            toolkit::SaveForm(Form2::instance(), QPageSize(QPageSize::A4), folder + u'/' + name);
-            QFAIL("the page was saved");
-        } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().startsWith(reason.arg(folder)), qPrintable(failure.message()));
+        if (there == There::Link) {
+            QVERIFY2(QFileInfo(path).isSymLink(), "the link was replaced");
+            QCOMPARE(QFileInfo(path).symLinkTarget(), written);
         }
-        QCOMPARE(entries(folder), before);
-        if (QFileInfo(folder + QStringLiteral("/taken")).isDir())
-            QVERIFY(entries(folder + QStringLiteral("/taken")).isEmpty());
+    }
+
+    // Where no portal runs, Qt's own chooser asks, over the calculator window, suggesting the
+    // PDF kind of file; once it is saved, a screen reader is told where the sheet went.
+    void aSavedSheetIsToldWhereItWent() {
+        testing::Calculator c;
+        testing::HeardNews heard;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        sheet::saveCuttingSheet(); // returns with the chooser open
+        QFileDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+        QCOMPARE(chooser->parentWidget(), &c.form());
+        QVERIFY2(chooser->nameFilters().value(0).endsWith(QStringLiteral("(*.pdf)")),
+                 qPrintable(chooser->nameFilters().join(u';')));
+        QVERIFY(heard.take().isEmpty());
+        chooser->selectFile(path);
+        static_cast<QDialog*>(chooser)->accept(); // as its Save button does
+        QTRY_COMPARE(testing::pdfFacts(path).pages, 1);
+        QCOMPARE(heard.take(),
+                 QStringList{QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path)});
+    }
+
+    // Every reason a save gives is worded by the program as one whole sentence of its own, every
+    // placeholder filled with the names the reason gives.
+    void everyReasonASheetWasNotSavedIsAWholeSentence() {
+        const QStringList names{QStringLiteral("‹first›"), QStringLiteral("‹second›")};
+        QStringList sentences;
+        for (int kind = 0; kind < toolkit::SaveReasonCount; ++kind)
+            sentences.append(sheet::notSaved(toolkit::SaveFailure(static_cast<toolkit::SaveReason>(kind), names)));
+        for (int kind = 0; kind < toolkit::ChooserReasonCount; ++kind)
+            sentences.append(
+                sheet::notSaved(toolkit::ChooserFailure(static_cast<toolkit::ChooserReason>(kind), names)));
+        for (const auto kind : {toolkit::PageReason::NotStarted, toolkit::PageReason::NotFinished})
+            sentences.append(sheet::notSaved(toolkit::PageFailure(kind)));
+        const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+        for (const QString& sentence : sentences) {
+            QVERIFY2(sentence.startsWith(QStringLiteral("The cutting sheet was not saved: ")), qPrintable(sentence));
+            QVERIFY2(sentence.endsWith(u'.') && !sentence.endsWith(QStringLiteral("..")), qPrintable(sentence));
+            QVERIFY2(!sentence.contains(placeholder), qPrintable(sentence));
+            QCOMPARE(sentences.count(sentence), 1);
+        }
+        // Each names what it was given.
+        QVERIFY(sheet::notSaved(toolkit::SaveFailure(toolkit::SaveReason::FolderFull, names)).contains(names[1]));
     }
 
     // A page not printed offers to save it instead; the offer is a button of the failure's box,
