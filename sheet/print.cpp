@@ -25,19 +25,203 @@ toolkit::Remedy saveInstead() {
 
 } // namespace
 
+QString notPrinted(const toolkit::PrintFailure& reason) {
+    using toolkit::PrintReason;
+    const auto sentence = [&reason](const char* text) {
+        return reason.fill(QCoreApplication::translate("sheet", text, nullptr, reason.count()));
+    };
+    // Each reason is one whole sentence; "said" below is the print server's own words in
+    // brackets with a space before them, " (Paper jam)", or nothing where it gave none.
+    switch (reason.kind()) {
+    case PrintReason::LibraryMissing:
+        return sentence(QT_TRANSLATE_NOOP("sheet", "The cutting sheet was not printed: the print system's "
+                                                   "library (libcups) could not be loaded."));
+    case PrintReason::ServerSilent:
+        //: %1 is the print server (a socket file, or a host and port); %n the seconds waited
+        return sentence(QT_TRANSLATE_N_NOOP("sheet",
+                                            "The cutting sheet was not printed: the print server %1 did "
+                                            "not answer within %n seconds; check that it is running and "
+                                            "that this computer can reach it, then press Print again."));
+    case PrintReason::ServiceNotRunning:
+        //: %1 is the program's name; %2 where it looked for the print server (a socket file or a host)
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the print server cannot be reached, because the print "
+            "service (CUPS) is not running on this computer (%1 looked for it at %2); start it and "
+            "press Print again."));
+    case PrintReason::ServerUnreachable:
+        //: %1 is the print server's host name (and port), another computer's
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the print server cannot be reached: the print server "
+            "%1 does not answer; check that it is running and that this computer can reach it, then "
+            "press Print again."));
+    case PrintReason::ServerListedNoPrinters:
+        //: %1 is the print server (a socket file, or host and port); %2 the print system's error, in English
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the print server %1 did not list its printers (%2)."));
+    case PrintReason::EnvironmentPrinterMissing:
+        //: %1 is a printer's name; %2 the variable that names it (LPDEST or PRINTER); %3 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: there is no printer \"%1\", the one that %2 names; set "
+            "%2 to one of the printers of this computer, or unset it, and start %3 again."));
+    case PrintReason::LpoptionsPrinterMissing:
+        //: %1 is the user's lpoptions file; %2 the printer it names; %n how many printers; %3 the first
+        return sentence(QT_TRANSLATE_N_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the default printer that %1 names, \"%2\", does not "
+            "exist; choose one of this computer's %n printers as the default (for example: lpoptions "
+            "-d %3) and press Print again."));
+    case PrintReason::LpoptionsPrinterMissingNoneSetUp:
+        //: %1 is the user's lpoptions file; %2 the printer it names
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the default printer that %1 names, \"%2\", does not "
+                     "exist, and no printer is set up on this computer; add one in the printer settings and "
+                     "press Print again."));
+    case PrintReason::NoPrinterSetUp:
+        return sentence(QT_TRANSLATE_NOOP("sheet",
+                                          "The cutting sheet was not printed: no printer is set up on "
+                                          "this computer; add one in the printer settings and press "
+                                          "Print again."));
+    case PrintReason::NoDefaultPrinter:
+        //: %n is the printers there are; %1 the first of them
+        return sentence(QT_TRANSLATE_N_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: no default printer is set up on this computer; choose "
+            "one of its %n printers as the default (for example: lpoptions -d %1) and press Print "
+            "again."));
+    case PrintReason::NotAcceptingJobs:
+        //: %1 is the printer's name; %2 the server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the printer \"%1\" is not accepting jobs%2."));
+    case PrintReason::Paused:
+        //: %1 is the printer's name; %2 the server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP("sheet", "The cutting sheet was not printed: the printer \"%1\" is "
+                                                   "paused%2; resume it and press Print again."));
+    case PrintReason::NotAllowed:
+        //: %1 is the printer's name; %2 the server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the print server does not let you print on \"%1\"%2; "
+            "ask whoever looks after the printer for the right to print."));
+    case PrintReason::NoLongerThere:
+        //: %1 is the printer's name; %2 the server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the printer \"%1\" is no longer on the print "
+                     "server%2; choose another default printer and press Print again."));
+    case PrintReason::OptionNotTaken:
+        //: %1 is the printer's name; %2 the server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the printer \"%1\" does not take one of the options set "
+            "for it%2; check its options (lpoptions -p %1) and press Print again."));
+    case PrintReason::ServerWentAway:
+        //: %1 is the print server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the print server went away while it took the job%1; "
+                     "make sure the print service (CUPS) is running and press Print again."));
+    case PrintReason::JobRefused:
+        //: %1 is the printer's name; %2 the server's own words, " (in brackets)", or nothing
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the printer \"%1\" refused the job%2."));
+    case PrintReason::JobCancelled:
+        //: %1 is the printer's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the printer \"%1\" cancelled the job."));
+    case PrintReason::JobAborted:
+        //: %1 is the printer's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the printer \"%1\" aborted the job."));
+    case PrintReason::ProgramEnding:
+        //: %1 is the program's name
+        return sentence(QT_TRANSLATE_NOOP("sheet", "The cutting sheet was not printed: printing was stopped, "
+                                                   "since %1 is ending."));
+    case PrintReason::TemporaryFolderFull:
+        //: %1 is the temporary folder; %2 the system's own words for the error
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: there is no room left in the temporary folder %1 for "
+            "the page (%2); make room there, or set TMPDIR to a folder with room, and press Print "
+            "again."));
+    case PrintReason::TemporaryFolderNotWritable:
+        //: %1 is the temporary folder; %2 the system's own words for the error; %3 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set "
+            "TMPDIR to a folder that can be written to and start %3 again."));
+    case PrintReason::TemporaryFolderPathTooLong:
+        //: %1 is the system's own words for the error; %2 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too "
+            "long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 "
+            "again."));
+    case PrintReason::TemporaryFolderIsAFile:
+        //: %1 is the temporary folder; %2 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set "
+            "TMPDIR to a folder, such as /tmp, and start %2 again."));
+    case PrintReason::TemporaryFolderUnderAFile:
+        //: %1 is the temporary folder; %2 the file on its path; %3 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a "
+            "file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again."));
+    case PrintReason::TemporaryFolderMissing:
+        //: %1 is the temporary folder; %2 the system's own words for the error; %3 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR "
+            "to a folder that exists and start %3 again."));
+    case PrintReason::TemporaryFolderWriteFailed:
+        //: %1 is the temporary folder; %2 the system's own words for the error
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet",
+            "The cutting sheet was not printed: the page could not be written to the temporary folder "
+            "%1 (%2)."));
+    case PrintReason::PageIncomplete:
+        //: %1 is the temporary folder
+        return sentence(QT_TRANSLATE_NOOP("sheet",
+                                          "The cutting sheet was not printed: the page written to the "
+                                          "temporary folder %1 came out incomplete; press Print again."));
+    }
+    return reason.message();
+}
+
+QString notPrinted(const toolkit::PageFailure& reason) {
+    switch (reason.kind()) {
+    case toolkit::PageReason::NotStarted:
+        return QCoreApplication::translate("sheet",
+                                           "The cutting sheet was not printed: the page could not be "
+                                           "started.");
+    case toolkit::PageReason::NotFinished:
+        return QCoreApplication::translate("sheet",
+                                           "The cutting sheet was not printed: the page could not be "
+                                           "finished.");
+    }
+    return reason.message();
+}
+
 QString printCuttingSheet() {
+    // Whatever kept the page from the printer, the user can still take it away as a file.
     try {
-        return toolkit::PrintForm(
-            Form2::instance(),
-            {CuttingSheet, QCoreApplication::translate("sheet", "The cutting sheet was not printed: %1.")});
-    } catch (const toolkit::Failure& failure) {
-        // Whatever kept the page from the printer, the user can still take it away as a file.
-        throw toolkit::Failure(failure.message(), saveInstead());
+        return toolkit::PrintForm(Form2::instance(), CuttingSheet);
+    } catch (const toolkit::PrintFailure& reason) {
+        throw toolkit::Failure(notPrinted(reason), saveInstead());
+    } catch (const toolkit::PageFailure& reason) {
+        throw toolkit::Failure(notPrinted(reason), saveInstead());
     }
 }
 
 void printCuttingSheet(QPdfWriter& pdf) {
-    toolkit::PrintForm(Form2::instance(), pdf);
+    try {
+        toolkit::PrintForm(Form2::instance(), pdf);
+    } catch (const toolkit::PageFailure& reason) {
+        throw toolkit::Failure(notPrinted(reason));
+    }
 }
 
 void saveCuttingSheet() {

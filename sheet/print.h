@@ -3,11 +3,19 @@
 // page not printed throws toolkit::Failure, "The cutting sheet was not printed: " and the reason,
 // offering to save the same page as a PDF file instead.
 
+#include "toolkit/page_drawing.h"
+#include "toolkit/print_reasons.h"
+
 #include <QString>
 
 class QPdfWriter;
 
 namespace sheet {
+
+// The program's whole sentence for a page not printed, "The cutting sheet was not printed: " and
+// the reason, for each reason the print code gives.
+QString notPrinted(const toolkit::PrintFailure& reason);
+QString notPrinted(const toolkit::PageFailure& reason);
 
 // Gives the name of the printer the page went to.
 QString printCuttingSheet();

@@ -3,7 +3,6 @@
 #include "toolkit/print_reasons.h"
 #include "toolkit/print_wait.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -82,8 +81,7 @@ const Cups& cups() {
         return c;
     }();
     if (!library.loaded)
-        failPrinting(QCoreApplication::translate("toolkit",
-                                                 "the print system's library (libcups) could not be loaded"));
+        failPrinting(PrintReason::LibraryMissing);
     return library;
 }
 
@@ -119,18 +117,14 @@ QString serverName() {
     return QStringLiteral("%1:%2").arg(server).arg(cups().port());
 }
 
-QString silentServerReason() {
-    return QCoreApplication::translate(
-               "toolkit", "the print server %1 did not answer within %2 seconds; check that it is running "
-                          "and that this computer can reach it, then press Print again")
-        .arg(serverName())
-        .arg(PrintServerWaitSeconds);
+[[noreturn]] void failSilentServer() {
+    failPrinting(PrintReason::ServerSilent, {serverName()}, PrintServerWaitSeconds);
 }
 
 // A wait the server let run out says so, whatever error libcups made of it.
 void checkAnswered(const Waiting& waiting) {
     if (waiting.gaveUp)
-        failPrinting(silentServerReason());
+        failSilentServer();
 }
 
 // The user's own default destination as their lpoptions file names it (the last "Default"
@@ -229,8 +223,8 @@ PrintServer::PrintServer(Waiting& waiting) : waiting_(waiting), connection_(std:
                                   &waiting.cancelConnect);
     if (http == nullptr) {
         if (std::chrono::steady_clock::now() >= waiting.deadline)
-            failPrinting(silentServerReason());
-        failPrinting(unreachableServerReason(QString::fromUtf8(cups().server())));
+            failSilentServer();
+        throw unreachableServer(QString::fromUtf8(cups().server()));
     }
     cups().setTimeout(http, 0.1, keepWaiting, &waiting);
     connection_->http = http;
@@ -251,46 +245,25 @@ ReadyDestination PrintServer::defaultDestination() {
     if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
         const QString server = QString::fromUtf8(cups().server());
         if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            failPrinting(unreachableServerReason(server));
-        failPrinting(
-            QCoreApplication::translate("toolkit", "the print server %1 did not list its printers (%2)")
-                .arg(serverName(), cupsError()));
+            throw unreachableServer(server);
+        failPrinting(PrintReason::ServerListedNoPrinters, {serverName(), cupsError()});
     }
     cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
     if (dest == nullptr) {
         const auto [named, variable] = destinationFromEnvironment();
         if (!named.isEmpty())
-            failPrinting(QCoreApplication::translate(
-                             "toolkit", "there is no printer \"%1\", the one that %2 names; set %2 to one "
-                                        "of the printers of this computer, or unset it, and start "
-                                        "%3 again")
-                             .arg(named, variable, program()));
+            failPrinting(PrintReason::EnvironmentPrinterMissing, {named, variable, program()});
         const auto [ownDefault, file] = defaultInLpoptions();
         if (!ownDefault.isEmpty() && count > 0)
-            failPrinting(QCoreApplication::translate(
-                             "toolkit",
-                             "the default printer that %1 names, \"%2\", does not exist; choose one "
-                             "of this computer's %3 printers as the default (for example: "
-                             "lpoptions -d %4) and press Print again")
-                             .arg(QDir::toNativeSeparators(file), ownDefault)
-                             .arg(count)
-                             .arg(QString::fromUtf8(dests.get()[0].name)));
+            failPrinting(PrintReason::LpoptionsPrinterMissing,
+                         {QDir::toNativeSeparators(file), ownDefault, QString::fromUtf8(dests.get()[0].name)},
+                         count);
         if (!ownDefault.isEmpty())
-            failPrinting(QCoreApplication::translate(
-                             "toolkit", "the default printer that %1 names, \"%2\", does not exist, and no "
-                                        "printer is set up on this computer; add one in the printer "
-                                        "settings and press Print again")
-                             .arg(QDir::toNativeSeparators(file), ownDefault));
+            failPrinting(PrintReason::LpoptionsPrinterMissingNoneSetUp,
+                         {QDir::toNativeSeparators(file), ownDefault});
         if (count == 0)
-            failPrinting(QCoreApplication::translate(
-                "toolkit", "no printer is set up on this computer; add one in the printer "
-                           "settings and press Print again"));
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "no default printer is set up on this computer; choose one of its %1 "
-                                    "printers as the default (for example: lpoptions -d %2) and press "
-                                    "Print again")
-                         .arg(count)
-                         .arg(QString::fromUtf8(dests.get()[0].name)));
+            failPrinting(PrintReason::NoPrinterSetUp);
+        failPrinting(PrintReason::NoDefaultPrinter, {QString::fromUtf8(dests.get()[0].name)}, count);
     }
     ReadyDestination ready;
     Destination& chosen = ready.destination;
@@ -303,15 +276,11 @@ ReadyDestination PrintServer::defaultDestination() {
     const PrinterAttributes attributes = printerAttributes(http, chosen);
     checkAnswered(waiting);
     const QString name = chosen.name();
-    const QString& why = attributes.stateMessage;
-    const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
+    const QString because = said(attributes.stateMessage);
     if (chosen.option("printer-is-accepting-jobs") == "false")
-        failPrinting(QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
-                         .arg(name, because));
+        failPrinting(PrintReason::NotAcceptingJobs, {name, because});
     if (chosen.option("printer-state") == "5")
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the printer \"%1\" is paused%2; resume it and press Print again")
-                         .arg(name, because));
+        failPrinting(PrintReason::Paused, {name, because});
 
     // The paper: the destination's own media option (the user's choice), else the printer's
     // default paper, else A4.
@@ -345,7 +314,7 @@ void PrintServer::print(const ReadyDestination& ready, const QString& file, cons
                                  jobTitle.constData(), static_cast<int>(options.size()), options.data());
     checkAnswered(waiting);
     if (job == 0)
-        failPrinting(refusedJobReason(name, c.lastError(), cupsError()));
+        throw refusedJob(name, c.lastError(), cupsError());
     // A job the server cancels or aborts as it takes it is no printed sheet either.
     cups_job_t* list = nullptr;
     const int jobs = c.getJobs2(http, &list, destination.printer.constData(), 0, CUPS_WHICHJOBS_ALL);
@@ -356,10 +325,8 @@ void PrintServer::print(const ReadyDestination& ready, const QString& file, cons
     c.freeJobs(jobs, list);
     checkAnswered(waiting);
     if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-        failPrinting((state == IPP_JSTATE_CANCELED
-                          ? QCoreApplication::translate("toolkit", "the printer \"%1\" cancelled the job")
-                          : QCoreApplication::translate("toolkit", "the printer \"%1\" aborted the job"))
-                         .arg(name));
+        failPrinting(state == IPP_JSTATE_CANCELED ? PrintReason::JobCancelled : PrintReason::JobAborted,
+                     {name});
 }
 
 QPageSize paperForMedia(const QString& media) {
@@ -377,58 +344,38 @@ QPageSize paperForMedia(const QString& media) {
     return QPageSize();
 }
 
-QString unreachableServerReason(const QString& server) {
+PrintFailure unreachableServer(const QString& server) {
     static const QStringList local = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
                                       QStringLiteral("::1"), QStringLiteral("[::1]")};
     const bool here = server.isEmpty() || server.startsWith(u'/') ||
                       local.contains(server, Qt::CaseInsensitive) ||
                       server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
     if (here)
-        return QCoreApplication::translate(
-                   "toolkit", "the print server cannot be reached, because the print service (CUPS) is not "
-                              "running on this computer (%1 looked for it at %2); start it and "
-                              "press Print again")
-            .arg(program(), server.isEmpty() ? QStringLiteral("localhost") : server);
-    return QCoreApplication::translate(
-               "toolkit", "the print server cannot be reached: the print server %1 does not answer; check "
-                          "that it is running and that this computer can reach it, then press Print again")
-        .arg(server);
+        return PrintFailure(PrintReason::ServiceNotRunning,
+                            {program(), server.isEmpty() ? QStringLiteral("localhost") : server});
+    return PrintFailure(PrintReason::ServerUnreachable, {server});
 }
 
-QString refusedJobReason(const QString& printer, int ippStatus, const QString& serverMessage) {
-    const QString said = serverMessage.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(serverMessage);
+PrintFailure refusedJob(const QString& printer, int ippStatus, const QString& serverMessage) {
+    const QString words = said(serverMessage);
     switch (ippStatus) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-        return QCoreApplication::translate("toolkit", "the printer \"%1\" is not accepting jobs%2")
-            .arg(printer, said);
+        return PrintFailure(PrintReason::NotAcceptingJobs, {printer, words});
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-        return QCoreApplication::translate(
-                   "toolkit", "the print server does not let you print on \"%1\"%2; ask whoever looks after "
-                              "the printer for the right to print")
-            .arg(printer, said);
+        return PrintFailure(PrintReason::NotAllowed, {printer, words});
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return QCoreApplication::translate(
-                   "toolkit", "the printer \"%1\" is no longer on the print server%2; choose another "
-                              "default printer and press Print again")
-            .arg(printer, said);
+        return PrintFailure(PrintReason::NoLongerThere, {printer, words});
     case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
     case IPP_STATUS_ERROR_CONFLICTING:
-        return QCoreApplication::translate(
-                   "toolkit", "the printer \"%1\" does not take one of the options set for it%2; check "
-                              "its options (lpoptions -p %1) and press Print again")
-            .arg(printer, said);
+        return PrintFailure(PrintReason::OptionNotTaken, {printer, words});
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return QCoreApplication::translate(
-                   "toolkit", "the print server went away while it took the job%1; make sure the print "
-                              "service (CUPS) is running and press Print again")
-            .arg(said);
+        return PrintFailure(PrintReason::ServerWentAway, {words});
     default:
-        return QCoreApplication::translate("toolkit", "the printer \"%1\" refused the job%2")
-            .arg(printer, said);
+        return PrintFailure(PrintReason::JobRefused, {printer, words});
     }
 }
 

@@ -4,7 +4,9 @@
 // discovery) that start-up needs not. It finds the user's default destination as `lp` does, with
 // that destination's options and paper, checks that it takes jobs, and hands it one. Every call
 // is meant for the waiting thread of print_wait.h and gives up with it; each failure throws
-// toolkit::Failure with the bare reason, one a person can act on.
+// PrintFailure (print_reasons.h), a reason a person can act on.
+
+#include "toolkit/print_reasons.h"
 
 #include <QByteArray>
 #include <QMarginsF>
@@ -63,10 +65,10 @@ private:
 QPageSize paperForMedia(const QString& media);
 
 // Why the print server at `server` (a socket path or a host name, as libcups names it) could not
-// be reached, and what to do.
-QString unreachableServerReason(const QString& server);
+// be reached: the print service not running here, or another computer not answering.
+PrintFailure unreachableServer(const QString& server);
 
 // Why a printer refused a job, from the print server's IPP status and its own message.
-QString refusedJobReason(const QString& printer, int ippStatus, const QString& serverMessage);
+PrintFailure refusedJob(const QString& printer, int ippStatus, const QString& serverMessage);
 
 } // namespace toolkit

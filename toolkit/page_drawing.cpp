@@ -2,7 +2,6 @@
 
 #include "toolkit/print_reasons.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QWidget>
@@ -40,7 +39,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable) {
 
     QPainter painter;
     if (!painter.begin(&pdf))
-        failPrinting(QCoreApplication::translate("toolkit", "the page could not be started"));
+        throw PageFailure(PageReason::NotStarted);
     // One pixel of the window is 1/96 inch on paper, whatever the page's resolution, unless the
     // paper's printable area is smaller than the window: then it is shrunk to fit.
     const double dots = pdf.resolution() / 72.0;
@@ -59,7 +58,7 @@ void PrintForm(QWidget& form, QPdfWriter& pdf, const QMarginsF& unprintable) {
     form.render(&painter, QPoint(), QRegion(0, 0, form.width(), form.height()),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end())
-        failPrinting(QCoreApplication::translate("toolkit", "the page could not be finished"));
+        throw PageFailure(PageReason::NotFinished);
 }
 
 } // namespace toolkit

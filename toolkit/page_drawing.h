@@ -4,6 +4,8 @@
 // turned to landscape for a wide window, and shrunk to fit paper whose printable area is smaller.
 // Printing and saving as PDF both draw their page here.
 
+#include "toolkit/reason.h"
+
 #include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
@@ -13,11 +15,15 @@ class QWidget;
 
 namespace toolkit {
 
+// Why a page could not be drawn (reason.h); neither gives a name.
+enum class PageReason { NotStarted, NotFinished };
+using PageFailure = Reasoned<PageReason>;
+
 // The resolution of the page sent to the printer, in dots per inch.
 inline constexpr int PrintResolution = 1200;
 
 // The window drawn onto a PDF page that the caller has given its file, size and resolution.
-// Throws toolkit::Failure with the bare reason when the page cannot be started or finished.
+// Throws PageFailure when the page cannot be started or finished.
 void PrintForm(QWidget& form, QPdfWriter& pdf);
 // The same on paper whose edges the printer cannot print on, by these margins of portrait paper,
 // in points.

@@ -36,24 +36,13 @@ QString temporaryFolder() {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "there is no room left in the temporary folder %1 for the page (%2); "
-                                    "make room there, or set TMPDIR to a folder with room, and press "
-                                    "Print again")
-                         .arg(folder, systemError(error)));
+        failPrinting(PrintReason::TemporaryFolderFull, {folder, systemError(error)});
     case EROFS:
     case EACCES:
     case EPERM:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the temporary folder %1 cannot be written to (%2); set TMPDIR to a "
-                                    "folder that can be written to and start %3 again")
-                         .arg(folder, systemError(error), program()));
+        failPrinting(PrintReason::TemporaryFolderNotWritable, {folder, systemError(error), program()});
     case ENAMETOOLONG:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the temporary folder that TMPDIR names has a path too long for this "
-                                    "system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 "
-                                    "again")
-                         .arg(systemError(error), program()));
+        failPrinting(PrintReason::TemporaryFolderPathTooLong, {systemError(error), program()});
     case ENOTDIR: {
         // The folder itself, or a folder on its path, is a file.
         QFileInfo file(temporaryFolder());
@@ -62,27 +51,15 @@ QString temporaryFolder() {
         if (file.exists() && !file.isDir()) {
             const QString path = QDir::toNativeSeparators(file.filePath());
             if (path == folder)
-                failPrinting(QCoreApplication::translate(
-                                 "toolkit",
-                                 "the temporary folder %1 is a file, not a folder; set TMPDIR to a "
-                                 "folder, such as /tmp, and start %2 again")
-                                 .arg(folder, program()));
-            failPrinting(QCoreApplication::translate(
-                             "toolkit", "the temporary folder %1 cannot be there, since %2 is a file, not a "
-                                        "folder; set TMPDIR to a folder, such as /tmp, and start %3 again")
-                             .arg(folder, path, program()));
+                failPrinting(PrintReason::TemporaryFolderIsAFile, {folder, program()});
+            failPrinting(PrintReason::TemporaryFolderUnderAFile, {folder, path, program()});
         }
         [[fallthrough]];
     }
     case ENOENT:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the temporary folder %1 does not exist (%2); set TMPDIR to a folder "
-                                    "that exists and start %3 again")
-                         .arg(folder, systemError(error), program()));
+        failPrinting(PrintReason::TemporaryFolderMissing, {folder, systemError(error), program()});
     default:
-        failPrinting(QCoreApplication::translate(
-                         "toolkit", "the page could not be written to the temporary folder %1 (%2)")
-                         .arg(folder, systemError(error)));
+        failPrinting(PrintReason::TemporaryFolderWriteFailed, {folder, systemError(error)});
     }
 }
 
@@ -158,10 +135,10 @@ bool completePdf(const QString& path, qint64 size) {
 }
 
 // The page drawn into `file` and the file finished and read back complete; `failed` says why the
-// system refused a step, `incomplete` what to say of a file that came out short.
+// system refused a step, `incomplete` throws what to say of a file that came out short.
 void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPageSize& paper,
                const QMarginsF& unprintable, const std::function<void(int)>& failed,
-               const QString& incomplete) {
+               const std::function<void()>& incomplete) {
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(PrintResolution);
@@ -171,7 +148,7 @@ void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPag
     if (!file.finish())
         failed(file.error());
     if (!completePdf(path, file.written()))
-        failPrinting(incomplete);
+        incomplete();
 }
 
 // What to tell the user when the folder chosen for a saved page let a step of writing it fail.
@@ -225,11 +202,9 @@ PrintFile::PrintFile(QWidget& form, const QPageSize& paper, const QMarginsF& unp
         CheckedFile file(path_);
         if (file.error() != 0)
             failWriting(file.error());
-        writePage(file, path_, form, paper, unprintable, failWriting,
-                  QCoreApplication::translate(
-                      "toolkit", "the page written to the temporary folder %1 came out incomplete; "
-                                 "press Print again")
-                      .arg(QDir::toNativeSeparators(temporaryFolder())));
+        writePage(file, path_, form, paper, unprintable, failWriting, [] {
+            failPrinting(PrintReason::PageIncomplete, {QDir::toNativeSeparators(temporaryFolder())});
+        });
     } catch (...) {
         ::unlink(QFile::encodeName(path_).constData());
         ::rmdir(QFile::encodeName(folder_).constData());
@@ -268,9 +243,12 @@ void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
     try {
         writePage(
             *file, temporary, form, paper, QMarginsF(), [&path](int error) { failSaving(path, error); },
-            QCoreApplication::translate("toolkit",
-                                        "the file written to the folder %1 came out incomplete; save again")
-                .arg(QDir::toNativeSeparators(folder)));
+            [&folder] {
+                failPrinting(
+                    QCoreApplication::translate(
+                        "toolkit", "the file written to the folder %1 came out incomplete; save again")
+                        .arg(QDir::toNativeSeparators(folder)));
+            });
         if (::rename(written.constData(), QFile::encodeName(path).constData()) != 0)
             failSaving(path, errno);
     } catch (...) {

@@ -2,8 +2,8 @@
 // Checked PDF files: the page drawn by page_drawing.h written to a file whole or not at all,
 // every write and the end of the file checked. Print writes its page into a folder of its own
 // under the temporary folder before the print server gets it; Save as PDF writes the same page
-// where the user chose. A failure throws toolkit::Failure with the bare reason, one that says
-// what to do, and leaves nothing behind.
+// where the user chose. A failure leaves nothing behind and throws the reason, one that says
+// what to do: Print's page a PrintFailure (print_reasons.h) or a PageFailure (page_drawing.h).
 
 #include <QLocale>
 #include <QMarginsF>

@@ -72,8 +72,7 @@ void onPrintServer(Waiting& waiting, const std::function<void()>& exchange) {
     }
     worker.join();
     if (stopped)
-        failPrinting(QCoreApplication::translate("toolkit", "printing was stopped, since %1 is ending")
-                         .arg(program()));
+        failPrinting(PrintReason::ProgramEnding, {program()});
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -1,7 +1,6 @@
 #include "toolkit/printing.h"
 
 #include "toolkit/cups_client.h"
-#include "toolkit/failure.h"
 #include "toolkit/pdf_file.h"
 #include "toolkit/print_wait.h"
 
@@ -31,12 +30,8 @@ QString sendToPrinter(QWidget& form, const QString& fileName) {
 
 } // namespace
 
-QString PrintForm(QWidget& form, const PrintedDocument& document) {
-    try {
-        return sendToPrinter(form, document.fileName);
-    } catch (const Failure& failure) {
-        throw Failure(document.notPrinted.arg(failure.message()));
-    }
+QString PrintForm(QWidget& form, const QString& fileName) {
+    return sendToPrinter(form, fileName);
 }
 
 } // namespace toolkit

@@ -10,20 +10,15 @@ class QWidget;
 
 namespace toolkit {
 
-// What the program calls a page it prints, and how it words a print that failed.
-struct PrintedDocument {
-    QString fileName;   // of the page, as it is written to the temporary folder
-    QString notPrinted; // the report of a page not printed, "%1" standing for the reason
-};
-
 // Prints on the user's default destination (the printer, or an instance of it, that `lp` would
-// use), with that destination's options, on its paper. Throws toolkit::Failure, worded as the
-// document's report of a page not printed, with a reason a person can act on when the print
-// server cannot be reached, there is no default printer, it is paused or not accepting jobs,
-// the page cannot be written to the temporary folder, or the server refuses the job, or does
-// not answer within PrintServerWaitSeconds. Meanwhile the windows repaint but take no input;
-// told to end (a signal), it gives up at once. Gives the name of the destination the page
-// went to.
-QString PrintForm(QWidget& form, const PrintedDocument& document);
+// use), with that destination's options, on its paper, the page written to the temporary folder
+// as `fileName` on its way. A page not printed throws the reason, which the program words: a
+// PrintFailure (print_reasons.h) when the print server cannot be reached, there is no default
+// printer, it is paused or not accepting jobs, the page cannot be written to the temporary
+// folder, or the server refuses the job, or does not answer within PrintServerWaitSeconds; a
+// PageFailure (page_drawing.h) when the page cannot be drawn. Meanwhile the windows repaint but
+// take no input; told to end (a signal), it gives up at once. Gives the name of the destination
+// the page went to.
+QString PrintForm(QWidget& form, const QString& fileName);
 
 } // namespace toolkit

@@ -285,6 +285,29 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
         QVERIFY(!Form2::instance().isVisible());
     }
+
+    // Every reason the print code gives is worded by the program as one whole sentence of its
+    // own, every placeholder filled: the names the reason gives and its count.
+    void everyReasonAPageWasNotPrintedIsAWholeSentence() {
+        const QStringList names{QStringLiteral("‹first›"), QStringLiteral("‹second›"),
+                                QStringLiteral("‹third›")};
+        const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+        QStringList sentences;
+        for (int kind = 0; kind < toolkit::PrintReasonCount; ++kind) {
+            const toolkit::PrintFailure reason(static_cast<toolkit::PrintReason>(kind), names, 7);
+            sentences.append(sheet::notPrinted(reason));
+        }
+        for (const auto kind : {toolkit::PageReason::NotStarted, toolkit::PageReason::NotFinished})
+            sentences.append(sheet::notPrinted(toolkit::PageFailure(kind)));
+        for (const QString& sentence : sentences) {
+            QVERIFY2(sentence.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                     qPrintable(sentence));
+            QVERIFY2(sentence.endsWith(u'.') && !sentence.endsWith(QStringLiteral("..")),
+                     qPrintable(sentence));
+            QVERIFY2(!sentence.contains(placeholder), qPrintable(sentence));
+            QCOMPARE(sentences.count(sentence), 1);
+        }
+    }
 };
 
 QTEST_MAIN(TestForm2)

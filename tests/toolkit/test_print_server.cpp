@@ -3,6 +3,7 @@
 // The server is the test's own, on the loopback interface or a socket file, for the test's life.
 
 #include "toolkit/failure.h"
+#include "toolkit/print_reasons.h"
 #include "toolkit/print_wait.h"
 #include "toolkit/printing.h"
 #include "toolkit/process.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -75,15 +77,16 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
-QString printedReason() {
+// Why Print gave up, and what it named; nothing for a page printed.
+std::optional<toolkit::PrintFailure> printedReason() {
     QWidget sheet;
     sheet.resize(792, 566);
     try {
-        toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"), QStringLiteral("%1")});
-    } catch (const toolkit::Failure& failure) {
-        return failure.message();
+        toolkit::PrintForm(sheet, QStringLiteral("sheet.pdf"));
+    } catch (const toolkit::PrintFailure& failure) {
+        return failure;
     }
-    return QStringLiteral("printed");
+    return std::nullopt;
 }
 
 } // namespace
@@ -124,15 +127,14 @@ private Q_SLOTS:
             }
         });
         poke.start(20);
-        const QString reason = printedReason();
+        const std::optional<toolkit::PrintFailure> reason = printedReason();
         poke.stop();
         QVERIFY2(asked, "the print server was never asked");
         QVERIFY2(window.paints > paintsWhileWaiting, "the window did not repaint while Print waited");
-        QCOMPARE(reason,
-                 QStringLiteral("the print server %1 did not answer within %2 seconds; check that it is "
-                                "running and that this computer can reach it, then press Print again")
-                     .arg(server.name())
-                     .arg(toolkit::PrintServerWaitSeconds));
+        QVERIFY(reason.has_value());
+        QCOMPARE(reason->kind(), toolkit::PrintReason::ServerSilent);
+        QCOMPARE(reason->names(), QStringList{server.name()});
+        QCOMPARE(reason->count(), toolkit::PrintServerWaitSeconds);
     }
 
     // Last: the program is told to end while Print waits, and stays ending. Print gives up at
@@ -149,7 +151,10 @@ private Q_SLOTS:
             }
         });
         poke.start(20);
-        QCOMPARE(printedReason(), QStringLiteral("printing was stopped, since Zeltrop is ending"));
+        const std::optional<toolkit::PrintFailure> reason = printedReason();
+        QVERIFY(reason.has_value());
+        QCOMPARE(reason->kind(), toolkit::PrintReason::ProgramEnding);
+        QCOMPARE(reason->names(), QStringList{QStringLiteral("Zeltrop")});
         QVERIFY(toolkit::terminationRequested());
     }
 };

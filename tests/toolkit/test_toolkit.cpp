@@ -7,15 +7,16 @@
 #include "toolkit/announcement.h"
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
+#include "toolkit/cups_client.h"
 #include "toolkit/failure.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/picture.h"
-#include "toolkit/cups_client.h"
 #include "toolkit/page_drawing.h"
 #include "toolkit/pdf_file.h"
+#include "toolkit/picture.h"
 #include "toolkit/printing.h"
+#include "toolkit/reason.h"
 #include "toolkit/twips.h"
 
 #include <QAccessible>
@@ -332,61 +333,75 @@ private Q_SLOTS:
         QWidget sheet;
         sheet.resize(792, 566);
         try {
-            toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"),
-                                       QStringLiteral("The cutting sheet was not printed: %1.")});
+            toolkit::PrintForm(sheet, QStringLiteral("sheet.pdf"));
             QFAIL("printed without a print server");
-        } catch (const toolkit::Failure& failure) {
-            QCOMPARE(failure.message(),
-                     QStringLiteral("The cutting sheet was not printed: the print server cannot be reached, "
-                                    "because the print service (CUPS) is not running on this computer "
-                                    "(Zeltrop looked for it at /nonexistent/cups.sock); start it and press "
-                                    "Print again."));
+        } catch (const toolkit::PrintFailure& failure) {
+            QCOMPARE(failure.kind(), toolkit::PrintReason::ServiceNotRunning);
+            QCOMPARE(failure.names(),
+                     QStringList({QStringLiteral("Zeltrop"), QStringLiteral("/nonexistent/cups.sock")}));
         }
     }
 
     void unreachablePrintServerReasons_data() {
         QTest::addColumn<QString>("server");
-        QTest::addColumn<QString>("reason");
-        const QString here = QStringLiteral("the print service (CUPS) is not running on this computer");
-        QTest::newRow("its socket") << "/run/cups/cups.sock" << here;
-        QTest::newRow("localhost") << "localhost" << here;
-        QTest::newRow("loopback address") << "127.0.0.1" << here;
-        QTest::newRow("this computer by name") << QSysInfo::machineHostName() << here;
-        QTest::newRow("another computer") << "printhost.example.org"
-                                          << "the print server printhost.example.org does not answer";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::addColumn<QStringList>("names");
+        const auto here = toolkit::PrintReason::ServiceNotRunning;
+        const QString program = QStringLiteral("Zeltrop");
+        QTest::newRow("its socket") << "/run/cups/cups.sock" << here
+                                    << QStringList{program, QStringLiteral("/run/cups/cups.sock")};
+        QTest::newRow("localhost") << "localhost" << here
+                                   << QStringList{program, QStringLiteral("localhost")};
+        QTest::newRow("no name") << "" << here << QStringList{program, QStringLiteral("localhost")};
+        QTest::newRow("loopback address")
+            << "127.0.0.1" << here << QStringList{program, QStringLiteral("127.0.0.1")};
+        QTest::newRow("this computer by name")
+            << QSysInfo::machineHostName() << here << QStringList{program, QSysInfo::machineHostName()};
+        QTest::newRow("another computer")
+            << "printhost.example.org" << toolkit::PrintReason::ServerUnreachable
+            << QStringList{QStringLiteral("printhost.example.org")};
     }
     void unreachablePrintServerReasons() {
         QFETCH(QString, server);
-        QFETCH(QString, reason);
-        const QString text = toolkit::unreachableServerReason(server);
-        QVERIFY2(text.startsWith(QStringLiteral("the print server cannot be reached")), qPrintable(text));
-        QVERIFY2(text.contains(reason), qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("press Print again")), qPrintable(text));
+        QFETCH(toolkit::PrintReason, reason);
+        QFETCH(QStringList, names);
+        const toolkit::PrintFailure failure = toolkit::unreachableServer(server);
+        QCOMPARE(failure.kind(), reason);
+        QCOMPARE(failure.names(), names);
     }
 
     void refusedJobReasons_data() {
         QTest::addColumn<int>("status"); // IPP status codes
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("not accepting jobs")
-            << 0x506 << "the printer \"Shack/letter\" is not accepting jobs (said the server)";
-        QTest::newRow("forbidden") << 0x401 << "the print server does not let you print on \"Shack/letter\"";
-        QTest::newRow("not authorized")
-            << 0x403 << "the print server does not let you print on \"Shack/letter\"";
-        QTest::newRow("gone") << 0x406 << "the printer \"Shack/letter\" is no longer on the print server";
-        QTest::newRow("bad option")
-            << 0x40B
-            << "the printer \"Shack/letter\" does not take one of the options set for it "
-               "(said the server); check its options (lpoptions -p Shack/letter)";
-        QTest::newRow("server went away") << 0x502 << "the print server went away while it took the job";
-        QTest::newRow("anything else")
-            << 0x500 << "the printer \"Shack/letter\" refused the job (said the server)";
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        using R = toolkit::PrintReason;
+        QTest::newRow("not accepting jobs") << 0x506 << "said the server" << R::NotAcceptingJobs;
+        QTest::newRow("deactivated") << 0x50A << "said the server" << R::NotAcceptingJobs;
+        QTest::newRow("forbidden") << 0x401 << "said the server" << R::NotAllowed;
+        QTest::newRow("not authorized") << 0x403 << "said the server" << R::NotAllowed;
+        QTest::newRow("gone") << 0x406 << "said the server" << R::NoLongerThere;
+        QTest::newRow("bad option") << 0x40B << "said the server" << R::OptionNotTaken;
+        QTest::newRow("anything else") << 0x500 << "said the server" << R::JobRefused;
+        QTest::newRow("nothing said") << 0x500 << "" << R::JobRefused;
     }
     void refusedJobReasons() {
         QFETCH(int, status);
-        QFETCH(QString, reason);
-        const QString text = toolkit::refusedJobReason(QStringLiteral("Shack/letter"), status,
-                                                       QStringLiteral("said the server"));
-        QVERIFY2(text.startsWith(reason), qPrintable(text));
+        QFETCH(QString, said);
+        QFETCH(toolkit::PrintReason, reason);
+        const QString printer = QStringLiteral("Shack/letter");
+        const toolkit::PrintFailure failure = toolkit::refusedJob(printer, status, said);
+        QCOMPARE(failure.kind(), reason);
+        // The printer, then the server's words in brackets, or nothing where it said nothing.
+        QCOMPARE(failure.names(),
+                 QStringList({printer, said.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said)}));
+    }
+
+    // The server going away names no printer: its sentence has the server's words alone.
+    void aServerGoneAwayGivesItsWordsAlone() {
+        const toolkit::PrintFailure failure =
+            toolkit::refusedJob(QStringLiteral("Shack"), 0x502, QStringLiteral("bye"));
+        QCOMPARE(failure.kind(), toolkit::PrintReason::ServerWentAway);
+        QCOMPARE(failure.names(), QStringList{QStringLiteral(" (bye)")});
     }
 
     void mediaNamesGiveTheirPaper_data() {
@@ -495,25 +510,27 @@ private Q_SLOTS:
     // end-to-end tests; these need no rights.)
     void printFileThatCannotBeWrittenSaysWhy_data() {
         QTest::addColumn<QString>("folder"); // under a fresh temporary folder
-        QTest::addColumn<QString>("reason"); // %1 is the folder, %2 the fresh one
-        QTest::newRow("missing") << "not-there"
-                                 << "the temporary folder %1 does not exist";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::addColumn<QStringList>("names"); // %1 is the folder, %2 the fresh one
+        using R = toolkit::PrintReason;
+        const QString program = QStringLiteral("Zeltrop");
+        QTest::newRow("missing") << "not-there" << R::TemporaryFolderMissing
+                                 << QStringList{QStringLiteral("%1"),
+                                                QStringLiteral("No such file or directory"), program};
         QTest::newRow("a file, not a folder")
-            << "a-file"
-            << "the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and "
-               "start Zeltrop again";
-        QTest::newRow("inside a file") << "a-file/print"
-                                       << "the temporary folder %1 cannot be there, since %2/a-file is a "
-                                          "file, not a folder; set TMPDIR to a folder";
+            << "a-file" << R::TemporaryFolderIsAFile << QStringList{QStringLiteral("%1"), program};
+        QTest::newRow("inside a file")
+            << "a-file/print" << R::TemporaryFolderUnderAFile
+            << QStringList{QStringLiteral("%1"), QStringLiteral("%2/a-file"), program};
         // A name longer than the system takes (255 bytes a name on Linux' file systems).
         QTest::newRow("a path too long for the system")
-            << QString(300, u'x')
-            << "the temporary folder that TMPDIR names has a path too long for this system (File name too "
-               "long); set TMPDIR to a shorter path, such as /tmp, and start Zeltrop again";
+            << QString(300, u'x') << R::TemporaryFolderPathTooLong
+            << QStringList{QStringLiteral("File name too long"), program};
     }
     void printFileThatCannotBeWrittenSaysWhy() {
         QFETCH(QString, folder);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
+        QFETCH(QStringList, names);
         QTemporaryDir base;
         QFile file(base.filePath(QStringLiteral("a-file")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -526,9 +543,11 @@ private Q_SLOTS:
         try {
             const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
             QFAIL("the page was written");
-        } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().startsWith(reason.arg(tmp).replace(QStringLiteral("%2"), base.path())),
-                     qPrintable(failure.message()));
+        } catch (const toolkit::PrintFailure& failure) {
+            QCOMPARE(failure.kind(), reason);
+            for (QString& name : names)
+                name = toolkit::fillNames(name, {tmp, base.path()});
+            QCOMPARE(failure.names(), names);
         }
         qputenv("TMPDIR", before);
         QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -559,9 +578,8 @@ private Q_SLOTS:
                      QStringLiteral("Starting Oscillon could not be completed.\n\nThe picture is missing."));
             QCOMPARE(answerer.seen().informativeText, QStringLiteral("Oscillon goes on running."));
         }
-        QVERIFY2(toolkit::unreachableServerReason(QStringLiteral("localhost"))
-                     .contains(QStringLiteral("(Oscillon looked for it at localhost)")),
-                 qPrintable(toolkit::unreachableServerReason(QStringLiteral("localhost"))));
+        QCOMPARE(toolkit::unreachableServer(QStringLiteral("localhost")).names().first(),
+                 QStringLiteral("Oscillon"));
 
         QTemporaryDir tmp;
         const QByteArray tmpdir = qgetenv("TMPDIR");
@@ -572,9 +590,9 @@ private Q_SLOTS:
         try {
             const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
             QFAIL("the page was written");
-        } catch (const toolkit::Failure& failure) {
-            QVERIFY2(failure.message().endsWith(QStringLiteral("start Oscillon again")),
-                     qPrintable(failure.message()));
+        } catch (const toolkit::PrintFailure& failure) {
+            QCOMPARE(failure.kind(), toolkit::PrintReason::TemporaryFolderMissing);
+            QCOMPARE(failure.names().last(), QStringLiteral("Oscillon"));
         }
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         const toolkit::PrintFile page(sheet, QPageSize(QPageSize::A4), QStringLiteral("sheet.pdf"));
@@ -587,18 +605,36 @@ private Q_SLOTS:
                  qPrintable(testing::runTool(QStringLiteral("pdfinfo"), {page.path()})));
     }
 
-    // A page not printed is reported in the words the program gave for it, the reason taken in.
-    void aPageNotPrintedIsReportedInTheProgramsWords() {
-        QWidget sheet;
-        sheet.resize(792, 566);
-        try {
-            toolkit::PrintForm(sheet, {QStringLiteral("sheet.pdf"), QStringLiteral("No page (%1), sorry.")});
-            QFAIL("printed without a print server");
-        } catch (const toolkit::Failure& failure) {
-            QCOMPARE(failure.message(),
-                     QStringLiteral("No page (%1), sorry.")
-                         .arg(toolkit::unreachableServerReason(QStringLiteral("/nonexistent/cups.sock"))));
-        }
+    // A reason's names go into the program's sentence in one pass, each where its number
+    // stands: a name that holds a placeholder itself (a printer called "%2") stays as it is.
+    void aReasonsNamesFillTheProgramsSentence_data() {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("in order") << "No page on \"%1\"%2."
+                                  << QStringList{QStringLiteral("Shack"), QStringLiteral(" (jam)")}
+                                  << "No page on \"Shack\" (jam).";
+        QTest::newRow("out of order, twice")
+            << "%2 then %1, %2 again" << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+            << "b then a, b again";
+        QTest::newRow("a name with a placeholder")
+            << "\"%1\" is paused%2" << QStringList{QStringLiteral("%2"), QStringLiteral("")}
+            << "\"%2\" is paused";
+        QTest::newRow("ten and more")
+            << "%10 %1 %11" << QStringList{QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),
+                                           QStringLiteral("4"),  QStringLiteral("5"), QStringLiteral("6"),
+                                           QStringLiteral("7"),  QStringLiteral("8"), QStringLiteral("9"),
+                                           QStringLiteral("ten")}
+            << "ten 1 %11";
+        QTest::newRow("no name for it")
+            << "%1 and %3, 100%" << QStringList{QStringLiteral("x")} << "x and %3, 100%";
+        QTest::newRow("not a placeholder") << "%0 %n %" << QStringList{QStringLiteral("x")} << "%0 %n %";
+    }
+    void aReasonsNamesFillTheProgramsSentence() {
+        QFETCH(QString, sentence);
+        QFETCH(QStringList, names);
+        QFETCH(QString, filled);
+        QCOMPARE(toolkit::PrintFailure(toolkit::PrintReason::Paused, names).fill(sentence), filled);
     }
 
     // Whatever a handler lets pass is reported in one box naming the command and saying what
