@@ -37,11 +37,12 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
         return sentence(QT_TRANSLATE_NOOP("sheet", "The cutting sheet was not printed: the print system's "
                                                    "library (libcups) could not be loaded."));
     case PrintReason::ServerSilent:
-        //: %1 is the print server (a socket file, or a host and port); %n the seconds waited
+        //: %1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all
         return sentence(QT_TRANSLATE_N_NOOP("sheet",
                                             "The cutting sheet was not printed: the print server %1 did "
-                                            "not answer within %n seconds; check that it is running and "
-                                            "that this computer can reach it, then press Print again."));
+                                            "not answer within %n seconds of pressing Print; check that it "
+                                            "is running and that this computer can reach it, then press "
+                                            "Print again."));
     case PrintReason::ServiceNotRunning:
         //: %1 is the program's name; %2 where it looked for the print server (a socket file or a host)
         return sentence(QT_TRANSLATE_NOOP(

@@ -134,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(reason.has_value());
         QCOMPARE(reason->kind(), toolkit::PrintReason::ServerSilent);
         QCOMPARE(reason->names(), QStringList{server.name()});
-        QCOMPARE(reason->count(), toolkit::PrintServerWaitSeconds);
+        QCOMPARE(reason->count(), toolkit::PrintWaitSeconds);
     }
 
     // Last: the program is told to end while Print waits, and stays ending. Print gives up at
