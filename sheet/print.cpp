@@ -206,14 +206,20 @@ QString notPrinted(const toolkit::PageFailure& reason) {
     return reason.message();
 }
 
+NotPrinted::NotPrinted(const toolkit::PrintFailure& reason, toolkit::Remedy instead)
+    : Failure(notPrinted(reason), std::move(instead)), reason_(reason) {}
+
+NotPrinted::NotPrinted(const toolkit::PageFailure& reason, toolkit::Remedy instead)
+    : Failure(notPrinted(reason), std::move(instead)) {}
+
 QString printCuttingSheet() {
     // Whatever kept the page from the printer, the user can still take it away as a file.
     try {
         return toolkit::PrintForm(Form2::instance(), CuttingSheet);
     } catch (const toolkit::PrintFailure& reason) {
-        throw toolkit::Failure(notPrinted(reason), saveInstead());
+        throw NotPrinted(reason, saveInstead());
     } catch (const toolkit::PageFailure& reason) {
-        throw toolkit::Failure(notPrinted(reason), saveInstead());
+        throw NotPrinted(reason, saveInstead());
     }
 }
 

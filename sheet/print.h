@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPdfWriter;
 
 namespace sheet {
@@ -17,7 +19,19 @@ namespace sheet {
 QString notPrinted(const toolkit::PrintFailure& reason);
 QString notPrinted(const toolkit::PageFailure& reason);
 
-// Gives the name of the printer the page went to.
+// A page not printed: the program's sentence for it, the offer to save the page instead, and the
+// reason the print code gave (none where the page could not be drawn).
+class NotPrinted : public toolkit::Failure {
+public:
+    NotPrinted(const toolkit::PrintFailure& reason, toolkit::Remedy instead);
+    NotPrinted(const toolkit::PageFailure& reason, toolkit::Remedy instead);
+    const std::optional<toolkit::PrintFailure>& reason() const noexcept { return reason_; }
+
+private:
+    std::optional<toolkit::PrintFailure> reason_;
+};
+
+// Gives the name of the printer the page went to; a page not printed throws NotPrinted.
 QString printCuttingSheet();
 // The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);

@@ -5,6 +5,7 @@
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "desktop.h"
+#include "toolkit/print_reasons.h"
 #include "toolkit/print_wait.h"
 
 #include <QElapsedTimer>
@@ -69,12 +70,27 @@ qsizetype jobsOnRecord() {
 }
 
 // What the failure box says when the program's printing code runs in the given environment
-// (print_once writes it out), and how that run ended: exit status 1 for a failure it reported,
-// anything else (a crash, a sanitizer's report, a page printed) is not what the tests expect.
+// (print_once writes it out), the reason the print code gave for it (its kind and names), and
+// how that run ended: exit status 1 for a failure it reported, anything else (a crash, a
+// sanitizer's report, a page printed) is not what the tests expect.
 struct Reason {
     QString text;
+    int kind = -1;
+    QStringList names;
     QProcess::ExitStatus status = QProcess::CrashExit;
     int exitCode = -1;
+
+    bool is(toolkit::PrintReason reason) const { return kind == static_cast<int>(reason); }
+    // Whether the reason's names begin with these, "%1" in them standing for `place`.
+    bool namesBeginWith(const QStringList& expected, const QString& place = QString()) const {
+        if (names.size() < expected.size())
+            return false;
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (names[i] != QString(expected[i]).replace(QStringLiteral("%1"), place))
+                return false;
+        return true;
+    }
+    QString told() const { return QStringLiteral("%1 [%2: %3]").arg(text).arg(kind).arg(names.join(u'|')); }
 };
 
 Reason reasonGiven(const QProcessEnvironment& extra) {
@@ -87,7 +103,11 @@ Reason reasonGiven(const QProcessEnvironment& extra) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(PRINT_ONCE), QStringList());
     process.waitForFinished(60000);
-    return {QString::fromUtf8(process.readAllStandardOutput()), process.exitStatus(), process.exitCode()};
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    bool known = false;
+    const int kind = lines.value(1).toInt(&known);
+    return {lines.value(0), known ? kind : -1, known ? lines.mid(2, lines.size() - 3) : QStringList(),
+            process.exitStatus(), process.exitCode()};
 }
 
 // A printer of the test's own, paused or turning jobs away with a reason, as `cupsdisable -r`
@@ -438,19 +458,25 @@ private Q_SLOTS:
     void unwritablePrintFileIsReportedAndNothingIsPrinted_data() {
         QTest::addColumn<QString>("mountOptions");
         QTest::addColumn<qint64>("room");    // bytes left free, -1: leave it as mounted
-        QTest::addColumn<QString>("reason"); // %1 is the temporary folder
-        QTest::newRow("full") << "size=256k" << qint64(0)
-                              << "there is no room left in the temporary folder %1";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::addColumn<QStringList>("names"); // %1 is the temporary folder
+        const QStringList full{QStringLiteral("%1"), QStringLiteral("No space left on device")};
+        QTest::newRow("full") << "size=256k" << qint64(0) << toolkit::PrintReason::TemporaryFolderFull
+                              << full;
         // The file is made and the page begun, then the room runs out part-way.
         QTest::newRow("room for a part of the page")
-            << "size=256k" << qint64(8192) << "there is no room left in the temporary folder %1";
-        QTest::newRow("read-only") << "ro" << qint64(-1) << "the temporary folder %1 cannot be written to";
+            << "size=256k" << qint64(8192) << toolkit::PrintReason::TemporaryFolderFull << full;
+        QTest::newRow("read-only") << "ro" << qint64(-1) << toolkit::PrintReason::TemporaryFolderNotWritable
+                                   << QStringList{QStringLiteral("%1"),
+                                                  QStringLiteral("Read-only file system"),
+                                                  QStringLiteral("Zeltrop")};
     }
 
     void unwritablePrintFileIsReportedAndNothingIsPrinted() {
         QFETCH(QString, mountOptions);
         QFETCH(qint64, room);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
+        QFETCH(QStringList, names);
         const testing::MountedFolder tmp(mountOptions);
         if (!tmp.mounted())
             QSKIP("mounting a small tmpfs for the temporary folder needs root (or CAP_SYS_ADMIN)");
@@ -486,10 +512,11 @@ private Q_SLOTS:
         const Reason given = reasonGiven(env);
         QCOMPARE(given.status, QProcess::NormalExit);
         QCOMPARE(given.exitCode, 1);
-        const QString& text = given.text;
-        QVERIFY2(
-            text.startsWith(QStringLiteral("The cutting sheet was not printed: ") + reason.arg(tmp.path())),
-            qPrintable(text));
+        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                 qPrintable(given.told()));
+        QVERIFY2(given.is(reason) &&
+                     given.names == QStringList(names).replaceInStrings(QStringLiteral("%1"), tmp.path()),
+                 qPrintable(given.told()));
         QCOMPARE(jobsOnRecord(), jobs); // no short page went to the print server
         QVERIFY(e2e::newPdf(before, 3000).isEmpty());
         QCOMPARE(testing::entries(tmp.path()), theirs); // and nothing of it was left behind
@@ -499,34 +526,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("lpoptions");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no print server")
-            << "CUPS_SERVER"
-            << "/nonexistent/cups.sock" << QByteArray()
-            << "the print service (CUPS) is not running on this computer (Zeltrop looked for it at "
-               "/nonexistent/cups.sock); start it and press Print again";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::addColumn<QStringList>("names"); // the first names the reason gives; %1 is the home folder
+        using R = toolkit::PrintReason;
+        const QString program = QStringLiteral("Zeltrop");
+        QTest::newRow("no print server") << "CUPS_SERVER"
+                                         << "/nonexistent/cups.sock" << QByteArray() << R::ServiceNotRunning
+                                         << QStringList{program, QStringLiteral("/nonexistent/cups.sock")};
         QTest::newRow("no print server on this computer's port")
             << "CUPS_SERVER"
-            << "localhost:1" << QByteArray() << "the print service (CUPS) is not running on this computer";
+            << "localhost:1" << QByteArray() << R::ServiceNotRunning << QStringList{program};
         QTest::newRow("PRINTER names no printer")
             << "PRINTER"
-            << "NoSuchPrinter" << QByteArray()
-            << "there is no printer \"NoSuchPrinter\", the one that PRINTER names";
+            << "NoSuchPrinter" << QByteArray() << R::EnvironmentPrinterMissing
+            << QStringList{QStringLiteral("NoSuchPrinter"), QStringLiteral("PRINTER"), program};
         QTest::newRow("the user's default is a printer that is gone")
             << ""
-            << "" << QByteArray("Default GoneAway/letter\n")
-            << "/.cups/lpoptions names, \"GoneAway/letter\", does not exist; choose one of this computer's";
+            << "" << QByteArray("Default GoneAway/letter\n") << R::LpoptionsPrinterMissing
+            << QStringList{QStringLiteral("%1/.cups/lpoptions"), QStringLiteral("GoneAway/letter")};
         QTest::newRow("the user's options are refused")
             << ""
             << "" << QByteArray("Dest ZeltropPDF/broken copies=0\nDefault ZeltropPDF/broken\n")
-            << "the printer \"ZeltropPDF/broken\" does not take one of the options set for it";
+            << R::OptionNotTaken << QStringList{QStringLiteral("ZeltropPDF/broken")};
     }
 
     void printServerFaultsSayWhatToDo() {
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(QByteArray, lpoptions);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
+        QFETCH(QStringList, names);
         const UserHome home(lpoptions);
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), home.path());
@@ -540,8 +569,9 @@ private Q_SLOTS:
         QCOMPARE(given.status, QProcess::NormalExit);
         QCOMPARE(given.exitCode, 1);
         const QString& text = given.text;
-        QVERIFY2(text.startsWith(QStringLiteral("The cutting sheet was not printed: ")), qPrintable(text));
-        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                 qPrintable(given.told()));
+        QVERIFY2(given.is(reason) && given.namesBeginWith(names, home.path()), qPrintable(given.told()));
         QVERIFY2(!text.contains(QStringLiteral("Bad file descriptor")), qPrintable(text));
         QVERIFY(program.running());
         QVERIFY(e2e::newPdf(before, 2000).isEmpty());
@@ -550,17 +580,13 @@ private Q_SLOTS:
     // A paused or rejecting printer's own reason reaches the box, and nothing is printed.
     void aHeldPrintersOwnReasonIsGiven_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("paused")
-            << "cupsdisable"
-            << "the printer \"ZeltropHeld\" is paused (toner low, back at noon); resume it";
-        QTest::newRow("not accepting jobs")
-            << "cupsreject"
-            << "the printer \"ZeltropHeld\" is not accepting jobs (toner low, back at noon)";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::newRow("paused") << "cupsdisable" << toolkit::PrintReason::Paused;
+        QTest::newRow("not accepting jobs") << "cupsreject" << toolkit::PrintReason::NotAcceptingJobs;
     }
     void aHeldPrintersOwnReasonIsGiven() {
         QFETCH(QString, command);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
         const HeldPrinter held(command, QStringLiteral("toner low, back at noon"));
         if (!held.made())
             QSKIP("adding a printer needs the right to administer CUPS (root or lpadmin)");
@@ -569,8 +595,13 @@ private Q_SLOTS:
         const Reason given = reasonGiven(env);
         QCOMPARE(given.status, QProcess::NormalExit);
         QCOMPARE(given.exitCode, 1);
-        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ") + reason),
-                 qPrintable(given.text));
+        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                 qPrintable(given.told()));
+        // The printer, and its own reason in the server's words.
+        QVERIFY2(given.is(reason) &&
+                     given.names ==
+                         QStringList({HeldPrinter::Name, QStringLiteral(" (toner low, back at noon)")}),
+                 qPrintable(given.told()));
     }
 
     // Whatever the print server does, Print's wait ends within its bound, counted from the
