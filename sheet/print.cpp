@@ -38,11 +38,12 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
         return sentence(QT_TRANSLATE_NOOP("sheet", "The cutting sheet was not printed: the print system's "
                                                    "library (libcups) could not be loaded."));
     case PrintReason::ServerSilent:
-        //: %1 is the print server (a socket file, or a host and port); %n the seconds waited
+        //: %1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all
         return sentence(QT_TRANSLATE_N_NOOP("sheet",
                                             "The cutting sheet was not printed: the print server %1 did "
-                                            "not answer within %n seconds; check that it is running and "
-                                            "that this computer can reach it, then press Print again."));
+                                            "not answer within %n seconds of pressing Print; check that it "
+                                            "is running and that this computer can reach it, then press "
+                                            "Print again."));
     case PrintReason::ServiceNotRunning:
         //: %1 is the program's name; %2 where it looked for the print server (a socket file or a host)
         return sentence(QT_TRANSLATE_NOOP(
@@ -206,14 +207,20 @@ QString notPrinted(const toolkit::PageFailure& reason) {
     return reason.message();
 }
 
+NotPrinted::NotPrinted(const toolkit::PrintFailure& reason, toolkit::Remedy instead)
+    : Failure(notPrinted(reason), std::move(instead)), reason_(reason) {}
+
+NotPrinted::NotPrinted(const toolkit::PageFailure& reason, toolkit::Remedy instead)
+    : Failure(notPrinted(reason), std::move(instead)) {}
+
 QString printCuttingSheet() {
     // Whatever kept the page from the printer, the user can still take it away as a file.
     try {
         return toolkit::PrintForm(Form2::instance(), CuttingSheet);
     } catch (const toolkit::PrintFailure& reason) {
-        throw toolkit::Failure(notPrinted(reason), saveInstead());
+        throw NotPrinted(reason, saveInstead());
     } catch (const toolkit::PageFailure& reason) {
-        throw toolkit::Failure(notPrinted(reason), saveInstead());
+        throw NotPrinted(reason, saveInstead());
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPdfWriter;
 
 namespace sheet {
@@ -23,7 +25,19 @@ QString notSaved(const toolkit::SaveFailure& reason);
 QString notSaved(const toolkit::ChooserFailure& reason);
 QString notSaved(const toolkit::PageFailure& reason);
 
-// Gives the name of the printer the page went to.
+// A page not printed: the program's sentence for it, the offer to save the page instead, and the
+// reason the print code gave (none where the page could not be drawn).
+class NotPrinted : public toolkit::Failure {
+public:
+    NotPrinted(const toolkit::PrintFailure& reason, toolkit::Remedy instead);
+    NotPrinted(const toolkit::PageFailure& reason, toolkit::Remedy instead);
+    const std::optional<toolkit::PrintFailure>& reason() const noexcept { return reason_; }
+
+private:
+    std::optional<toolkit::PrintFailure> reason_;
+};
+
+// Gives the name of the printer the page went to; a page not printed throws NotPrinted.
 QString printCuttingSheet();
 // The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);

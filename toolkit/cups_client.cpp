@@ -13,6 +13,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <type_traits>
@@ -25,6 +26,7 @@ namespace {
 struct Cups {
     decltype(&::cupsGetDests2) getDests2 = nullptr;
     decltype(&::cupsGetDest) getDest = nullptr;
+    decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
     decltype(&::cupsLastError) lastError = nullptr;
     decltype(&::cupsLastErrorString) lastErrorString = nullptr;
@@ -40,6 +42,7 @@ struct Cups {
     decltype(&::httpConnect2) connect = nullptr;
     decltype(&::httpClose) close = nullptr;
     decltype(&::httpSetTimeout) setTimeout = nullptr;
+    decltype(&::httpGetFd) getFd = nullptr;
     decltype(&::ippNewRequest) newRequest = nullptr;
     decltype(&::ippAddString) addString = nullptr;
     decltype(&::ippAddStrings) addStrings = nullptr;
@@ -63,21 +66,22 @@ const Cups& cups() {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(lib.resolve(name));
             return function != nullptr;
         };
-        c.loaded = resolve(c.getDests2, "cupsGetDests2") && resolve(c.getDest, "cupsGetDest") &&
-                   resolve(c.freeDests, "cupsFreeDests") && resolve(c.lastError, "cupsLastError") &&
-                   resolve(c.lastErrorString, "cupsLastErrorString") &&
-                   resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
-                   resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
-                   resolve(c.mediaForPwg, "pwgMediaForPWG") && resolve(c.mediaForPpd, "pwgMediaForPPD") &&
-                   resolve(c.mediaForLegacy, "pwgMediaForLegacy") && resolve(c.port, "ippPort") &&
-                   resolve(c.encryption, "cupsEncryption") && resolve(c.connect, "httpConnect2") &&
-                   resolve(c.close, "httpClose") && resolve(c.setTimeout, "httpSetTimeout") &&
-                   resolve(c.newRequest, "ippNewRequest") && resolve(c.addString, "ippAddString") &&
-                   resolve(c.addStrings, "ippAddStrings") && resolve(c.doRequest, "cupsDoRequest") &&
-                   resolve(c.findAttribute, "ippFindAttribute") && resolve(c.getString, "ippGetString") &&
-                   resolve(c.deleteIpp, "ippDelete") && resolve(c.copyDestInfo, "cupsCopyDestInfo") &&
-                   resolve(c.freeDestInfo, "cupsFreeDestInfo") &&
-                   resolve(c.destMediaBySize, "cupsGetDestMediaBySize");
+        c.loaded =
+            resolve(c.getDests2, "cupsGetDests2") && resolve(c.getDest, "cupsGetDest") &&
+            resolve(c.getNamedDest, "cupsGetNamedDest") && resolve(c.freeDests, "cupsFreeDests") &&
+            resolve(c.lastError, "cupsLastError") && resolve(c.lastErrorString, "cupsLastErrorString") &&
+            resolve(c.printFile2, "cupsPrintFile2") && resolve(c.getJobs2, "cupsGetJobs2") &&
+            resolve(c.freeJobs, "cupsFreeJobs") && resolve(c.server, "cupsServer") &&
+            resolve(c.mediaForPwg, "pwgMediaForPWG") && resolve(c.mediaForPpd, "pwgMediaForPPD") &&
+            resolve(c.mediaForLegacy, "pwgMediaForLegacy") && resolve(c.port, "ippPort") &&
+            resolve(c.encryption, "cupsEncryption") && resolve(c.connect, "httpConnect2") &&
+            resolve(c.close, "httpClose") && resolve(c.setTimeout, "httpSetTimeout") &&
+            resolve(c.getFd, "httpGetFd") && resolve(c.newRequest, "ippNewRequest") &&
+            resolve(c.addString, "ippAddString") && resolve(c.addStrings, "ippAddStrings") &&
+            resolve(c.doRequest, "cupsDoRequest") && resolve(c.findAttribute, "ippFindAttribute") &&
+            resolve(c.getString, "ippGetString") && resolve(c.deleteIpp, "ippDelete") &&
+            resolve(c.copyDestInfo, "cupsCopyDestInfo") && resolve(c.freeDestInfo, "cupsFreeDestInfo") &&
+            resolve(c.destMediaBySize, "cupsGetDestMediaBySize");
         return c;
     }();
     if (!library.loaded)
@@ -109,20 +113,15 @@ int keepWaiting(http_t*, void* data) {
     return static_cast<Waiting*>(data)->keepGoing() ? 1 : 0;
 }
 
-// The print server as the reasons name it: its socket, or its host and port.
-QString serverName() {
-    QString server = QString::fromUtf8(cups().server());
-    if (server.startsWith(u'/'))
-        return server;
-    return QStringLiteral("%1:%2").arg(server).arg(cups().port());
-}
-
 [[noreturn]] void failSilentServer() {
-    failPrinting(PrintReason::ServerSilent, {serverName()}, PrintServerWaitSeconds);
+    failPrinting(PrintReason::ServerSilent, {printServerName()}, PrintWaitSeconds);
 }
 
-// A wait the server let run out says so, whatever error libcups made of it.
+// A wait the server let run out says so, whatever error libcups made of it; a wait called off
+// goes no further.
 void checkAnswered(const Waiting& waiting) {
+    if (waiting.cancelled.load())
+        failPrinting(PrintReason::ProgramEnding, {waiting.program});
     if (waiting.gaveUp)
         failSilentServer();
 }
@@ -145,6 +144,23 @@ std::pair<QString, QString> defaultInLpoptions() {
             return {named, path};
     }
     return {};
+}
+
+// Why there is no default destination among the `count` destinations `dests`.
+[[noreturn]] void failNoDefault(const Waiting& waiting, int count, const cups_dest_t* dests) {
+    const auto [named, variable] = destinationFromEnvironment();
+    if (!named.isEmpty())
+        failPrinting(PrintReason::EnvironmentPrinterMissing, {named, variable, waiting.program});
+    const auto [ownDefault, file] = defaultInLpoptions();
+    if (!ownDefault.isEmpty() && count > 0)
+        failPrinting(PrintReason::LpoptionsPrinterMissing,
+                     {QDir::toNativeSeparators(file), ownDefault, QString::fromUtf8(dests[0].name)}, count);
+    if (!ownDefault.isEmpty())
+        failPrinting(PrintReason::LpoptionsPrinterMissingNoneSetUp,
+                     {QDir::toNativeSeparators(file), ownDefault});
+    if (count == 0)
+        failPrinting(PrintReason::NoPrinterSetUp);
+    failPrinting(PrintReason::NoDefaultPrinter, {QString::fromUtf8(dests[0].name)}, count);
 }
 
 // What the print server says of the printer itself: why it is paused or turns jobs away, and
@@ -199,6 +215,13 @@ QMarginsF unprintableMargins(http_t* http, cups_dest_t* dest, const QPageSize& p
 
 } // namespace
 
+QString printServerName() {
+    QString server = QString::fromUtf8(cups().server());
+    if (server.startsWith(u'/'))
+        return server;
+    return QStringLiteral("%1:%2").arg(server).arg(cups().port());
+}
+
 QString Destination::name() const {
     const QString queue = QString::fromUtf8(printer);
     return instance.isEmpty() ? queue : queue + u'/' + instance;
@@ -218,21 +241,25 @@ struct PrintServer::Connection {
 PrintServer::PrintServer(Waiting& waiting) : waiting_(waiting), connection_(std::make_unique<Connection>()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waiting.deadline -
                                                                             std::chrono::steady_clock::now());
+    waiting.useServer(printServerName());
     http_t* http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC, cups().encryption(), 1,
                                   static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)),
                                   &waiting.cancelConnect);
     if (http == nullptr) {
         if (std::chrono::steady_clock::now() >= waiting.deadline)
             failSilentServer();
-        throw unreachableServer(QString::fromUtf8(cups().server()));
+        throw unreachableServer(QString::fromUtf8(cups().server()), waiting.program);
     }
     cups().setTimeout(http, 0.1, keepWaiting, &waiting);
     connection_->http = http;
+    waiting.useSocket(cups().getFd(http));
 }
 
 PrintServer::~PrintServer() {
-    if (connection_->http != nullptr)
+    if (connection_->http != nullptr) {
+        waiting_.useSocket(-1);
         cups().close(connection_->http);
+    }
 }
 
 ReadyDestination PrintServer::defaultDestination() {
@@ -245,26 +272,26 @@ ReadyDestination PrintServer::defaultDestination() {
     if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
         const QString server = QString::fromUtf8(cups().server());
         if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            throw unreachableServer(server);
-        failPrinting(PrintReason::ServerListedNoPrinters, {serverName(), cupsError()});
+            throw unreachableServer(server, waiting.program);
+        failPrinting(PrintReason::ServerListedNoPrinters, {printServerName(), cupsError()});
     }
     cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
-    if (dest == nullptr) {
-        const auto [named, variable] = destinationFromEnvironment();
-        if (!named.isEmpty())
-            failPrinting(PrintReason::EnvironmentPrinterMissing, {named, variable, program()});
-        const auto [ownDefault, file] = defaultInLpoptions();
-        if (!ownDefault.isEmpty() && count > 0)
-            failPrinting(PrintReason::LpoptionsPrinterMissing,
-                         {QDir::toNativeSeparators(file), ownDefault, QString::fromUtf8(dests.get()[0].name)},
-                         count);
-        if (!ownDefault.isEmpty())
-            failPrinting(PrintReason::LpoptionsPrinterMissingNoneSetUp,
-                         {QDir::toNativeSeparators(file), ownDefault});
-        if (count == 0)
-            failPrinting(PrintReason::NoPrinterSetUp);
-        failPrinting(PrintReason::NoDefaultPrinter, {QString::fromUtf8(dests.get()[0].name)}, count);
+    // The list marks no default where the user's lpoptions file sets options but names no
+    // default; `lp` then asks the server for its default, and so does Print. The destination is
+    // taken from the list, with the user's options for it.
+    std::unique_ptr<cups_dest_t, DestsDeleter> serversDefault(nullptr, DestsDeleter{1});
+    if (dest == nullptr && count > 0 && destinationFromEnvironment().first.isEmpty() &&
+        defaultInLpoptions().first.isEmpty()) {
+        serversDefault.reset(cups().getNamedDest(http, nullptr, nullptr));
+        checkAnswered(waiting);
+        if (serversDefault) {
+            dest = cups().getDest(serversDefault->name, serversDefault->instance, count, dests.get());
+            if (dest == nullptr)
+                dest = serversDefault.get();
+        }
     }
+    if (dest == nullptr)
+        failNoDefault(waiting, count, dests.get());
     ReadyDestination ready;
     Destination& chosen = ready.destination;
     chosen.printer = QByteArray(dest->name);
@@ -345,14 +372,21 @@ QPageSize paperForMedia(const QString& media) {
 }
 
 PrintFailure unreachableServer(const QString& server) {
-    static const QStringList local = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
-                                      QStringLiteral("::1"), QStringLiteral("[::1]")};
-    const bool here = server.isEmpty() || server.startsWith(u'/') ||
-                      local.contains(server, Qt::CaseInsensitive) ||
-                      server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+    return unreachableServer(server, program());
+}
+
+PrintFailure unreachableServer(const QString& server, const QString& program) {
+    // Nothing here is destroyed at the program's end, which an exchange left to end on its own
+    // may outlive.
+    static constexpr std::array<QStringView, 4> local = {u"localhost", u"127.0.0.1", u"::1", u"[::1]"};
+    const bool here =
+        server.isEmpty() || server.startsWith(u'/') ||
+        std::any_of(local.begin(), local.end(),
+                    [&](QStringView name) { return server.compare(name, Qt::CaseInsensitive) == 0; }) ||
+        server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
     if (here)
         return PrintFailure(PrintReason::ServiceNotRunning,
-                            {program(), server.isEmpty() ? QStringLiteral("localhost") : server});
+                            {program, server.isEmpty() ? QStringLiteral("localhost") : server});
     return PrintFailure(PrintReason::ServerUnreachable, {server});
 }
 

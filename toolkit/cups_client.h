@@ -67,6 +67,11 @@ QPageSize paperForMedia(const QString& media);
 // Why the print server at `server` (a socket path or a host name, as libcups names it) could not
 // be reached: the print service not running here, or another computer not answering.
 PrintFailure unreachableServer(const QString& server);
+// The same for the program called `program` (named where the print service is not running).
+PrintFailure unreachableServer(const QString& server, const QString& program);
+
+// The print server as the reasons name it: its socket, or its host and port.
+QString printServerName();
 
 // Why a printer refused a job, from the print server's IPP status and its own message.
 PrintFailure refusedJob(const QString& printer, int ippStatus, const QString& serverMessage);

@@ -1,20 +1,29 @@
 #include "toolkit/print_wait.h"
 
 #include "toolkit/print_reasons.h"
+#include "toolkit/process.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <exception>
+#include <optional>
 #include <thread>
+
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace toolkit {
 
 namespace {
 
 // Windows do not close while Print waits for the print server: like a modal box, the wait takes
-// no input, and a close box pressed meanwhile is turned down.
+// no input, and a close box pressed meanwhile is turned down. The wait is bounded, and a signal
+// ends the program whatever.
 class WindowsStayOpen : public QObject {
 public:
     WindowsStayOpen() { QCoreApplication::instance()->installEventFilter(this); }
@@ -32,7 +41,35 @@ protected:
     }
 };
 
+// How an exchange ended, shared by its thread and the waiting one: the thread says so through
+// an event counter the waiting one watches, which lives as long as either holds it.
+struct Outcome {
+    Outcome() : signal(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    Outcome(const Outcome&) = delete;
+    Outcome& operator=(const Outcome&) = delete;
+    ~Outcome() {
+        if (signal >= 0)
+            ::close(signal);
+    }
+    void finished() {
+        done.store(true);
+        if (signal >= 0)
+            (void)::eventfd_write(signal, 1);
+    }
+
+    const int signal;
+    std::atomic<bool> done = false;
+    std::exception_ptr failure; // written before `done`
+};
+
 } // namespace
+
+std::shared_ptr<Waiting> Waiting::fromNow(const QString& program) {
+    auto waiting = std::make_shared<Waiting>();
+    waiting->deadline = std::chrono::steady_clock::now() + std::chrono::seconds(PrintWaitSeconds);
+    waiting->program = program;
+    return waiting;
+}
 
 bool Waiting::keepGoing() {
     if (cancelled.load())
@@ -44,37 +81,89 @@ bool Waiting::keepGoing() {
     return true;
 }
 
-void onPrintServer(Waiting& waiting, const std::function<void()>& exchange) {
-    waiting.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(PrintServerWaitSeconds);
-    waiting.gaveUp = false;
+void Waiting::useSocket(int socket) {
+    const std::lock_guard lock(mutex_);
+    socket_ = socket;
+    if (cancelled.load() && socket_ >= 0)
+        ::shutdown(socket_, SHUT_RDWR);
+}
+
+void Waiting::callOff() {
+    cancelled = true;
+    std::atomic_ref<int>(cancelConnect).store(1);
+    // Not closed, which is the exchange's to do: only ended, so that a read or a write on it
+    // returns at once, however the server sends.
+    const std::lock_guard lock(mutex_);
+    if (socket_ >= 0)
+        ::shutdown(socket_, SHUT_RDWR);
+}
+
+void Waiting::useServer(const QString& name) {
+    const std::lock_guard lock(mutex_);
+    server_ = name;
+}
+
+QString Waiting::server() {
+    const std::lock_guard lock(mutex_);
+    return server_;
+}
+
+void onPrintServer(const std::shared_ptr<Waiting>& waiting, std::function<void()> exchange,
+                   const std::function<QString()>& server) {
+    if (terminationRequested())
+        failPrinting(PrintReason::ProgramEnding, {waiting->program});
+    const auto outcome = std::make_shared<Outcome>();
     QEventLoop loop;
-    std::atomic<bool> done = false;
-    std::exception_ptr failure;
-    std::thread worker([&] {
+    // The exchange's end, seen through its counter, or else looked for every tenth of a second
+    // where the system gave no counter.
+    std::optional<QSocketNotifier> ended;
+    QTimer lookAgain;
+    if (outcome->signal >= 0) {
+        ended.emplace(outcome->signal, QSocketNotifier::Read);
+        QObject::connect(&*ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    } else {
+        QObject::connect(&lookAgain, &QTimer::timeout, &loop, [&] {
+            if (outcome->done.load())
+                loop.quit();
+        });
+        lookAgain.start(100);
+    }
+    bool late = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        late = true;
+        loop.quit();
+    });
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(waiting->deadline - std::chrono::steady_clock::now());
+    deadline.start(std::max(left, std::chrono::milliseconds(0)));
+
+    // The thread holds what it uses, and nothing of this frame: it may outlive it.
+    std::thread([waiting, outcome, exchange = std::move(exchange)] {
         try {
             exchange();
         } catch (...) {
-            failure = std::current_exception();
+            outcome->failure = std::current_exception();
         }
-        done = true;
-        // By name: a queued call to a slot allocates nothing that could be left behind.
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-    });
-    {
+        outcome->finished();
+    }).detach();
+    if (!outcome->done.load()) {
         const WindowsStayOpen stayOpen;
-        // Ended by the exchange, or by the program's end (QCoreApplication::exit ends every loop).
+        // Ended by the exchange, the deadline, or the program's end (QCoreApplication::exit ends
+        // every loop).
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    const bool stopped = !done.load();
-    if (stopped) {
-        waiting.cancelled = true;
-        std::atomic_ref<int>(waiting.cancelConnect).store(1);
+    if (outcome->done.load()) {
+        if (outcome->failure)
+            std::rethrow_exception(outcome->failure);
+        return;
     }
-    worker.join();
-    if (stopped)
-        failPrinting(PrintReason::ProgramEnding, {program()});
-    if (failure)
-        std::rethrow_exception(failure);
+    waiting->callOff();
+    if (late && !terminationRequested())
+        failPrinting(PrintReason::ServerSilent, {waiting->server().isEmpty() ? server() : waiting->server()},
+                     PrintWaitSeconds);
+    failPrinting(PrintReason::ProgramEnding, {waiting->program});
 }
 
 } // namespace toolkit

@@ -1,7 +1,8 @@
 // Runs the Print command once on the cutting sheet as it stands at start, with whatever print
 // server, destination and temporary folder the environment gives, and writes what the failure
-// box would say to standard output. The end-to-end tests read there the reasons that the real
-// program shows only in its box. Exit status 0: printed; 1: a failure, reported.
+// box would say to standard output, with the reason the print code gave (its number and names).
+// The end-to-end tests read there the reasons that the real program shows only in its box. Exit
+// status 0: printed; 1: a failure, reported.
 
 #include "app/program.h"
 #include "toolkit/failure.h"
@@ -17,6 +18,17 @@ int main(int argc, char** argv) {
     app::installProgram(app);
     try {
         sheet::printCuttingSheet();
+    } catch (const sheet::NotPrinted& failure) {
+        // The box's words, then the reason the print code gave: its number and its names, one a
+        // line.
+        QString said = failure.message() + u'\n';
+        if (const auto& reason = failure.reason()) {
+            said += QString::number(static_cast<int>(reason->kind())) + u'\n';
+            for (const QString& name : reason->names())
+                said += name + u'\n';
+        }
+        (void)std::fputs(said.toUtf8().constData(), stdout);
+        return 1;
     } catch (const toolkit::Failure& failure) {
         (void)std::fputs(failure.message().toUtf8().constData(), stdout);
         return 1;

@@ -5,15 +5,35 @@
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "desktop.h"
+#include "toolkit/print_reasons.h"
+#include "toolkit/print_wait.h"
 
+#include <QElapsedTimer>
 #include <QStorageInfo>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,12 +70,27 @@ qsizetype jobsOnRecord() {
 }
 
 // What the failure box says when the program's printing code runs in the given environment
-// (print_once writes it out), and how that run ended: exit status 1 for a failure it reported,
-// anything else (a crash, a sanitizer's report, a page printed) is not what the tests expect.
+// (print_once writes it out), the reason the print code gave for it (its kind and names), and
+// how that run ended: exit status 1 for a failure it reported, anything else (a crash, a
+// sanitizer's report, a page printed) is not what the tests expect.
 struct Reason {
     QString text;
+    int kind = -1;
+    QStringList names;
     QProcess::ExitStatus status = QProcess::CrashExit;
     int exitCode = -1;
+
+    bool is(toolkit::PrintReason reason) const { return kind == static_cast<int>(reason); }
+    // Whether the reason's names begin with these, "%1" in them standing for `place`.
+    bool namesBeginWith(const QStringList& expected, const QString& place = QString()) const {
+        if (names.size() < expected.size())
+            return false;
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (names[i] != QString(expected[i]).replace(QStringLiteral("%1"), place))
+                return false;
+        return true;
+    }
+    QString told() const { return QStringLiteral("%1 [%2: %3]").arg(text).arg(kind).arg(names.join(u'|')); }
 };
 
 Reason reasonGiven(const QProcessEnvironment& extra) {
@@ -68,7 +103,11 @@ Reason reasonGiven(const QProcessEnvironment& extra) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(PRINT_ONCE), QStringList());
     process.waitForFinished(60000);
-    return {QString::fromUtf8(process.readAllStandardOutput()), process.exitStatus(), process.exitCode()};
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    bool known = false;
+    const int kind = lines.value(1).toInt(&known);
+    return {lines.value(0), known ? kind : -1, known ? lines.mid(2, lines.size() - 3) : QStringList(),
+            process.exitStatus(), process.exitCode()};
 }
 
 // A printer of the test's own, paused or turning jobs away with a reason, as `cupsdisable -r`
@@ -92,30 +131,204 @@ private:
     bool made_ = false;
 };
 
-// A print server on the loopback interface that takes every connection and never answers,
-// for the life of the object. The system takes the connections; the test keeps them.
-class SilentServer {
+// How a print server of the test's own keeps Print waiting.
+enum class Keeping {
+    Silent,        // takes the connection and never answers
+    Trickling,     // answers a byte every 50 ms, an answer that never ends
+    HalfAnAnswer,  // sends half an answer, then closes the connection
+    NameUnresolved // a name that its name server never resolves
+};
+
+// A print server on the loopback interface, on a thread of its own for the life of the object,
+// that behaves as `keeping` says to every connection.
+class FakePrintServer {
 public:
-    SilentServer() { server_.listen(QHostAddress::LocalHost); }
-    QString name() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
-    bool listening() const { return server_.isListening(); }
+    explicit FakePrintServer(Keeping keeping)
+        : keeping_(keeping), listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (listener_ < 0 || ::bind(listener_, any, size) != 0 || ::listen(listener_, 16) != 0 ||
+            ::getsockname(listener_, any, &size) != 0 || ::pipe2(stop_, O_CLOEXEC) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    FakePrintServer(const FakePrintServer&) = delete;
+    FakePrintServer& operator=(const FakePrintServer&) = delete;
+    ~FakePrintServer() {
+        if (thread_.joinable()) {
+            [[maybe_unused]] const ssize_t told = ::write(stop_[1], "x", 1);
+            thread_.join();
+        }
+        for (const int fd : {listener_, stop_[0], stop_[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool listening() const { return port_ != 0; }
+    QString name() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
     // Whether a client has connected and sent its question.
-    bool asked(int timeoutMs) {
+    bool asked(int timeoutMs) const {
+        return e2e::waitFor([&] { return questions_.load() > 0; }, timeoutMs);
+    }
+
+private:
+    void serve() {
+        for (;;) {
+            std::vector<pollfd> watched{{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+            for (const int client : clients_)
+                watched.push_back({client, POLLIN, 0});
+            if (::poll(watched.data(), watched.size(), keeping_ == Keeping::Trickling ? 50 : -1) < 0 &&
+                errno != EINTR)
+                break;
+            if (watched[0].revents != 0)
+                break;
+            if ((watched[1].revents & POLLIN) != 0) {
+                const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client >= 0)
+                    clients_.push_back(client);
+            }
+            for (std::size_t i = 2; i < watched.size(); ++i)
+                if ((watched[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+                    hear(watched[i].fd);
+            if (keeping_ == Keeping::Trickling && questions_.load() > 0)
+                trickle();
+        }
+        for (const int client : clients_)
+            ::close(client);
+    }
+
+    // A client's question, or its end.
+    void hear(int client) {
+        std::array<char, 4096> question{};
+        if (::read(client, question.data(), question.size()) <= 0) {
+            ::shutdown(client, SHUT_RDWR);
+            return;
+        }
+        ++questions_;
+        if (keeping_ == Keeping::HalfAnAnswer) {
+            static const QByteArray half =
+                QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                                  "Content-Length: 4096\r\n\r\n\x02\x00\x00\x00\x00\x00");
+            [[maybe_unused]] const ssize_t sent = ::send(client, half.constData(), half.size(), MSG_NOSIGNAL);
+            ::shutdown(client, SHUT_RDWR);
+        }
+    }
+
+    // The next byte to every client: the status line, then header lines that never end.
+    void trickle() {
+        static const QByteArray status = QByteArrayLiteral("HTTP/1.1 200 OK\r\n");
+        static const QByteArray line = QByteArrayLiteral("X-Slowly: one byte at a time\r\n");
+        const char next =
+            trickled_ < status.size() ? status[trickled_] : line[(trickled_ - status.size()) % line.size()];
+        ++trickled_;
+        for (const int client : clients_)
+            [[maybe_unused]] const ssize_t sent = ::send(client, &next, 1, MSG_NOSIGNAL);
+    }
+
+    Keeping keeping_;
+    int listener_ = -1;
+    int stop_[2] = {-1, -1};
+    quint16 port_ = 0;
+    std::atomic<int> questions_ = 0;
+    std::vector<int> clients_; // the server's thread's own
+    qsizetype trickled_ = 0;
+    std::thread thread_;
+};
+
+// A name server that never answers, for a program in network and mount namespaces of its own:
+// the program's /etc/resolv.conf names it, on the loopback interface of its own network, where
+// a socket of the program's own (bound before it starts, left open) takes every question and
+// answers none. The program starts as it would, as the same user; where the system lets no
+// user make namespaces, it ends at once with status 77.
+class SilentNameServer {
+public:
+    static constexpr int NoNamespaces = 77;
+    static inline const QString Name = QStringLiteral("print.zeltrop-test.example");
+
+    SilentNameServer() {
+        QFile file(folder_.filePath(QStringLiteral("resolv.conf")));
+        // Long waits, so that a program that waits for the name server waits longer than any
+        // limit here: the wait is the program's to bound.
+        const QByteArray conf = QByteArrayLiteral("nameserver 127.0.0.1\noptions timeout:30 attempts:3\n");
+        ready_ = file.open(QIODevice::WriteOnly) && file.write(conf) == conf.size();
+        conf_ = QFile::encodeName(file.fileName());
+    }
+    bool ready() const { return ready_; }
+
+    // Runs in the new process before it becomes the program.
+    std::function<void()> inChild() const {
+        const QByteArray conf = conf_;
+        return [conf] {
+            if (!enterNamespaces(conf.constData()))
+                ::_exit(NoNamespaces);
+        };
+    }
+
+    // Whether the program `pid` has asked the name server: its socket holds a question.
+    static bool asked(const QString& pid, int timeoutMs) {
+        if (pid.isEmpty())
+            return false;
         return e2e::waitFor(
             [&] {
-                if (server_.waitForNewConnection(0))
-                    clients_.emplace_back(server_.nextPendingConnection());
-                for (const auto& client : clients_)
-                    if (client->bytesAvailable() > 0 || client->waitForReadyRead(0))
-                        return true;
-                return false;
+                QFile udp(QStringLiteral("/proc/%1/net/udp").arg(pid));
+                if (!udp.open(QIODevice::ReadOnly))
+                    return false;
+                // "sl local_address rem_address st tx_queue:rx_queue ...", in hexadecimal
+                const QList<QByteArray> rows = udp.readAll().split('\n');
+                return std::ranges::any_of(rows, [](const QByteArray& row) {
+                    const QList<QByteArray> fields = row.simplified().split(' ');
+                    return fields.size() > 4 && fields[1] == "0100007F:0035" &&
+                           fields[4].split(':').value(1).toInt(nullptr, 16) > 0;
+                });
             },
             timeoutMs);
     }
 
 private:
-    QTcpServer server_;
-    std::vector<std::unique_ptr<QTcpSocket>> clients_;
+    static bool writeFile(const char* path, const std::string& text) {
+        const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+        const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+        if (fd >= 0)
+            ::close(fd);
+        return written;
+    }
+    static bool enterNamespaces(const char* conf) {
+        // A user other than root makes a user namespace of its own first, as the same user.
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (uid != 0 &&
+            (::unshare(CLONE_NEWUSER) != 0 || !writeFile("/proc/self/setgroups", "deny") ||
+             !writeFile("/proc/self/uid_map", std::to_string(uid) + ' ' + std::to_string(uid) + " 1") ||
+             !writeFile("/proc/self/gid_map", std::to_string(gid) + ' ' + std::to_string(gid) + " 1")))
+            return false;
+        if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(conf, "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+            return false;
+        const int control = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ifreq loopback{};
+        std::strcpy(loopback.ifr_name, "lo");
+        const bool up = control >= 0 && ::ioctl(control, SIOCGIFFLAGS, &loopback) == 0 &&
+                        (loopback.ifr_flags |= IFF_UP, ::ioctl(control, SIOCSIFFLAGS, &loopback) == 0);
+        if (control >= 0)
+            ::close(control);
+        if (!up)
+            return false;
+        // Left open for the program's life, and answering nothing.
+        const int server = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(53);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return server >= 0 && ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    QTemporaryDir folder_;
+    QByteArray conf_;
+    bool ready_ = false;
 };
 
 } // namespace
@@ -165,6 +378,17 @@ private Q_SLOTS:
             << QSizeF(612, 792) << real;
         QTest::newRow("the printer itself with Letter")
             << QByteArray("Default ZeltropPDF media=Letter\n") << QSizeF(612, 792) << real;
+        // Options set for the printer and one of its instances, no default named (a hand-written
+        // file, or an older CUPS's): `lp` prints on the server's default, with the options the
+        // user set for it, and so does Print.
+        if (e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-d")})
+                .endsWith(QStringLiteral(": ") + Printer))
+            QTest::newRow("the server's default, with options but no default named")
+                << QByteArray("Dest ZeltropPDF media=Letter\nDest ZeltropPDF/a4 media=A4\n")
+                << QSizeF(612, 792) << real;
+        else
+            qWarning("the server's default printer is not %s: the row of options with no default is left out",
+                     qPrintable(Printer));
         // Paper smaller than the sheet (the printer prints to its edges): shrunk to the paper's
         // height, 5.83 and 4 inches, proportions kept.
         QTest::newRow("instance with A5")
@@ -219,19 +443,25 @@ private Q_SLOTS:
     void unwritablePrintFileIsReportedAndNothingIsPrinted_data() {
         QTest::addColumn<QString>("mountOptions");
         QTest::addColumn<qint64>("room");    // bytes left free, -1: leave it as mounted
-        QTest::addColumn<QString>("reason"); // %1 is the temporary folder
-        QTest::newRow("full") << "size=256k" << qint64(0)
-                              << "there is no room left in the temporary folder %1";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::addColumn<QStringList>("names"); // %1 is the temporary folder
+        const QStringList full{QStringLiteral("%1"), QStringLiteral("No space left on device")};
+        QTest::newRow("full") << "size=256k" << qint64(0) << toolkit::PrintReason::TemporaryFolderFull
+                              << full;
         // The file is made and the page begun, then the room runs out part-way.
         QTest::newRow("room for a part of the page")
-            << "size=256k" << qint64(8192) << "there is no room left in the temporary folder %1";
-        QTest::newRow("read-only") << "ro" << qint64(-1) << "the temporary folder %1 cannot be written to";
+            << "size=256k" << qint64(8192) << toolkit::PrintReason::TemporaryFolderFull << full;
+        QTest::newRow("read-only") << "ro" << qint64(-1) << toolkit::PrintReason::TemporaryFolderNotWritable
+                                   << QStringList{QStringLiteral("%1"),
+                                                  QStringLiteral("Read-only file system"),
+                                                  QStringLiteral("Zeltrop")};
     }
 
     void unwritablePrintFileIsReportedAndNothingIsPrinted() {
         QFETCH(QString, mountOptions);
         QFETCH(qint64, room);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
+        QFETCH(QStringList, names);
         const testing::MountedFolder tmp(mountOptions);
         if (!tmp.mounted())
             QSKIP("mounting a small tmpfs for the temporary folder needs root (or CAP_SYS_ADMIN)");
@@ -267,10 +497,11 @@ private Q_SLOTS:
         const Reason given = reasonGiven(env);
         QCOMPARE(given.status, QProcess::NormalExit);
         QCOMPARE(given.exitCode, 1);
-        const QString& text = given.text;
-        QVERIFY2(
-            text.startsWith(QStringLiteral("The cutting sheet was not printed: ") + reason.arg(tmp.path())),
-            qPrintable(text));
+        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                 qPrintable(given.told()));
+        QVERIFY2(given.is(reason) &&
+                     given.names == QStringList(names).replaceInStrings(QStringLiteral("%1"), tmp.path()),
+                 qPrintable(given.told()));
         QCOMPARE(jobsOnRecord(), jobs); // no short page went to the print server
         QVERIFY(e2e::newPdf(before, 3000).isEmpty());
         QCOMPARE(testing::entries(tmp.path()), theirs); // and nothing of it was left behind
@@ -280,34 +511,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("lpoptions");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no print server")
-            << "CUPS_SERVER"
-            << "/nonexistent/cups.sock" << QByteArray()
-            << "the print service (CUPS) is not running on this computer (Zeltrop looked for it at "
-               "/nonexistent/cups.sock); start it and press Print again";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::addColumn<QStringList>("names"); // the first names the reason gives; %1 is the home folder
+        using R = toolkit::PrintReason;
+        const QString program = QStringLiteral("Zeltrop");
+        QTest::newRow("no print server") << "CUPS_SERVER"
+                                         << "/nonexistent/cups.sock" << QByteArray() << R::ServiceNotRunning
+                                         << QStringList{program, QStringLiteral("/nonexistent/cups.sock")};
         QTest::newRow("no print server on this computer's port")
             << "CUPS_SERVER"
-            << "localhost:1" << QByteArray() << "the print service (CUPS) is not running on this computer";
+            << "localhost:1" << QByteArray() << R::ServiceNotRunning << QStringList{program};
         QTest::newRow("PRINTER names no printer")
             << "PRINTER"
-            << "NoSuchPrinter" << QByteArray()
-            << "there is no printer \"NoSuchPrinter\", the one that PRINTER names";
+            << "NoSuchPrinter" << QByteArray() << R::EnvironmentPrinterMissing
+            << QStringList{QStringLiteral("NoSuchPrinter"), QStringLiteral("PRINTER"), program};
         QTest::newRow("the user's default is a printer that is gone")
             << ""
-            << "" << QByteArray("Default GoneAway/letter\n")
-            << "/.cups/lpoptions names, \"GoneAway/letter\", does not exist; choose one of this computer's";
+            << "" << QByteArray("Default GoneAway/letter\n") << R::LpoptionsPrinterMissing
+            << QStringList{QStringLiteral("%1/.cups/lpoptions"), QStringLiteral("GoneAway/letter")};
         QTest::newRow("the user's options are refused")
             << ""
             << "" << QByteArray("Dest ZeltropPDF/broken copies=0\nDefault ZeltropPDF/broken\n")
-            << "the printer \"ZeltropPDF/broken\" does not take one of the options set for it";
+            << R::OptionNotTaken << QStringList{QStringLiteral("ZeltropPDF/broken")};
     }
 
     void printServerFaultsSayWhatToDo() {
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(QByteArray, lpoptions);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
+        QFETCH(QStringList, names);
         const UserHome home(lpoptions);
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), home.path());
@@ -321,8 +554,9 @@ private Q_SLOTS:
         QCOMPARE(given.status, QProcess::NormalExit);
         QCOMPARE(given.exitCode, 1);
         const QString& text = given.text;
-        QVERIFY2(text.startsWith(QStringLiteral("The cutting sheet was not printed: ")), qPrintable(text));
-        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                 qPrintable(given.told()));
+        QVERIFY2(given.is(reason) && given.namesBeginWith(names, home.path()), qPrintable(given.told()));
         QVERIFY2(!text.contains(QStringLiteral("Bad file descriptor")), qPrintable(text));
         QVERIFY(program.running());
         QVERIFY(e2e::newPdf(before, 2000).isEmpty());
@@ -331,17 +565,13 @@ private Q_SLOTS:
     // A paused or rejecting printer's own reason reaches the box, and nothing is printed.
     void aHeldPrintersOwnReasonIsGiven_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("paused")
-            << "cupsdisable"
-            << "the printer \"ZeltropHeld\" is paused (toner low, back at noon); resume it";
-        QTest::newRow("not accepting jobs")
-            << "cupsreject"
-            << "the printer \"ZeltropHeld\" is not accepting jobs (toner low, back at noon)";
+        QTest::addColumn<toolkit::PrintReason>("reason");
+        QTest::newRow("paused") << "cupsdisable" << toolkit::PrintReason::Paused;
+        QTest::newRow("not accepting jobs") << "cupsreject" << toolkit::PrintReason::NotAcceptingJobs;
     }
     void aHeldPrintersOwnReasonIsGiven() {
         QFETCH(QString, command);
-        QFETCH(QString, reason);
+        QFETCH(toolkit::PrintReason, reason);
         const HeldPrinter held(command, QStringLiteral("toner low, back at noon"));
         if (!held.made())
             QSKIP("adding a printer needs the right to administer CUPS (root or lpadmin)");
@@ -350,32 +580,77 @@ private Q_SLOTS:
         const Reason given = reasonGiven(env);
         QCOMPARE(given.status, QProcess::NormalExit);
         QCOMPARE(given.exitCode, 1);
-        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ") + reason),
-                 qPrintable(given.text));
+        QVERIFY2(given.text.startsWith(QStringLiteral("The cutting sheet was not printed: ")),
+                 qPrintable(given.told()));
+        // The printer, and its own reason in the server's words.
+        QVERIFY2(given.is(reason) &&
+                     given.names ==
+                         QStringList({HeldPrinter::Name, QStringLiteral(" (toner low, back at noon)")}),
+                 qPrintable(given.told()));
     }
 
-    // A print server that takes the connection and never answers: the box says so once the
-    // program's wait is over and the program goes on; told to end while it waits, it ends.
-    void aSilentPrintServerIsReported() {
-        SilentServer server;
+    // Whatever the print server does, Print's wait ends within its bound, counted from the
+    // press: the box says so and the program goes on. Told to end while it waits, the program
+    // ends at once, whatever the exchange with the server is doing.
+    void printsWaitIsBoundedWhateverTheServerDoes_data() {
+        QTest::addColumn<Keeping>("keeping");
+        QTest::newRow("silent") << Keeping::Silent;
+        QTest::newRow("a byte every 50 ms") << Keeping::Trickling;
+        QTest::newRow("half an answer, then closed") << Keeping::HalfAnAnswer;
+        QTest::newRow("a name never resolved") << Keeping::NameUnresolved;
+    }
+    void printsWaitIsBoundedWhateverTheServerDoes() {
+        QFETCH(Keeping, keeping);
+        // The box may come a little after the bound: the test looks for it every so often.
+        const int boxWithinMs = (toolkit::PrintWaitSeconds + 3) * 1000;
+        const FakePrintServer server(keeping);
         QVERIFY(server.listening());
+        const SilentNameServer nameServer;
+        QVERIFY(nameServer.ready());
+        const bool byName = keeping == Keeping::NameUnresolved;
         QProcessEnvironment env;
-        env.insert(QStringLiteral("CUPS_SERVER"), server.name());
+        env.insert(QStringLiteral("CUPS_SERVER"),
+                   byName ? SilentNameServer::Name + QStringLiteral(":631") : server.name());
+        const std::function<void()> inChild = byName ? nameServer.inChild() : nullptr;
+        // Whether the program has asked its server (or the name server) and waits for it.
+        const auto asked = [&](const QString& window) {
+            if (!byName)
+                return server.asked(15000);
+            const QString pid = e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window},
+                                         xvfb_.display());
+            return SilentNameServer::asked(pid, 15000);
+        };
         {
-            e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
-            QVERIFY2(!pressPrint(program).isEmpty(), "the calculator window did not appear");
-            QVERIFY2(server.asked(15000), "the program did not ask the print server");
-            QVERIFY2(!program.window(QStringLiteral("Zeltrop"), 30000).isEmpty(), "no failure box");
+            e2e::Program program(xvfb_.display(), Binary, folder_.path(), env, inChild);
+            const QString window = program.window(QStringLiteral("Velcario"));
+            if (window.isEmpty() && byName && !program.running() &&
+                program.exitCode() == SilentNameServer::NoNamespaces)
+                QSKIP("this system lets no user make network and mount namespaces");
+            QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+            QElapsedTimer sincePress;
+            sincePress.start();
+            program.press(window, e2e::control::Print);
+            QVERIFY2(asked(window), "the program did not ask the print server");
+            const bool box =
+                e2e::waitFor([&] { return !program.windows(QStringLiteral("Zeltrop")).isEmpty(); },
+                             boxWithinMs - int(sincePress.elapsed()));
+            QVERIFY2(box,
+                     qPrintable(
+                         QStringLiteral("no failure box within %1 s of the press").arg(boxWithinMs / 1000)));
             QVERIFY2(failureBoxAnswered(program), "the failure box did not close");
             QVERIFY(program.running());
             QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
         }
         {
-            e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
-            QVERIFY2(!pressPrint(program).isEmpty(), "the calculator window did not appear");
-            QVERIFY2(server.asked(15000), "the program did not ask the print server");
+            e2e::Program program(xvfb_.display(), Binary, folder_.path(), env, inChild);
+            const QString window = program.window(QStringLiteral("Velcario"));
+            QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+            program.press(window, e2e::control::Print);
+            QVERIFY2(asked(window), "the program did not ask the print server");
             program.terminate();
-            QVERIFY2(program.waitForExit(10000), "SIGTERM did not end the program while Print waited");
+            // Within less than the wait itself: the signal, not the wait's end, ends it.
+            QVERIFY2(program.waitForExit(toolkit::PrintWaitSeconds * 1000),
+                     "SIGTERM did not end the program at once while Print waited");
             QCOMPARE(program.exitStatus(), QProcess::NormalExit);
             QCOMPARE(program.exitCode(), 0);
         }

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,8 +19,13 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,7 +140,43 @@ private Q_SLOTS:
         QVERIFY(reason.has_value());
         QCOMPARE(reason->kind(), toolkit::PrintReason::ServerSilent);
         QCOMPARE(reason->names(), QStringList{server.name()});
-        QCOMPARE(reason->count(), toolkit::PrintServerWaitSeconds);
+        QCOMPARE(reason->count(), toolkit::PrintWaitSeconds);
+    }
+
+    // An exchange that reads from a server which never lets it go (a read that never returns)
+    // does not hold the wait: at the deadline the wait names the server and ends, the exchange
+    // is left with all it holds, and its read ends then, since the wait shuts its connection.
+    void aStuckExchangeIsCalledOffAndLeftBehind() {
+        std::array<int, 2> pair{};
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+        const auto closePair = qScopeGuard([&] {
+            for (const int fd : pair)
+                ::close(fd);
+        });
+        const auto waiting = toolkit::Waiting::fromNow(QStringLiteral("Zeltrop"));
+        waiting->useServer(QStringLiteral("printhost:631"));
+        const auto ended = std::make_shared<std::atomic<bool>>(false); // the exchange's own
+        const int socket = pair[0];
+        try {
+            toolkit::onPrintServer(
+                waiting,
+                [waiting, ended, socket] {
+                    waiting->useSocket(socket);
+                    char byte = 0;
+                    while (::read(socket, &byte, 1) > 0) {
+                    }
+                    waiting->useSocket(-1);
+                    *ended = true;
+                },
+                [] { return QStringLiteral("not this one"); });
+            QFAIL("the exchange ended");
+        } catch (const toolkit::PrintFailure& failure) {
+            QCOMPARE(failure.kind(), toolkit::PrintReason::ServerSilent);
+            QCOMPARE(failure.names(), QStringList{QStringLiteral("printhost:631")});
+            QCOMPARE(failure.count(), toolkit::PrintWaitSeconds);
+        }
+        QVERIFY(waiting->cancelled.load());
+        QVERIFY(QTest::qWaitFor([&] { return ended->load(); }));
     }
 
     // Last: the program is told to end while Print waits, and stays ending. Print gives up at
