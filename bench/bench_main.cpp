@@ -4,15 +4,15 @@
 // ratio.
 
 #include "app/program.h"
-#include "toolkit/msgbox.h"
-#include "toolkit/picture.h"
-#include "toolkit/page_drawing.h"
-#include "toolkit/process.h"
-#include "toolkit/twips.h"
 #include "bench/bare_windows.h"
 #include "calculator/form1.h"
 #include "sheet/form2.h"
 #include "tests/calculator/started.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/page_drawing.h"
+#include "toolkit/picture.h"
+#include "toolkit/process.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // frame has been painted: whole-process start-up, measured from outside (bench/run.sh).
 
 #include "app/program.h"
-#include "toolkit/process.h"
 #include "calculator/form1.h"
 #include "tests/calculator/started.h"
+#include "toolkit/process.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -189,7 +189,8 @@ bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& 
     return empty || notNumeric || notAfterZero;
 }
 
-std::optional<QString> inTheLocalesDecimalMark(QStringView text, QStringView zeroText, const QLocale& locale) {
+std::optional<QString> inTheLocalesDecimalMark(QStringView text, QStringView zeroText,
+                                               const QLocale& locale) {
     const QString mark = locale.decimalPoint();
     QChar other;
     if (mark == QStringLiteral(","))

@@ -257,7 +257,8 @@ QString notSaved(const toolkit::SaveFailure& reason) {
     case toolkit::SaveReason::WriteFailed:
         //: %1 is the folder chosen; %2 the system's own words for the error
         return reason.fill(QCoreApplication::translate(
-            "sheet", "The cutting sheet was not saved: the file could not be written to the folder %1 (%2)."));
+            "sheet",
+            "The cutting sheet was not saved: the file could not be written to the folder %1 (%2)."));
     }
     return reason.message();
 }
@@ -271,8 +272,9 @@ QString notSaved(const toolkit::ChooserFailure& reason) {
     case toolkit::ChooserReason::NotOnThisComputer:
         //: %1 is the place the file chooser gave, such as sftp://host/sheet.pdf
         return reason.fill(QCoreApplication::translate(
-            "sheet", "The cutting sheet was not saved: the file chooser chose %1, which is not a file on this "
-                     "computer; save again and choose a folder on this computer."));
+            "sheet",
+            "The cutting sheet was not saved: the file chooser chose %1, which is not a file on this "
+            "computer; save again and choose a folder on this computer."));
     }
     return reason.message();
 }
@@ -290,12 +292,13 @@ QString notSaved(const toolkit::PageFailure& reason) {
 }
 
 void saveCuttingSheet() {
-    const toolkit::SaveQuestion question{QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"),
-                                         toolkit::documentsFolder(),
-                                         CuttingSheet,
-                                         QCoreApplication::translate("sheet", "PDF document"),
-                                         QStringLiteral("*.pdf"),
-                                         QCoreApplication::translate("sheet", "Save as PDF")};
+    const toolkit::SaveQuestion question{
+        QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"),
+        toolkit::documentsFolder(),
+        CuttingSheet,
+        QCoreApplication::translate("sheet", "PDF document"),
+        QStringLiteral("*.pdf"),
+        QCoreApplication::translate("sheet", "Save as PDF")};
     // Cancelled, the chooser writes nothing and says nothing.
     toolkit::askWhereToSave(nullptr, question, [](const toolkit::SaveAnswer& answer) {
         QString path;
@@ -312,8 +315,9 @@ void saveCuttingSheet() {
         // Said where it went, as a page printed is.
         if (QWidget* window = answer.window())
             //: Told to screen readers once the sheet is saved; %1 is the file's full path
-            toolkit::announce(*window, QCoreApplication::translate("sheet", "The cutting sheet was saved as %1")
-                                           .arg(QDir::toNativeSeparators(path)));
+            toolkit::announce(*window,
+                              QCoreApplication::translate("sheet", "The cutting sheet was saved as %1")
+                                  .arg(QDir::toNativeSeparators(path)));
     });
 }
 

@@ -24,9 +24,9 @@ public:
             const QString charset = name.section(u'.', 1);
             QProcess localedef;
             localedef.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), source, QStringLiteral("-f"),
-                                                           charset.isEmpty() ? QStringLiteral("UTF-8") : charset,
-                                                           dir_.filePath(name)});
+            localedef.start(QStringLiteral("localedef"),
+                            {QStringLiteral("-i"), source, QStringLiteral("-f"),
+                             charset.isEmpty() ? QStringLiteral("UTF-8") : charset, dir_.filePath(name)});
             // localedef says 1 for warnings about the sources; the locale is made all the same.
             if (localedef.waitForFinished(60000) && localedef.exitStatus() == QProcess::NormalExit &&
                 localedef.exitCode() <= 1 && QDir(dir_.filePath(name)).exists())

@@ -152,8 +152,11 @@ inline QString wrongPaper(const QSizeF& pagePoints, const QSizeF& paper) {
     const QSizeF page = pagePoints.width() < pagePoints.height() ? pagePoints : pagePoints.transposed();
     if (qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1)
         return QString();
-    return QStringLiteral("page %1 x %2 pts, not %3 x %4").arg(page.width()).arg(page.height())
-        .arg(paper.width()).arg(paper.height());
+    return QStringLiteral("page %1 x %2 pts, not %3 x %4")
+        .arg(page.width())
+        .arg(page.height())
+        .arg(paper.width())
+        .arg(paper.height());
 }
 
 // What is wrong with the orange cutting sheet on a page drawn as a picture, against its size in
@@ -165,11 +168,17 @@ inline QString wrongSheet(const QImage& page, const QSizeF& size, int tolerance 
     const QRect sheet = boundsOf(page, QColor(240, 122, 66), tolerance);
     const QSize found = sheet.width() > sheet.height() ? sheet.size() : sheet.size().transposed();
     if (qAbs(found.width() - size.width()) > 3 || qAbs(found.height() - size.height()) > 3)
-        return QStringLiteral("sheet %1 x %2 px, not %3 x %4").arg(found.width()).arg(found.height())
-            .arg(size.width()).arg(size.height());
+        return QStringLiteral("sheet %1 x %2 px, not %3 x %4")
+            .arg(found.width())
+            .arg(found.height())
+            .arg(size.width())
+            .arg(size.height());
     if (qAbs(sheet.center().x() - page.width() / 2) > 3 || qAbs(sheet.center().y() - page.height() / 2) > 3)
-        return QStringLiteral("sheet centred at %1,%2 on a page of %3 x %4 px").arg(sheet.center().x())
-            .arg(sheet.center().y()).arg(page.width()).arg(page.height());
+        return QStringLiteral("sheet centred at %1,%2 on a page of %3 x %4 px")
+            .arg(sheet.center().x())
+            .arg(sheet.center().y())
+            .arg(page.width())
+            .arg(page.height());
     return QString();
 }
 

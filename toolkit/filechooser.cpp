@@ -180,8 +180,8 @@ private:
         QString window;
         if (!parent_.isNull() && QGuiApplication::platformName() == QStringLiteral("xcb"))
             window = QStringLiteral("x11:%1").arg(parent_->window()->winId(), 0, 16);
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(PortalService, PortalPath, PortalFileChooser, QStringLiteral("SaveFile"));
+        QDBusMessage message = QDBusMessage::createMethodCall(PortalService, PortalPath, PortalFileChooser,
+                                                              QStringLiteral("SaveFile"));
         message << window << question_.title << options;
 
         // The program's windows take no input while the chooser is open, as under a dialog of its
@@ -235,8 +235,9 @@ private:
             return answer(question_, chosen_, SaveAnswer::unusable(ChooserReason::NoFileChosen, {}, parent_));
         const QUrl url(uris.constFirst());
         if (!url.isLocalFile())
-            return answer(question_, chosen_,
-                          SaveAnswer::unusable(ChooserReason::NotOnThisComputer, {url.toDisplayString()}, parent_));
+            return answer(
+                question_, chosen_,
+                SaveAnswer::unusable(ChooserReason::NotOnThisComputer, {url.toDisplayString()}, parent_));
         answer(question_, chosen_, SaveAnswer::file(url.toLocalFile(), parent_));
     }
 
@@ -253,7 +254,8 @@ private:
 } // namespace
 
 SaveAnswer::SaveAnswer(QString path, bool unusable, ChooserReason reason, QStringList names, QWidget* window)
-    : path_(std::move(path)), unusable_(unusable), reason_(reason), names_(std::move(names)), window_(window) {}
+    : path_(std::move(path)), unusable_(unusable), reason_(reason), names_(std::move(names)),
+      window_(window) {}
 
 SaveAnswer SaveAnswer::file(QString path, QWidget* window) {
     return SaveAnswer(std::move(path), false, ChooserReason::NoFileChosen, {}, window);

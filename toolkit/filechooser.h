@@ -28,7 +28,7 @@ struct SaveQuestion {
 
 // Why the chooser's answer cannot be used, with the names its sentence takes.
 enum class ChooserReason {
-    NoFileChosen,   // (none): the chooser ended some other way, or gave no file
+    NoFileChosen,      // (none): the chooser ended some other way, or gave no file
     NotOnThisComputer, // the place chosen, such as sftp://host/sheet.pdf
 };
 inline constexpr int ChooserReasonCount = static_cast<int>(ChooserReason::NotOnThisComputer) + 1;

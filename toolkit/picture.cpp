@@ -54,15 +54,16 @@ const char* const NoSuchFile = QT_TRANSLATE_NOOP(
 QStringList otherFolders;
 
 //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-const char* const NotRegular =
-    QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: it is not a regular "
-                                 "file (a pipe, a device or a socket cannot hold a picture).");
+const char* const NotRegular = QT_TRANSLATE_NOOP(
+    "toolkit", "The picture \"%1\" could not be read from the folder %2: it is not a regular "
+               "file (a pipe, a device or a socket cannot hold a picture).");
 
 [[noreturn]] void failNotRegular(const PictureFile& fileName, mode_t mode) {
     if (S_ISDIR(mode))
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
-                                                    "it is a folder, not a picture file."));
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                          "it is a folder, not a picture file."));
     fail(fileName, NotRegular);
 }
 
@@ -74,8 +75,9 @@ const char* const NotRegular =
     case EACCES:
     case EPERM:
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
-                                                    "permission to read it is denied."));
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                          "permission to read it is denied."));
     case ENXIO: // a socket, or a device with nothing behind it
         fail(fileName, NotRegular);
     default:
@@ -512,8 +514,9 @@ PictureFile pictureFile(const QString& name) {
                           .arg(name, working, last));
     //: A picture found in no folder: %1 is the file name ("2m.jpg"), %2 the working folder, %3 the
     //: other folders looked in but the last, parted by commas, and %4 the last of them.
-    throw Failure(QCoreApplication::translate("toolkit", "The picture \"%1\" could not be read from the folder "
-                                                         "%2, nor from %3 or %4: there is no such file.")
+    throw Failure(QCoreApplication::translate("toolkit",
+                                              "The picture \"%1\" could not be read from the folder "
+                                              "%2, nor from %3 or %4: there is no such file.")
                       .arg(name, working, looked.join(QStringLiteral(", ")), last));
 }
 
@@ -539,8 +542,9 @@ QImage readPicture(const QString& name) {
     openRegularFile(file, fileName);
     if (file.size() == 0)
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName, QT_TRANSLATE_NOOP("toolkit",
-                                         "The picture \"%1\" could not be read from the folder %2: the file is empty."));
+        fail(fileName,
+             QT_TRANSLATE_NOOP(
+                 "toolkit", "The picture \"%1\" could not be read from the folder %2: the file is empty."));
 
     // Every load reads the file, so a file that went missing or bad is always reported; but
     // the same bytes as the last picture decoded give that picture again instead of a second
@@ -565,8 +569,9 @@ QImage readPicture(const QString& name) {
     const QByteArray format = QImageReader::imageFormat(source);
     if (format != "jpeg" && format != "gif")
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
-                                                    "it is not a JPEG or GIF picture."));
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                          "it is not a JPEG or GIF picture."));
 
     source->seek(0);
     QImageReader reader(source, format);
@@ -577,26 +582,30 @@ QImage readPicture(const QString& name) {
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder, %3 the
         //: words of Qt's picture reader, as they come.
         fail(fileName,
-             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: the picture "
-                                          "is damaged or too large (%3)."),
+             QT_TRANSLATE_NOOP("toolkit",
+                               "The picture \"%1\" could not be read from the folder %2: the picture "
+                               "is damaged or too large (%3)."),
              reader.errorString());
     if (warnings.warned() && warnings.first().isEmpty())
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
-                                                    "the picture is damaged (damaged data)."));
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                          "the picture is damaged (damaged data)."));
     if (warnings.warned())
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder, %3 the
         //: words of the picture decoder's warning, as they come.
         fail(fileName,
-             QT_TRANSLATE_NOOP("toolkit",
-                               "The picture \"%1\" could not be read from the folder %2: the picture is damaged (%3)."),
+             QT_TRANSLATE_NOOP(
+                 "toolkit",
+                 "The picture \"%1\" could not be read from the folder %2: the picture is damaged (%3)."),
              warnings.first());
     // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
     source->seek(0);
     if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
         //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
-                                                    "the picture is damaged: its data ends early or is broken."));
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                          "the picture is damaged: its data ends early or is broken."));
     if (!bytes.isEmpty()) {
         lastBytes = bytes;
         lastImage = image;

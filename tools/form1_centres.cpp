@@ -51,8 +51,9 @@ QJsonObject described(const toolkit::ControlSpec& spec, const calculator::Form1&
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
     control.insert(QStringLiteral("exclusive"), button != nullptr && button->autoExclusive());
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget)) {
-        control.insert(QStringLiteral("role"),
-                       QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(accessible->role())));
+        control.insert(
+            QStringLiteral("role"),
+            QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(accessible->role())));
         control.insert(QStringLiteral("said"), accessible->text(QAccessible::Name));
         control.insert(QStringLiteral("description"), accessible->text(QAccessible::Description));
         const QAccessible::State state = accessible->state();
@@ -69,8 +70,9 @@ int printJson(QApplication& app, const QStringList& steps) {
     testing::HeardNews heard;
     QJsonArray boxes;
     toolkit::answerMessageBoxesWith([&boxes](const QString& prompt, int style, const QString& title) {
-        boxes.append(QJsonObject{{QStringLiteral("prompt"), prompt},
-                                 {QStringLiteral("title"), title.isEmpty() ? QApplication::applicationName() : title}});
+        boxes.append(QJsonObject{
+            {QStringLiteral("prompt"), prompt},
+            {QStringLiteral("title"), title.isEmpty() ? QApplication::applicationName() : title}});
         return (style & 7) == toolkit::vbYesNo ? toolkit::vbNo : toolkit::vbOK;
     });
     calculator::Form1 window;
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     for (const toolkit::ControlSpec& spec : calculator::form1Layout()) {
         const QRect place = area(spec);
-        out << toolkit::toQString(spec.name) << ' ' << place.center().x() << ' ' << place.center().y() << '\n';
+        out << toolkit::toQString(spec.name) << ' ' << place.center().x() << ' ' << place.center().y()
+            << '\n';
     }
     return 0;
 }

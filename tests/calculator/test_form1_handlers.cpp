@@ -139,8 +139,9 @@ private Q_SLOTS:
         const testing::SeenMessageBox box = c.calculate();
         QVERIFY(box.seen);
         const QString refusal = QStringLiteral("Input must be a number in Mhz");
-        QCOMPARE(box.text, written.isEmpty() ? refusal
-                                             : refusal + QStringLiteral("\nYour locale writes it as ") + written);
+        QCOMPARE(box.text, written.isEmpty()
+                               ? refusal
+                               : refusal + QStringLiteral("\nYour locale writes it as ") + written);
         QVERIFY(c.calcText("Label3").isEmpty() && c.frequencyBox().isEmpty());
         QCOMPARE(c.form().LastInput, QStringLiteral("0"));
     }
@@ -628,7 +629,8 @@ private Q_SLOTS:
             walked << QApplication::focusWidget()->objectName();
         }
         // From the frequency box, Tab walks the three buttons in the layout table's tab order.
-        std::vector<toolkit::ControlSpec> layout(calculator::form1Layout().begin(), calculator::form1Layout().end());
+        std::vector<toolkit::ControlSpec> layout(calculator::form1Layout().begin(),
+                                                 calculator::form1Layout().end());
         std::ranges::sort(layout, {}, &toolkit::ControlSpec::tabIndex);
         QStringList buttons;
         for (const toolkit::ControlSpec& spec : layout)

@@ -5,11 +5,11 @@
 #include "calculator_fixture.h"
 
 #include "app/program.h"
+#include "calculator/form1.h"
+#include "sheet/form2.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
-#include "calculator/form1.h"
-#include "sheet/form2.h"
 
 #include <QImage>
 #include <QtTest>

@@ -5,9 +5,9 @@
 // status 0: printed; 1: a failure, reported.
 
 #include "app/program.h"
-#include "toolkit/failure.h"
 #include "calculator/form1.h"
 #include "sheet/print.h"
+#include "toolkit/failure.h"
 
 #include <QApplication>
 

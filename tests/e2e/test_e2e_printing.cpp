@@ -442,7 +442,7 @@ private Q_SLOTS:
 
     void unwritablePrintFileIsReportedAndNothingIsPrinted_data() {
         QTest::addColumn<QString>("mountOptions");
-        QTest::addColumn<qint64>("room");    // bytes left free, -1: leave it as mounted
+        QTest::addColumn<qint64>("room"); // bytes left free, -1: leave it as mounted
         QTest::addColumn<toolkit::PrintReason>("reason");
         QTest::addColumn<QStringList>("names"); // %1 is the temporary folder
         const QStringList full{QStringLiteral("%1"), QStringLiteral("No space left on device")};

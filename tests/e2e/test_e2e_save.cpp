@@ -222,8 +222,8 @@ private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
         emptyService_.emplace();
-        locales_.emplace(
-            QStringList{QStringLiteral("en_CA.UTF-8"), QStringLiteral("de_DE.UTF-8"), QStringLiteral("en_US.UTF-8")});
+        locales_.emplace(QStringList{QStringLiteral("en_CA.UTF-8"), QStringLiteral("de_DE.UTF-8"),
+                                     QStringLiteral("en_US.UTF-8")});
     }
 
     void savesThePageThatCouldNotBePrinted_data() {
@@ -234,13 +234,16 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("paper");    // points, portrait
         QTest::newRow("no print service, en_CA's paper") << "CUPS_SERVER"
                                                          << "/nonexistent/cups.sock"
-                                                         << "en_CA.UTF-8" << "" << QSizeF(612, 792);
+                                                         << "en_CA.UTF-8"
+                                                         << "" << QSizeF(612, 792);
         QTest::newRow("no printer, de_DE with LC_PAPER=en_US") << "CUPS_SERVER"
                                                                << "empty"
-                                                               << "de_DE.UTF-8" << "en_US.UTF-8" << QSizeF(612, 792);
+                                                               << "de_DE.UTF-8"
+                                                               << "en_US.UTF-8" << QSizeF(612, 792);
         QTest::newRow("a printer that does not exist, de_DE") << "PRINTER"
                                                               << "NoSuchPrinter"
-                                                              << "de_DE.UTF-8" << "" << QSizeF(595, 842);
+                                                              << "de_DE.UTF-8"
+                                                              << "" << QSizeF(595, 842);
     }
     void savesThePageThatCouldNotBePrinted() {
         QFETCH(QString, variable);
@@ -255,8 +258,9 @@ private Q_SLOTS:
         }
         for (const QString& name : {lang, lcPaper})
             if (!name.isEmpty() && !locales_->has(name))
-                QSKIP(qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
-                                     .arg(name)));
+                QSKIP(
+                    qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
+                                   .arg(name)));
         const UserHome home;
         QProcessEnvironment env = home.environment();
         env.insert(variable, value);
@@ -350,9 +354,10 @@ private Q_SLOTS:
         // the same title at once, so the first is taken as gone once the portal has been asked.
         const QString printBox = program.window(QStringLiteral("Zeltrop"));
         QVERIFY2(!printBox.isEmpty(), "no failure box");
-        e2e::run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), printBox},
+        e2e::run(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowfocus"), QStringLiteral("--sync"), printBox}, xvfb_.display());
+        e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+s")},
                  xvfb_.display());
-        e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+s")}, xvfb_.display());
         const QJsonObject asked = session.asked();
         QVERIFY2(!asked.isEmpty(), "the portal was not asked");
         QCOMPARE(asked.value(QStringLiteral("title")).toString(), Chooser);
@@ -362,7 +367,8 @@ private Q_SLOTS:
         QCOMPARE(asked.value(QStringLiteral("parent")).toString(),
                  QStringLiteral("x11:%1").arg(window.toULongLong(), 0, 16));
         // The kind of file offered, and chosen first: PDF documents, *.pdf.
-        const QJsonArray pdf{QStringLiteral("PDF document"), QJsonArray{QJsonArray{0, QStringLiteral("*.pdf")}}};
+        const QJsonArray pdf{QStringLiteral("PDF document"),
+                             QJsonArray{QJsonArray{0, QStringLiteral("*.pdf")}}};
         QCOMPARE(asked.value(QStringLiteral("filters")).toArray(), QJsonArray{pdf});
         QCOMPARE(asked.value(QStringLiteral("current_filter")).toArray(), pdf);
 
@@ -371,11 +377,12 @@ private Q_SLOTS:
             // screen: the program is not waiting on the portal.
             const QRect area(0, 0, 200, 100);
             const QImage shown = e2e::windowPixels(xvfb_.display(), window, area);
-            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), QStringLiteral("--sync"), window},
-                     xvfb_.display());
-            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QStringLiteral("--sync"), window},
-                     xvfb_.display());
-            QVERIFY2(e2e::waitFor([&] { return e2e::windowPixels(xvfb_.display(), window, area) == shown; }, 15000),
+            e2e::run(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowunmap"), QStringLiteral("--sync"), window}, xvfb_.display());
+            e2e::run(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowmap"), QStringLiteral("--sync"), window}, xvfb_.display());
+            QVERIFY2(e2e::waitFor([&] { return e2e::windowPixels(xvfb_.display(), window, area) == shown; },
+                                  15000),
                      "the window was not drawn again while the portal thought");
             QVERIFY(!session.closed());
             session.release();
@@ -385,7 +392,8 @@ private Q_SLOTS:
             // withdraws the question.
             QVERIFY(program.windows(Chooser).isEmpty());
             QVERIFY(e2e::closeBox(xvfb_.display(), window));
-            QVERIFY2(program.waitForExit(e2e::EndsWithinMs), "the window did not close while the portal was asked");
+            QVERIFY2(program.waitForExit(e2e::EndsWithinMs),
+                     "the window did not close while the portal was asked");
             QVERIFY(e2e::waitFor([&] { return session.closed(); }, 15000));
             QVERIFY(entries(home.path()) == QStringList{QStringLiteral("Documents")});
             return;
@@ -400,7 +408,8 @@ private Q_SLOTS:
             QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
                      "no box saying the answer could not be used");
         else
-            QVERIFY2(program.windows(QStringLiteral("Zeltrop")).isEmpty(), "a box after the portal's chooser");
+            QVERIFY2(program.windows(QStringLiteral("Zeltrop")).isEmpty(),
+                     "a box after the portal's chooser");
         QVERIFY(program.windows(Chooser).isEmpty()); // Qt's own chooser never opened
         // The window takes input again: Print answers.
         program.press(window, e2e::control::Print);

@@ -16,8 +16,8 @@
 #include "toolkit/pdf_file.h"
 
 #include <QAccessible>
-#include <QFileDialog>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -162,18 +162,46 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("paper"); // points, portrait
         const QSizeF letter(612, 792);
         const QSizeF a4(595, 842);
-        QTest::newRow("en_US: Letter") << "en_US.UTF-8" << "" << "" << "" << letter;
-        QTest::newRow("en_CA: Letter") << "en_CA.UTF-8" << "" << "" << "" << letter;
-        QTest::newRow("es_MX: Letter") << "es_MX.UTF-8" << "" << "" << "" << letter;
-        QTest::newRow("de_DE: A4") << "de_DE.UTF-8" << "" << "" << "" << a4;
-        QTest::newRow("en_GB, imperial but A4") << "en_GB.UTF-8" << "" << "" << "" << a4;
-        QTest::newRow("de_DE with LC_PAPER=en_US: Letter") << "de_DE.UTF-8" << "en_US.UTF-8" << "" << "" << letter;
-        QTest::newRow("en_US with LC_PAPER=de_DE: A4") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << "" << a4;
-        QTest::newRow("de_DE with LC_MEASUREMENT=en_US: A4")
-            << "de_DE.UTF-8" << "" << "" << "en_US.UTF-8" << a4;
-        QTest::newRow("LC_ALL=de_DE over LC_PAPER=en_US: A4")
-            << "en_US.UTF-8" << "en_US.UTF-8" << "de_DE.UTF-8" << "" << a4;
-        QTest::newRow("C: A4") << "C" << "" << "" << "" << a4;
+        QTest::newRow("en_US: Letter") << "en_US.UTF-8"
+                                       << ""
+                                       << ""
+                                       << "" << letter;
+        QTest::newRow("en_CA: Letter") << "en_CA.UTF-8"
+                                       << ""
+                                       << ""
+                                       << "" << letter;
+        QTest::newRow("es_MX: Letter") << "es_MX.UTF-8"
+                                       << ""
+                                       << ""
+                                       << "" << letter;
+        QTest::newRow("de_DE: A4") << "de_DE.UTF-8"
+                                   << ""
+                                   << ""
+                                   << "" << a4;
+        QTest::newRow("en_GB, imperial but A4") << "en_GB.UTF-8"
+                                                << ""
+                                                << ""
+                                                << "" << a4;
+        QTest::newRow("de_DE with LC_PAPER=en_US: Letter") << "de_DE.UTF-8"
+                                                           << "en_US.UTF-8"
+                                                           << ""
+                                                           << "" << letter;
+        QTest::newRow("en_US with LC_PAPER=de_DE: A4") << "en_US.UTF-8"
+                                                       << "de_DE.UTF-8"
+                                                       << ""
+                                                       << "" << a4;
+        QTest::newRow("de_DE with LC_MEASUREMENT=en_US: A4") << "de_DE.UTF-8"
+                                                             << ""
+                                                             << ""
+                                                             << "en_US.UTF-8" << a4;
+        QTest::newRow("LC_ALL=de_DE over LC_PAPER=en_US: A4") << "en_US.UTF-8"
+                                                              << "en_US.UTF-8"
+                                                              << "de_DE.UTF-8"
+                                                              << "" << a4;
+        QTest::newRow("C: A4") << "C"
+                               << ""
+                               << ""
+                               << "" << a4;
     }
     void paperFollowsLcPaper() {
         QFETCH(QString, lang);
@@ -183,8 +211,9 @@ private Q_SLOTS:
         QFETCH(QSizeF, paper);
         for (const QString& name : {lang, lcPaper, lcAll, lcMeasurement})
             if (!name.isEmpty() && name != QStringLiteral("C") && !locales_->has(name))
-                QSKIP(qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
-                                     .arg(name)));
+                QSKIP(
+                    qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
+                                   .arg(name)));
         QProcessEnvironment env;
         env.insert(QStringLiteral("LANG"), lang);
         env.insert(QStringLiteral("LC_PAPER"), lcPaper);
@@ -205,10 +234,13 @@ private Q_SLOTS:
         qunsetenv("LOCPATH");
 
         const QSizeF millimetres = chosen.size(QPageSize::Millimeter);
-        QVERIFY2(qAbs(millimetres.width() - glibc.width()) <= 1 && qAbs(millimetres.height() - glibc.height()) <= 1,
+        QVERIFY2(qAbs(millimetres.width() - glibc.width()) <= 1 &&
+                     qAbs(millimetres.height() - glibc.height()) <= 1,
                  qPrintable(QStringLiteral("%1 x %2 mm where glibc says %3 x %4")
-                                .arg(millimetres.width()).arg(millimetres.height())
-                                .arg(glibc.width()).arg(glibc.height())));
+                                .arg(millimetres.width())
+                                .arg(millimetres.height())
+                                .arg(glibc.width())
+                                .arg(glibc.height())));
         const QString paperWrong = testing::wrongPaper(chosen.size(QPageSize::Point), paper);
         QVERIFY2(paperWrong.isEmpty(), qPrintable(paperWrong));
 
@@ -246,14 +278,16 @@ private Q_SLOTS:
         QTest::newRow("a symbolic link") << "" << There::Link << saved << "";
         QTest::newRow("a name of 250 bytes") << "" << There::LongName << saved << "";
         QTest::newRow("a name at the file system's limit") << "" << There::NameAtTheLimit << saved << "";
-        QTest::newRow("a writable file in an unwritable folder") << "" << There::FileInLockedFolder << saved << "";
+        QTest::newRow("a writable file in an unwritable folder")
+            << "" << There::FileInLockedFolder << saved << "";
         QTest::newRow("a name that is a folder")
             << "" << There::Folder << int(toolkit::SaveReason::IsAFolder) << "/sheet.pdf";
         QTest::newRow("a folder that does not exist")
             << "" << There::NoFolder << int(toolkit::SaveReason::FolderMissing) << "/gone";
         QTest::newRow("a read-only folder")
             << "ro" << There::Nothing << int(toolkit::SaveReason::FolderNotWritable) << "";
-        QTest::newRow("a full folder") << "size=4k" << There::Nothing << int(toolkit::SaveReason::FolderFull) << "";
+        QTest::newRow("a full folder")
+            << "size=4k" << There::Nothing << int(toolkit::SaveReason::FolderFull) << "";
         QTest::newRow("a file in a full folder")
             << "size=4k" << There::File << int(toolkit::SaveReason::FolderFull) << "";
         QTest::newRow("a writable file in an unwritable full folder")
@@ -396,8 +430,9 @@ private Q_SLOTS:
         chooser->selectFile(path);
         static_cast<QDialog*>(chooser)->accept(); // as its Save button does
         QTRY_COMPARE(testing::pdfFacts(path).pages, 1);
-        QCOMPARE(heard.take(),
-                 QStringList{QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path)});
+        QCOMPARE(
+            heard.take(),
+            QStringList{QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path)});
     }
 
     // Every reason a save gives is worded by the program as one whole sentence of its own, every
@@ -406,7 +441,8 @@ private Q_SLOTS:
         const QStringList names{QStringLiteral("‹first›"), QStringLiteral("‹second›")};
         QStringList sentences;
         for (int kind = 0; kind < toolkit::SaveReasonCount; ++kind)
-            sentences.append(sheet::notSaved(toolkit::SaveFailure(static_cast<toolkit::SaveReason>(kind), names)));
+            sentences.append(
+                sheet::notSaved(toolkit::SaveFailure(static_cast<toolkit::SaveReason>(kind), names)));
         for (int kind = 0; kind < toolkit::ChooserReasonCount; ++kind)
             sentences.append(
                 sheet::notSaved(toolkit::ChooserFailure(static_cast<toolkit::ChooserReason>(kind), names)));
@@ -414,13 +450,16 @@ private Q_SLOTS:
             sentences.append(sheet::notSaved(toolkit::PageFailure(kind)));
         const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
         for (const QString& sentence : sentences) {
-            QVERIFY2(sentence.startsWith(QStringLiteral("The cutting sheet was not saved: ")), qPrintable(sentence));
-            QVERIFY2(sentence.endsWith(u'.') && !sentence.endsWith(QStringLiteral("..")), qPrintable(sentence));
+            QVERIFY2(sentence.startsWith(QStringLiteral("The cutting sheet was not saved: ")),
+                     qPrintable(sentence));
+            QVERIFY2(sentence.endsWith(u'.') && !sentence.endsWith(QStringLiteral("..")),
+                     qPrintable(sentence));
             QVERIFY2(!sentence.contains(placeholder), qPrintable(sentence));
             QCOMPARE(sentences.count(sentence), 1);
         }
         // Each names what it was given.
-        QVERIFY(sheet::notSaved(toolkit::SaveFailure(toolkit::SaveReason::FolderFull, names)).contains(names[1]));
+        QVERIFY(
+            sheet::notSaved(toolkit::SaveFailure(toolkit::SaveReason::FolderFull, names)).contains(names[1]));
     }
 
     // A page not printed offers to save it instead; the offer is a button of the failure's box,

@@ -11,17 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$here/../..
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS: $what"
-  else
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=tests/tools/checks.sh
+source "$here/checks.sh"
 says() { grep -qF -- "$2" "$1"; }
 says_not() { ! grep -qF -- "$2" "$1"; }
 run_check() { # LINGUAS PO-FOLDER TEMPLATE SAID; its status
@@ -179,4 +170,4 @@ check "update brings it into every catalogue, still to translate" bash -c \
   "[[ \$(grep -l 'A calculator of antenna lengths' '$copy'/packaging/po/*.po | wc -l) -eq \$(grep -c '^[^#]' '$copy/translations/LINGUAS') ]]"
 check "and the check then names it in each language" says "$work/updated" 'de.po: "A calculator of antenna lengths"'
 
-((failures == 0)) || { echo "$failures checks failed" >&2; exit 1; }
+checks_done

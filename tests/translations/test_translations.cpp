@@ -520,7 +520,8 @@ private Q_SLOTS:
         auto text = [&](const char* source) { return texts.value(QString::fromUtf8(source)).value(0); };
         auto counted = [&](const char* source, int n) {
             const QStringList forms = texts.value(QString::fromUtf8(source));
-            return forms.value(pluralForm(language, forms.size(), n)).replace(QStringLiteral("%n"), QString::number(n));
+            return forms.value(pluralForm(language, forms.size(), n))
+                .replace(QStringLiteral("%n"), QString::number(n));
         };
         QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
         const QLocale locale(language);
@@ -531,11 +532,12 @@ private Q_SLOTS:
         const QString dot = QStringLiteral(" \u00B7 ");
         auto cm = [&](double centimetres) { return text("%1 cm").arg(locale.toString(centimetres, 'f', 1)); };
         QCOMPARE(calc.form().tapeReading(false),
-                 counted("%n ft", 1) + u' ' + text("%1 %2 in").arg(QStringLiteral("7"), QStringLiteral("3/16")) +
-                     dot + cm(48.7));
+                 counted("%n ft", 1) + u' ' +
+                     text("%1 %2 in").arg(QStringLiteral("7"), QStringLiteral("3/16")) + dot + cm(48.7));
         for (const int feet : {2, 5, 11})
             QCOMPARE(numbers::tapeMeasure(feet, locale), counted("%n ft", feet) + dot + cm(feet * 30.48));
-        QCOMPARE(numbers::tapeMeasure(0.5 / 12, locale), text("%1 in").arg(QStringLiteral("1/2")) + dot + cm(1.3));
+        QCOMPARE(numbers::tapeMeasure(0.5 / 12, locale),
+                 text("%1 in").arg(QStringLiteral("1/2")) + dot + cm(1.3));
         QCOMPARE(numbers::tapeMeasure(3.0 / 12, locale), counted("%n in", 3) + dot + cm(7.6));
 
         toolkit::Label& valueA = calc.form().label(QStringLiteral("Label3"));
@@ -547,8 +549,10 @@ private Q_SLOTS:
             const FailureBoxReader failure;
             calc.press("Command2");
             QVERIFY(failure.seen());
-            const QString notPrinted = text("The cutting sheet was not printed: %1.").section(QStringLiteral("%1"), 0, 0);
-            QVERIFY2(!notPrinted.isEmpty() && failure.text().contains(notPrinted), qPrintable(failure.text()));
+            const QString notPrinted =
+                text("The cutting sheet was not printed: %1.").section(QStringLiteral("%1"), 0, 0);
+            QVERIFY2(!notPrinted.isEmpty() && failure.text().contains(notPrinted),
+                     qPrintable(failure.text()));
         }
         calc.press("Option2");
         calc.type(locale.toString(146.52));
