@@ -334,7 +334,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les paramètres d’impression et appuyez de nouveau sur Imprimer.</translation>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>

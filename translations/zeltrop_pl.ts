@@ -340,11 +340,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
-        <translation>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a na tym komputerze nie ustawiono żadnej drukarki; dodaj ją w ustawieniach drukarek i ponownie naciśnij Drukuj.</translation>
+        <translation>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a na tym komputerze nie skonfigurowano żadnej drukarki; dodaj drukarkę w ustawieniach drukarek i ponownie naciśnij Drukuj.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>Karta cięcia nie została wydrukowana: na tym komputerze nie skonfigurowano żadnej drukarki; dodaj ją w ustawieniach drukarek i ponownie naciśnij Drukuj.</translation>
+        <translation>Karta cięcia nie została wydrukowana: na tym komputerze nie skonfigurowano żadnej drukarki; dodaj drukarkę w ustawieniach drukarek i ponownie naciśnij Drukuj.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>

@@ -344,7 +344,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>Лист раскроя не напечатан: на этом компьютере не настроен ни один принтер; добавьте принтер в настройках печати и снова нажмите «Печать».</translation>
+        <translation>Лист раскроя не напечатан: на этом компьютере не настроен ни один принтер; добавьте принтер в настройках принтеров и снова нажмите «Печать».</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
