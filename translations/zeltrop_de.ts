@@ -272,10 +272,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>Das Zuschnittblatt wurde nicht gedruckt: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Als PDF speichern…</translation>
     </message>
@@ -292,8 +288,205 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>PDF-Dokument</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Die Bibliothek des Drucksystems (libcups) konnte nicht geladen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver %1 hat nicht innerhalb von %n Sekunde nach dem Drücken auf Drucken geantwortet; prüfen Sie, ob er läuft und ob dieser Computer ihn erreicht, und drücken Sie dann erneut auf Drucken.</numerusform>
+            <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver %1 hat nicht innerhalb von %n Sekunden nach dem Drücken auf Drucken geantwortet; prüfen Sie, ob er läuft und ob dieser Computer ihn erreicht, und drücken Sie dann erneut auf Drucken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver ist nicht erreichbar, weil der Druckdienst (CUPS) auf diesem Computer nicht läuft (%1 hat ihn unter %2 gesucht); starten Sie ihn und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver ist nicht erreichbar: Der Druckserver %1 antwortet nicht; prüfen Sie, ob er läuft und dieser Computer ihn erreichen kann, und drücken Sie dann erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver %1 hat seine Drucker nicht aufgelistet (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Es gibt keinen Drucker „%1“, den %2 nennt; setzen Sie %2 auf einen der Drucker dieses Computers oder entfernen Sie die Variable, und starten Sie %3 neu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Der Standarddrucker „%2“, den %1 nennt, existiert nicht; wählen Sie den %n Drucker dieses Computers als Standard (zum Beispiel: lpoptions -d %3) und drücken Sie erneut auf Drucken.</numerusform>
+            <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Der Standarddrucker „%2“, den %1 nennt, existiert nicht; wählen Sie einen der %n Drucker dieses Computers als Standard (zum Beispiel: lpoptions -d %3) und drücken Sie erneut auf Drucken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Standarddrucker „%2“, den %1 nennt, existiert nicht, und auf diesem Computer ist kein Drucker eingerichtet; fügen Sie in den Druckereinstellungen einen hinzu und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Drucker eingerichtet; fügen Sie in den Druckereinstellungen einen hinzu und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet; wählen Sie seinen %n Drucker als Standard (zum Beispiel: lpoptions -d %1) und drücken Sie erneut auf Drucken.</numerusform>
+            <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet; wählen Sie einen seiner %n Drucker als Standard (zum Beispiel: lpoptions -d %1) und drücken Sie erneut auf Drucken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ nimmt keine Aufträge an%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ ist angehalten%2; setzen Sie ihn fort und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver lässt Sie nicht auf „%1“ drucken%2; bitten Sie den Betreuer des Druckers um das Recht zu drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ ist nicht mehr auf dem Druckserver%2; wählen Sie einen anderen Standarddrucker und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ akzeptiert eine der für ihn gesetzten Optionen nicht%2; prüfen Sie seine Optionen (lpoptions -p %1) und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver war während der Annahme des Auftrags nicht mehr erreichbar%1; sorgen Sie dafür, dass der Druckdienst (CUPS) läuft, und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ hat den Auftrag abgelehnt%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ hat den Auftrag abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Drucker „%1“ hat den Auftrag mit einem Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Das Drucken wurde abgebrochen, weil %1 beendet wird.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Im temporären Ordner %1 ist kein Platz mehr für die Seite (%2); schaffen Sie dort Platz oder setzen Sie TMPDIR auf einen Ordner mit freiem Platz und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: In den temporären Ordner %1 kann nicht geschrieben werden (%2); setzen Sie TMPDIR auf einen beschreibbaren Ordner und starten Sie %3 neu.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Pfad des temporären Ordners, den TMPDIR nennt, ist für dieses System zu lang (%1); setzen Sie TMPDIR auf einen kürzeren Pfad, etwa /tmp, und starten Sie %2 neu.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der temporäre Ordner %1 ist eine Datei, kein Ordner; setzen Sie TMPDIR auf einen Ordner, etwa /tmp, und starten Sie %2 neu.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der temporäre Ordner %1 kann dort nicht sein, denn %2 ist eine Datei, kein Ordner; setzen Sie TMPDIR auf einen Ordner, etwa /tmp, und starten Sie %3 neu.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der temporäre Ordner %1 existiert nicht (%2); setzen Sie TMPDIR auf einen vorhandenen Ordner und starten Sie %3 neu.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Die Seite konnte nicht in den temporären Ordner %1 geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Die in den temporären Ordner %1 geschriebene Seite ist unvollständig; drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Die Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Die Seite konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Im Ordner %1 ist kein Platz mehr für die Datei (%2); schaffen Sie dort Platz oder wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: In den Ordner %1 kann nicht geschrieben werden (%2); wählen Sie einen eigenen Ordner, etwa Ihren persönlichen Ordner, und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1 ist ein Ordner; wählen Sie einen Namen für die Datei und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Der Ordner %1 existiert nicht (%2); wählen Sie einen vorhandenen Ordner und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Datei konnte nicht in den Ordner %1 geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Dateiauswahl wurde geschlossen, ohne dass eine Datei gewählt wurde; speichern Sie erneut und wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Dateiauswahl hat %1 gewählt, und das ist keine Datei auf diesem Computer; speichern Sie erneut und wählen Sie einen Ordner auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Seite konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>Das Zuschnittblatt wurde als %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -374,150 +567,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Das Bild „%1“ konnte nicht aus dem Ordner %2 gelesen werden: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>die Bibliothek des Drucksystems (libcups) konnte nicht geladen werden</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>der Druckserver %1 hat seine Drucker nicht aufgelistet (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>es gibt keinen Drucker „%1“, den %2 nennt; setzen Sie %2 auf einen der Drucker dieses Computers oder entfernen Sie die Variable, und starten Sie %3 neu</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>auf diesem Computer ist kein Drucker eingerichtet; fügen Sie in den Druckereinstellungen einen hinzu und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>auf diesem Computer ist kein Standarddrucker eingerichtet; wählen Sie einen seiner %1 Drucker als Standard (zum Beispiel: lpoptions -d %2) und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>der Drucker „%1“ nimmt keine Aufträge an%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>der Drucker „%1“ ist angehalten%2; setzen Sie ihn fort und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>im temporären Ordner %1 ist kein Platz mehr für die Seite (%2); schaffen Sie dort Platz oder setzen Sie TMPDIR auf einen Ordner mit freiem Platz und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>in den temporären Ordner %1 kann nicht geschrieben werden (%2); setzen Sie TMPDIR auf einen beschreibbaren Ordner und starten Sie %3 neu</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>der temporäre Ordner %1 existiert nicht (%2); setzen Sie TMPDIR auf einen vorhandenen Ordner und starten Sie %3 neu</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>die Seite konnte nicht in den temporären Ordner %1 geschrieben werden (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>der Druckserver ist nicht erreichbar, weil der Druckdienst (CUPS) auf diesem Computer nicht läuft (%1 hat ihn unter %2 gesucht); starten Sie ihn und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>der Druckserver ist nicht erreichbar: der Druckserver %1 antwortet nicht; prüfen Sie, ob er läuft und dieser Computer ihn erreichen kann, und drücken Sie dann erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>der Druckserver lässt Sie nicht auf „%1“ drucken%2; bitten Sie den Betreuer des Druckers um das Recht zu drucken</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>der Drucker „%1“ ist nicht mehr auf dem Druckserver%2; wählen Sie einen anderen Standarddrucker und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>der Drucker „%1“ akzeptiert eine der für ihn gesetzten Optionen nicht%2; prüfen Sie seine Optionen (lpoptions -p %1) und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>der Druckserver war während der Annahme des Auftrags nicht mehr erreichbar%1; sorgen Sie dafür, dass der Druckdienst (CUPS) läuft, und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>der Drucker „%1“ hat den Auftrag abgelehnt%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>die in den temporären Ordner %1 geschriebene Seite ist unvollständig; drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>die Seite konnte nicht begonnen werden</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>die Seite konnte nicht fertiggestellt werden</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>der Drucker „%1“ hat den Auftrag abgebrochen</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>der Drucker „%1“ hat den Auftrag mit einem Fehler beendet</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>der Druckserver %1 hat nicht innerhalb von %2 Sekunden geantwortet; prüfen Sie, ob er läuft und ob dieser Computer ihn erreicht, und drücken Sie dann erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>der Standarddrucker „%2“, den %1 nennt, existiert nicht; wählen Sie einen der %3 Drucker dieses Computers als Standard (zum Beispiel: lpoptions -d %4) und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>der Standarddrucker „%2“, den %1 nennt, existiert nicht, und auf diesem Computer ist kein Drucker eingerichtet; fügen Sie in den Druckereinstellungen einen hinzu und drücken Sie erneut auf Drucken</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>das Drucken wurde abgebrochen, weil %1 beendet wird</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>der Pfad des temporären Ordners, den TMPDIR nennt, ist für dieses System zu lang (%1); setzen Sie TMPDIR auf einen kürzeren Pfad, etwa /tmp, und starten Sie %2 neu</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>der temporäre Ordner %1 ist eine Datei, kein Ordner; setzen Sie TMPDIR auf einen Ordner, etwa /tmp, und starten Sie %2 neu</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>der temporäre Ordner %1 kann dort nicht sein, denn %2 ist eine Datei, kein Ordner; setzen Sie TMPDIR auf einen Ordner, etwa /tmp, und starten Sie %3 neu</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>im Ordner %1 ist kein Platz mehr für die Datei (%2); schaffen Sie dort Platz oder wählen Sie einen anderen Ordner und speichern Sie erneut</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden (%2); wählen Sie einen eigenen Ordner, etwa Ihren persönlichen Ordner, und speichern Sie erneut</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 ist ein Ordner; wählen Sie einen Namen für die Datei und speichern Sie erneut</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>der Ordner %1 existiert nicht (%2); wählen Sie einen vorhandenen Ordner und speichern Sie erneut</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>die Datei konnte nicht in den Ordner %1 geschrieben werden (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>die in den Ordner %1 geschriebene Datei ist unvollständig; speichern Sie erneut</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

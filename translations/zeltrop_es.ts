@@ -272,10 +272,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>La hoja de corte no se imprimió: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Guardar como PDF…</translation>
     </message>
@@ -292,8 +288,205 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>Documento PDF</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>La hoja de corte no se guardó: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>La hoja de corte no se imprimió: no se pudo cargar la biblioteca del sistema de impresión (libcups).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>La hoja de corte no se imprimió: el servidor de impresión %1 no respondió en %n segundo tras pulsar Imprimir; compruebe que está en marcha y que este equipo puede alcanzarlo, y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>La hoja de corte no se imprimió: el servidor de impresión %1 no respondió en %n segundos tras pulsar Imprimir; compruebe que está en marcha y que este equipo puede alcanzarlo, y vuelva a pulsar Imprimir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>La hoja de corte no se imprimió: no se puede contactar con el servidor de impresión porque el servicio de impresión (CUPS) no está en marcha en este equipo (%1 lo buscó en %2); inícielo y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>La hoja de corte no se imprimió: no se puede contactar con el servidor de impresión: el servidor de impresión %1 no responde; compruebe que está en marcha y que este equipo puede llegar a él, y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>La hoja de corte no se imprimió: el servidor de impresión %1 no dio la lista de sus impresoras (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: no existe la impresora «%1», la que indica %2; ponga en %2 una de las impresoras de este equipo, o elimínela, y vuelva a iniciar %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>La hoja de corte no se imprimió: la impresora predeterminada que indica %1, «%2», no existe, y este equipo tiene %n impresora; elíjala como predeterminada (por ejemplo: lpoptions -d %3) y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>La hoja de corte no se imprimió: la impresora predeterminada que indica %1, «%2», no existe; elija una de las %n impresoras de este equipo como predeterminada (por ejemplo: lpoptions -d %3) y vuelva a pulsar Imprimir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora predeterminada que indica %1, «%2», no existe, y no hay ninguna impresora configurada en este equipo; añada una en la configuración de impresoras y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>La hoja de corte no se imprimió: no hay ninguna impresora configurada en este equipo; añada una en la configuración de impresoras y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>La hoja de corte no se imprimió: no hay impresora predeterminada en este equipo, que tiene %n impresora; elíjala como predeterminada (por ejemplo: lpoptions -d %1) y vuelva a pulsar Imprimir.</numerusform>
+            <numerusform>La hoja de corte no se imprimió: no hay impresora predeterminada en este equipo; elija una de sus %n impresoras como predeterminada (por ejemplo: lpoptions -d %1) y vuelva a pulsar Imprimir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» no acepta trabajos%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» está en pausa%2; reanúdela y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: el servidor de impresión no le permite imprimir en «%1»%2; pida permiso para imprimir a quien administre la impresora.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» ya no está en el servidor de impresión%2; elija otra impresora predeterminada y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» no admite una de las opciones que tiene puestas%2; revise sus opciones (lpoptions -p %1) y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: el servidor de impresión desapareció mientras recibía el trabajo%1; asegúrese de que el servicio de impresión (CUPS) está en marcha y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» rechazó el trabajo%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» canceló el trabajo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» abortó el trabajo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: se detuvo la impresión porque %1 se está cerrando.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se imprimió: no queda espacio en la carpeta temporal %1 para la página (%2); libere espacio, o ponga en TMPDIR una carpeta con espacio, y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: no se puede escribir en la carpeta temporal %1 (%2); ponga en TMPDIR una carpeta con permiso de escritura y vuelva a iniciar %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: la ruta de la carpeta temporal que indica TMPDIR es demasiado larga para este sistema (%1); ponga en TMPDIR una ruta más corta, como /tmp, y vuelva a iniciar %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: la carpeta temporal %1 es un archivo, no una carpeta; ponga en TMPDIR una carpeta, como /tmp, y vuelva a iniciar %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: la carpeta temporal %1 no puede existir, porque %2 es un archivo, no una carpeta; ponga en TMPDIR una carpeta, como /tmp, y vuelva a iniciar %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: la carpeta temporal %1 no existe (%2); ponga en TMPDIR una carpeta que exista y vuelva a iniciar %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se imprimió: no se pudo escribir la página en la carpeta temporal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>La hoja de corte no se imprimió: la página escrita en la carpeta temporal %1 quedó incompleta; vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>La hoja de corte no se imprimió: no se pudo empezar la página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>La hoja de corte no se imprimió: no se pudo terminar la página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se guardó: no queda espacio en la carpeta %1 para el archivo (%2); libere espacio, o elija otra carpeta, y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se guardó: no se puede escribir en la carpeta %1 (%2); elija una carpeta suya, como su carpeta personal, y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>La hoja de corte no se guardó: %1 es una carpeta; elija un nombre para el archivo y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se guardó: la carpeta %1 no existe (%2); elija una carpeta que exista y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se guardó: no se pudo escribir el archivo en la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>La hoja de corte no se guardó: el selector de archivos se cerró sin que se eligiera un archivo; vuelva a guardar y elija un archivo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>La hoja de corte no se guardó: el selector de archivos eligió %1, que no es un archivo de este equipo; vuelva a guardar y elija una carpeta de este equipo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>La hoja de corte no se guardó: no se pudo empezar la página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>La hoja de corte no se guardó: no se pudo terminar la página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>La hoja de corte se guardó como %1</translation>
     </message>
 </context>
 <context>
@@ -374,150 +567,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>No se pudo leer la imagen «%1» de la carpeta %2: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>no se pudo cargar la biblioteca del sistema de impresión (libcups)</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>el servidor de impresión %1 no dio la lista de sus impresoras (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>no existe la impresora «%1», la que indica %2; ponga en %2 una de las impresoras de este equipo, o elimínela, y vuelva a iniciar %3</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>no hay ninguna impresora configurada en este equipo; añada una en la configuración de impresoras y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>no hay impresora predeterminada en este equipo; elija una de sus %1 impresoras como predeterminada (por ejemplo: lpoptions -d %2) y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>la impresora «%1» no acepta trabajos%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>la impresora «%1» está en pausa%2; reanúdela y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>no queda espacio en la carpeta temporal %1 para la página (%2); libere espacio, o ponga en TMPDIR una carpeta con espacio, y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>no se puede escribir en la carpeta temporal %1 (%2); ponga en TMPDIR una carpeta con permiso de escritura y vuelva a iniciar %3</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>la carpeta temporal %1 no existe (%2); ponga en TMPDIR una carpeta que exista y vuelva a iniciar %3</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>no se pudo escribir la página en la carpeta temporal %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>no se puede contactar con el servidor de impresión porque el servicio de impresión (CUPS) no está en marcha en este equipo (%1 lo buscó en %2); inícielo y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>no se puede contactar con el servidor de impresión: el servidor de impresión %1 no responde; compruebe que está en marcha y que este equipo puede llegar a él, y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>el servidor de impresión no le permite imprimir en «%1»%2; pida permiso para imprimir a quien administre la impresora</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>la impresora «%1» ya no está en el servidor de impresión%2; elija otra impresora predeterminada y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>la impresora «%1» no admite una de las opciones que tiene puestas%2; revise sus opciones (lpoptions -p %1) y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>el servidor de impresión desapareció mientras recibía el trabajo%1; asegúrese de que el servicio de impresión (CUPS) está en marcha y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>la impresora «%1» rechazó el trabajo%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>la página escrita en la carpeta temporal %1 quedó incompleta; vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>no se pudo empezar la página</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>no se pudo terminar la página</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>la impresora «%1» canceló el trabajo</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>la impresora «%1» abortó el trabajo</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>el servidor de impresión %1 no respondió en %2 segundos; compruebe que está en marcha y que este equipo puede alcanzarlo, y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>la impresora predeterminada que indica %1, «%2», no existe; elija una de las %3 impresoras de este equipo como predeterminada (por ejemplo: lpoptions -d %4) y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>la impresora predeterminada que indica %1, «%2», no existe, y no hay ninguna impresora configurada en este equipo; añada una en la configuración de impresoras y vuelva a pulsar Imprimir</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>se detuvo la impresión porque %1 se está cerrando</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>la ruta de la carpeta temporal que indica TMPDIR es demasiado larga para este sistema (%1); ponga en TMPDIR una ruta más corta, como /tmp, y vuelva a iniciar %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>la carpeta temporal %1 es un archivo, no una carpeta; ponga en TMPDIR una carpeta, como /tmp, y vuelva a iniciar %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>la carpeta temporal %1 no puede existir, porque %2 es un archivo, no una carpeta; ponga en TMPDIR una carpeta, como /tmp, y vuelva a iniciar %3</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>no queda espacio en la carpeta %1 para el archivo (%2); libere espacio, o elija otra carpeta, y vuelva a guardar</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>no se puede escribir en la carpeta %1 (%2); elija una carpeta suya, como su carpeta personal, y vuelva a guardar</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 es una carpeta; elija un nombre para el archivo y vuelva a guardar</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>la carpeta %1 no existe (%2); elija una carpeta que exista y vuelva a guardar</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>no se pudo escribir el archivo en la carpeta %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>el archivo escrito en la carpeta %1 quedó incompleto; vuelva a guardar</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

@@ -272,10 +272,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Enregistrer en PDF…</translation>
     </message>
@@ -292,8 +288,205 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>Document PDF</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: la bibliothèque du système d’impression (libcups) n’a pas pu être chargée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression %1 n’a pas répondu dans un délai de %n seconde après l’appui sur Imprimer&#xa0;; vérifiez qu’il fonctionne et que cet ordinateur peut l’atteindre, puis appuyez de nouveau sur Imprimer.</numerusform>
+            <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression %1 n’a pas répondu dans un délai de %n secondes après l’appui sur Imprimer&#xa0;; vérifiez qu’il fonctionne et que cet ordinateur peut l’atteindre, puis appuyez de nouveau sur Imprimer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression est injoignable&#xa0;: le serveur d’impression %1 ne répond pas&#xa0;; vérifiez qu’il tourne et que cet ordinateur peut le joindre, puis appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression %1 n’a pas fourni la liste de ses imprimantes (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas, et cet ordinateur compte %n imprimante&#xa0;; choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</numerusform>
+            <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; choisissez l’une des %n imprimantes de cet ordinateur par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas, et aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur, qui compte %n imprimante&#xa0;; choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</numerusform>
+            <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur&#xa0;; choisissez l’une de ses %n imprimantes par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’accepte pas de travaux%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» est en pause%2&#xa0;; relancez-la et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression ne vous permet pas d’imprimer sur «&#xa0;%1&#xa0;»%2&#xa0;; demandez le droit d’imprimer à la personne qui gère l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’est plus sur le serveur d’impression%2&#xa0;; choisissez une autre imprimante par défaut et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’accepte pas l’une des options qui lui sont données%2&#xa0;; vérifiez ses options (lpoptions -p %1) et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression a disparu pendant qu’il prenait le travail%1&#xa0;; assurez-vous que le service d’impression (CUPS) tourne et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» a refusé le travail%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» a annulé le travail.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante «&#xa0;%1&#xa0;» a interrompu le travail.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’impression a été arrêtée, car %1 se termine.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: il n’y a plus de place dans le dossier temporaire %1 pour la page (%2)&#xa0;; faites-y de la place, ou donnez à TMPDIR un dossier qui en a, et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: impossible d’écrire dans le dossier temporaire %1 (%2)&#xa0;; donnez à TMPDIR un dossier accessible en écriture et relancez %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le chemin du dossier temporaire que nomme TMPDIR est trop long pour ce système (%1)&#xa0;; donnez à TMPDIR un chemin plus court, comme /tmp, et relancez %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le dossier temporaire %1 est un fichier, pas un dossier&#xa0;; donnez à TMPDIR un dossier, comme /tmp, et relancez %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le dossier temporaire %1 ne peut pas exister, car %2 est un fichier, pas un dossier&#xa0;; donnez à TMPDIR un dossier, comme /tmp, et relancez %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le dossier temporaire %1 n’existe pas (%2)&#xa0;; donnez à TMPDIR un dossier qui existe et relancez %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: la page n’a pas pu être écrite dans le dossier temporaire %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: la page écrite dans le dossier temporaire %1 est incomplète&#xa0;; appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: la page n’a pas pu être commencée.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: la page n’a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: il n’y a plus de place dans le dossier %1 pour le fichier (%2)&#xa0;; faites-y de la place, ou choisissez un autre dossier, et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: impossible d’écrire dans le dossier %1 (%2)&#xa0;; choisissez un dossier à vous, comme votre dossier personnel, et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: %1 est un dossier&#xa0;; choisissez un nom pour le fichier et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: le dossier %1 n’existe pas (%2)&#xa0;; choisissez un dossier qui existe et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: le fichier n’a pas pu être écrit dans le dossier %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: le sélecteur de fichiers s’est fermé sans qu’un fichier soit choisi&#xa0;; enregistrez de nouveau et choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: le sélecteur de fichiers a choisi %1, qui n’est pas un fichier de cet ordinateur&#xa0;; enregistrez de nouveau et choisissez un dossier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: la page n’a pas pu être commencée.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: la page n’a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>La fiche de coupe a été enregistrée sous %1</translation>
     </message>
 </context>
 <context>
@@ -374,150 +567,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être lue dans le dossier %2&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>la bibliothèque du système d’impression (libcups) n’a pas pu être chargée</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>le serveur d’impression %1 n’a pas fourni la liste de ses imprimantes (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les paramètres d’impression et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>aucune imprimante par défaut n’est configurée sur cet ordinateur&#xa0;; choisissez l’une de ses %1 imprimantes par défaut (par exemple&#xa0;: lpoptions -d %2) et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» n’accepte pas de travaux%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» est en pause%2&#xa0;; relancez-la et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>il n’y a plus de place dans le dossier temporaire %1 pour la page (%2)&#xa0;; faites-y de la place, ou donnez à TMPDIR un dossier qui en a, et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>impossible d’écrire dans le dossier temporaire %1 (%2)&#xa0;; donnez à TMPDIR un dossier accessible en écriture et relancez %3</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>le dossier temporaire %1 n’existe pas (%2)&#xa0;; donnez à TMPDIR un dossier qui existe et relancez %3</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>la page n’a pas pu être écrite dans le dossier temporaire %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>le serveur d’impression est injoignable&#xa0;: le serveur d’impression %1 ne répond pas&#xa0;; vérifiez qu’il tourne et que cet ordinateur peut le joindre, puis appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>le serveur d’impression ne vous permet pas d’imprimer sur «&#xa0;%1&#xa0;»%2&#xa0;; demandez le droit d’imprimer à la personne qui gère l’imprimante</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» n’est plus sur le serveur d’impression%2&#xa0;; choisissez une autre imprimante par défaut et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» n’accepte pas l’une des options qui lui sont données%2&#xa0;; vérifiez ses options (lpoptions -p %1) et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>le serveur d’impression a disparu pendant qu’il prenait le travail%1&#xa0;; assurez-vous que le service d’impression (CUPS) tourne et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» a refusé le travail%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>la page écrite dans le dossier temporaire %1 est incomplète&#xa0;; appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>la page n’a pas pu être commencée</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>la page n’a pas pu être terminée</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» a annulé le travail</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>l’imprimante «&#xa0;%1&#xa0;» a interrompu le travail</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>le serveur d’impression %1 n’a pas répondu en %2 secondes&#xa0;; vérifiez qu’il fonctionne et que cet ordinateur peut l’atteindre, puis appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; choisissez l’une des %3 imprimantes de cet ordinateur par défaut (par exemple&#xa0;: lpoptions -d %4) et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas, et aucune imprimante n’est configurée sur cet ordinateur&#xa0;; ajoutez-en une dans les réglages des imprimantes et appuyez de nouveau sur Imprimer</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>l’impression a été arrêtée, car %1 se termine</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>le chemin du dossier temporaire que nomme TMPDIR est trop long pour ce système (%1)&#xa0;; donnez à TMPDIR un chemin plus court, comme /tmp, et relancez %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>le dossier temporaire %1 est un fichier, pas un dossier&#xa0;; donnez à TMPDIR un dossier, comme /tmp, et relancez %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>le dossier temporaire %1 ne peut pas exister, car %2 est un fichier, pas un dossier&#xa0;; donnez à TMPDIR un dossier, comme /tmp, et relancez %3</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>il n’y a plus de place dans le dossier %1 pour le fichier (%2)&#xa0;; faites-y de la place, ou choisissez un autre dossier, et enregistrez de nouveau</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>impossible d’écrire dans le dossier %1 (%2)&#xa0;; choisissez un dossier à vous, comme votre dossier personnel, et enregistrez de nouveau</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 est un dossier&#xa0;; choisissez un nom pour le fichier et enregistrez de nouveau</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>le dossier %1 n’existe pas (%2)&#xa0;; choisissez un dossier qui existe et enregistrez de nouveau</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>le fichier n’a pas pu être écrit dans le dossier %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>le fichier écrit dans le dossier %1 est incomplet&#xa0;; enregistrez de nouveau</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

@@ -272,10 +272,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>Il foglio di taglio non è stato stampato: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Salva come PDF…</translation>
     </message>
@@ -292,8 +288,205 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>Documento PDF</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>Il foglio di taglio non è stato salvato: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>Il foglio di taglio non è stato stampato: impossibile caricare la libreria del sistema di stampa (libcups).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondo da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondi da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avviatelo e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controllate che sia attivo e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha elencato le sue stampanti (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: non esiste la stampante «%1», quella indicata da %2; impostate %2 su una delle stampanti di questo computer, o eliminatela, e riavviate %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e questo computer ha %n stampante; sceglietela come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegliete una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>Il foglio di taglio non è stato stampato: su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>Il foglio di taglio non è stato stampato: su questo computer, che ha %n stampante, non è configurata una stampante predefinita; sceglietela come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegliete una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non accetta lavori%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» è in pausa%2; riprendetela e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non vi permette di stampare su «%1»%2; chiedete il permesso di stampare a chi gestisce la stampante.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non è più sul server di stampa%2; scegliete un’altra stampante predefinita e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non accetta una delle opzioni impostate%2; controllate le sue opzioni (lpoptions -p %1) e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa è scomparso mentre riceveva il lavoro%1; assicuratevi che il servizio di stampa (CUPS) sia attivo e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» ha rifiutato il lavoro%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» ha annullato il lavoro.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» ha interrotto il lavoro.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampa è stata interrotta perché %1 sta terminando.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: nella cartella temporanea %1 non c’è più spazio per la pagina (%2); liberate spazio, o impostate TMPDIR su una cartella con spazio, e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: impossibile scrivere nella cartella temporanea %1 (%2); impostate TMPDIR su una cartella scrivibile e riavviate %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); impostate TMPDIR su un percorso più corto, come /tmp, e riavviate %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non esiste (%2); impostate TMPDIR su una cartella esistente e riavviate %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: impossibile scrivere la pagina nella cartella temporanea %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la pagina scritta nella cartella temporanea %1 è incompleta; premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>Il foglio di taglio non è stato stampato: impossibile iniziare la pagina.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>Il foglio di taglio non è stato stampato: impossibile completare la pagina.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: nella cartella %1 non c’è più spazio per il file (%2); liberate spazio, o scegliete un’altra cartella, e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: impossibile scrivere nella cartella %1 (%2); scegliete una cartella vostra, come la cartella home, e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: %1 è una cartella; scegliete un nome per il file e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: la cartella %1 non esiste (%2); scegliete una cartella esistente e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: impossibile scrivere il file nella cartella %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file si è chiuso senza che fosse scelto un file; salvate di nuovo e scegliete un file.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha scelto %1, che non è un file di questo computer; salvate di nuovo e scegliete una cartella di questo computer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>Il foglio di taglio non è stato salvato: impossibile iniziare la pagina.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>Il foglio di taglio non è stato salvato: impossibile completare la pagina.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>Il foglio di taglio è stato salvato come %1</translation>
     </message>
 </context>
 <context>
@@ -374,150 +567,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Impossibile leggere l’immagine «%1» dalla cartella %2: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>impossibile caricare la libreria del sistema di stampa (libcups)</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>il server di stampa %1 non ha elencato le sue stampanti (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>non esiste la stampante «%1», quella indicata da %2; impostate %2 su una delle stampanti di questo computer, o eliminatela, e riavviate %3</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>su questo computer non è configurata una stampante predefinita; scegliete una delle sue %1 stampanti come predefinita (ad esempio: lpoptions -d %2) e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>la stampante «%1» non accetta lavori%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>la stampante «%1» è in pausa%2; riprendetela e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>nella cartella temporanea %1 non c’è più spazio per la pagina (%2); liberate spazio, o impostate TMPDIR su una cartella con spazio, e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>impossibile scrivere nella cartella temporanea %1 (%2); impostate TMPDIR su una cartella scrivibile e riavviate %3</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>la cartella temporanea %1 non esiste (%2); impostate TMPDIR su una cartella esistente e riavviate %3</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>impossibile scrivere la pagina nella cartella temporanea %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avviatelo e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controllate che sia attivo e che questo computer possa raggiungerlo, poi premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>il server di stampa non vi permette di stampare su «%1»%2; chiedete il permesso di stampare a chi gestisce la stampante</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>la stampante «%1» non è più sul server di stampa%2; scegliete un’altra stampante predefinita e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>la stampante «%1» non accetta una delle opzioni impostate%2; controllate le sue opzioni (lpoptions -p %1) e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>il server di stampa è scomparso mentre riceveva il lavoro%1; assicuratevi che il servizio di stampa (CUPS) sia attivo e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>la stampante «%1» ha rifiutato il lavoro%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>la pagina scritta nella cartella temporanea %1 è incompleta; premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>impossibile iniziare la pagina</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>impossibile completare la pagina</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>la stampante «%1» ha annullato il lavoro</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>la stampante «%1» ha interrotto il lavoro</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>il server di stampa %1 non ha risposto entro %2 secondi; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>la stampante predefinita indicata da %1, «%2», non esiste; scegliete una delle %3 stampanti di questo computer come predefinita (ad esempio: lpoptions -d %4) e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>la stampa è stata interrotta perché %1 sta terminando</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); impostate TMPDIR su un percorso più corto, come /tmp, e riavviate %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>la cartella temporanea %1 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %3</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>nella cartella %1 non c’è più spazio per il file (%2); liberate spazio, o scegliete un’altra cartella, e salvate di nuovo</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>impossibile scrivere nella cartella %1 (%2); scegliete una cartella vostra, come la cartella home, e salvate di nuovo</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 è una cartella; scegliete un nome per il file e salvate di nuovo</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>la cartella %1 non esiste (%2); scegliete una cartella esistente e salvate di nuovo</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>impossibile scrivere il file nella cartella %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>il file scritto nella cartella %1 è risultato incompleto; salvate di nuovo</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

@@ -264,10 +264,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>切断シートは印刷されませんでした: %1。</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>PDFとして保存(&amp;S)…</translation>
     </message>
@@ -284,8 +280,202 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>PDF文書</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>切断シートは保存されませんでした: %1。</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>切断シートは印刷されませんでした: 印刷システムのライブラリ（libcups）を読み込めませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>切断シートは印刷されませんでした: 印刷サーバー%1が「印刷」を押してから%n秒以内に応答しませんでした。動作していること、このコンピューターから接続できることを確かめて、もう一度「印刷」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>切断シートは印刷されませんでした: 印刷サーバーに接続できません。このコンピューターで印刷サービス（CUPS）が動いていません（%1は%2で探しました）。起動してから、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>切断シートは印刷されませんでした: 印刷サーバーに接続できません。印刷サーバー%1が応答しません。動いているか、このコンピューターから接続できるかを確かめてから、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>切断シートは印刷されませんでした: 印刷サーバー%1がプリンターの一覧を返しませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: %2が指定するプリンター「%1」はありません。%2をこのコンピューターのプリンターのいずれかにするか削除して、%3を起動し直してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>切断シートは印刷されませんでした: %1が指定する既定のプリンター「%2」はありません。このコンピューターの%n台のプリンターのいずれかを既定にして（例: lpoptions -d %3）、もう一度「印刷」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>切断シートは印刷されませんでした: %1が指定する既定のプリンター「%2」はなく、このコンピューターにはプリンターが設定されていません。プリンターの設定で追加して、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>切断シートは印刷されませんでした: このコンピューターにはプリンターが設定されていません。プリンターの設定で追加してから、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>切断シートは印刷されませんでした: このコンピューターには既定のプリンターが設定されていません。%n台のプリンターのいずれかを既定にして（例: lpoptions -d %1）、もう一度「印刷」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」はジョブを受け付けていません%2。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」は一時停止中です%2。再開して、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: 印刷サーバーが「%1」への印刷を許可していません%2。プリンターの管理者に印刷の権限をもらってください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」は印刷サーバーにもうありません%2。別のプリンターを既定にして、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」は設定されたオプションの一つを受け付けません%2。オプションを確かめて（lpoptions -p %1）、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: ジョブの受け付け中に印刷サーバーが応答しなくなりました%1。印刷サービス（CUPS）が動いていることを確かめて、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」がジョブを拒否しました%2。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」がジョブを取り消しました。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: プリンター「%1」がジョブを中止しました。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: %1が終了するため、印刷を中止しました。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは印刷されませんでした: 一時フォルダー%1にページを書く空きがありません（%2）。空きを作るか、TMPDIRを空きのあるフォルダーにして、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: 一時フォルダー%1に書き込めません（%2）。TMPDIRを書き込めるフォルダーにして、%3を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: TMPDIRが指定する一時フォルダーのパスがこのシステムには長すぎます（%1）。TMPDIRを /tmp などの短いパスにして、%2を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: 一時フォルダー%1はフォルダーではなくファイルです。TMPDIRを /tmp などのフォルダーにして、%2を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: %2がフォルダーではなくファイルなので、一時フォルダー%1は存在できません。TMPDIRを /tmp などのフォルダーにして、%3を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: 一時フォルダー%1がありません（%2）。TMPDIRを存在するフォルダーにして、%3を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは印刷されませんでした: ページを一時フォルダー%1に書き込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>切断シートは印刷されませんでした: 一時フォルダー%1に書いたページが不完全です。もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>切断シートは印刷されませんでした: ページを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>切断シートは印刷されませんでした: ページを完成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは保存されませんでした: フォルダー%1にファイルを書く空きがありません（%2）。空きを作るか別のフォルダーを選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは保存されませんでした: フォルダー%1に書き込めません（%2）。ホームフォルダーなど自分のフォルダーを選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>切断シートは保存されませんでした: %1はフォルダーです。ファイルの名前を選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは保存されませんでした: フォルダー%1がありません（%2）。存在するフォルダーを選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは保存されませんでした: ファイルをフォルダー%1に書き込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>切断シートは保存されませんでした: ファイル選択ダイアログがファイルを選ばずに閉じられました。もう一度保存して、ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>切断シートは保存されませんでした: ファイル選択ダイアログで選ばれた%1は、このコンピューター上のファイルではありません。もう一度保存して、このコンピューター上のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>切断シートは保存されませんでした: ページを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>切断シートは保存されませんでした: ページを完成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>切断シートを%1として保存しました</translation>
     </message>
 </context>
 <context>
@@ -366,150 +556,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>画像「%1」をフォルダー%2から読み込めませんでした: %3。</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>印刷システムのライブラリ（libcups）を読み込めませんでした</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>印刷サーバー%1がプリンターの一覧を返しませんでした（%2）</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>%2が指定するプリンター「%1」はありません。%2をこのコンピューターのプリンターのいずれかにするか削除して、%3を起動し直してください</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>このコンピューターにはプリンターが設定されていません。プリンターの設定で追加してから、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>このコンピューターには既定のプリンターが設定されていません。%1台のプリンターのいずれかを既定にして（例: lpoptions -d %2）、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>プリンター「%1」はジョブを受け付けていません%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>プリンター「%1」は一時停止中です%2。再開して、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>一時フォルダー%1にページを書く空きがありません（%2）。空きを作るか、TMPDIRを空きのあるフォルダーにして、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>一時フォルダー%1に書き込めません（%2）。TMPDIRを書き込めるフォルダーにして、%3を起動し直してください</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>一時フォルダー%1がありません（%2）。TMPDIRを存在するフォルダーにして、%3を起動し直してください</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>ページを一時フォルダー%1に書き込めませんでした（%2）</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>印刷サーバーに接続できません。このコンピューターで印刷サービス（CUPS）が動いていません（%1は%2で探しました）。起動してから、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>印刷サーバーに接続できません。印刷サーバー%1が応答しません。動いているか、このコンピューターから接続できるかを確かめてから、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>印刷サーバーが「%1」への印刷を許可していません%2。プリンターの管理者に印刷の権限をもらってください</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>プリンター「%1」は印刷サーバーにもうありません%2。別のプリンターを既定にして、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>プリンター「%1」は設定されたオプションの一つを受け付けません%2。オプションを確かめて（lpoptions -p %1）、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>ジョブの受け付け中に印刷サーバーが応答しなくなりました%1。印刷サービス（CUPS）が動いていることを確かめて、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>プリンター「%1」がジョブを拒否しました%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>一時フォルダー%1に書いたページが不完全です。もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>ページを開始できませんでした</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>ページを完成できませんでした</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>プリンター「%1」がジョブを取り消しました</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>プリンター「%1」がジョブを中止しました</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>印刷サーバー%1が%2秒以内に応答しませんでした。動作していること、このコンピューターから接続できることを確かめて、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>%1が指定する既定のプリンター「%2」はありません。このコンピューターの%3台のプリンターのいずれかを既定にして（例: lpoptions -d %4）、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>%1が指定する既定のプリンター「%2」はなく、このコンピューターにはプリンターが設定されていません。プリンターの設定で追加して、もう一度「印刷」を押してください</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>%1が終了するため、印刷を中止しました</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>TMPDIRが指定する一時フォルダーのパスがこのシステムには長すぎます（%1）。TMPDIRを /tmp などの短いパスにして、%2を起動し直してください</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>一時フォルダー%1はフォルダーではなくファイルです。TMPDIRを /tmp などのフォルダーにして、%2を起動し直してください</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>%2がフォルダーではなくファイルなので、一時フォルダー%1は存在できません。TMPDIRを /tmp などのフォルダーにして、%3を起動し直してください</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>フォルダー%1にファイルを書く空きがありません（%2）。空きを作るか別のフォルダーを選んで、もう一度保存してください</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>フォルダー%1に書き込めません（%2）。ホームフォルダーなど自分のフォルダーを選んで、もう一度保存してください</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1はフォルダーです。ファイルの名前を選んで、もう一度保存してください</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>フォルダー%1がありません（%2）。存在するフォルダーを選んで、もう一度保存してください</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>ファイルをフォルダー%1に書き込めませんでした（%2）</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>フォルダー%1に書き込んだファイルが不完全でした。もう一度保存してください</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

@@ -280,10 +280,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>Karta cięcia nie została wydrukowana: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Zapisz jako PDF…</translation>
     </message>
@@ -300,8 +296,208 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>Dokument PDF</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>Karta cięcia nie została zapisana: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>Karta cięcia nie została wydrukowana: nie udało się wczytać biblioteki systemu drukowania (libcups).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Karta cięcia nie została wydrukowana: serwer wydruku %1 nie odpowiedział w ciągu %n sekundy od naciśnięcia Drukuj; sprawdź, czy działa i czy ten komputer może się z nim połączyć, a potem ponownie naciśnij Drukuj.</numerusform>
+            <numerusform>Karta cięcia nie została wydrukowana: serwer wydruku %1 nie odpowiedział w ciągu %n sekund od naciśnięcia Drukuj; sprawdź, czy działa i czy ten komputer może się z nim połączyć, a potem ponownie naciśnij Drukuj.</numerusform>
+            <numerusform>Karta cięcia nie została wydrukowana: serwer wydruku %1 nie odpowiedział w ciągu %n sekund od naciśnięcia Drukuj; sprawdź, czy działa i czy ten komputer może się z nim połączyć, a potem ponownie naciśnij Drukuj.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: nie można połączyć się z serwerem wydruku, bo usługa drukowania (CUPS) nie działa na tym komputerze (%1 szukał jej pod adresem %2); uruchom ją i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: nie można połączyć się z serwerem wydruku: serwer wydruku %1 nie odpowiada; sprawdź, czy działa i czy ten komputer ma do niego dostęp, a potem ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: serwer wydruku %1 nie podał listy drukarek (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: nie ma drukarki „%1”, którą wskazuje %2; ustaw w %2 jedną z drukarek tego komputera albo usuń tę zmienną i uruchom %3 ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a ten komputer ma %n drukarkę; ustaw ją jako domyślną (na przykład: lpoptions -d %3) i ponownie naciśnij Drukuj.</numerusform>
+            <numerusform>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje; wybierz jako domyślną jedną z %n drukarek tego komputera (na przykład: lpoptions -d %3) i ponownie naciśnij Drukuj.</numerusform>
+            <numerusform>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje; wybierz jako domyślną jedną z %n drukarek tego komputera (na przykład: lpoptions -d %3) i ponownie naciśnij Drukuj.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a na tym komputerze nie skonfigurowano żadnej drukarki; dodaj drukarkę w ustawieniach drukarek i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>Karta cięcia nie została wydrukowana: na tym komputerze nie skonfigurowano żadnej drukarki; dodaj drukarkę w ustawieniach drukarek i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>Karta cięcia nie została wydrukowana: na tym komputerze nie ustawiono drukarki domyślnej, a ma on %n drukarkę; ustaw ją jako domyślną (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</numerusform>
+            <numerusform>Karta cięcia nie została wydrukowana: na tym komputerze nie ustawiono drukarki domyślnej; wybierz jako domyślną jedną z jego %n drukarek (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</numerusform>
+            <numerusform>Karta cięcia nie została wydrukowana: na tym komputerze nie ustawiono drukarki domyślnej; wybierz jako domyślną jedną z jego %n drukarek (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka „%1” nie przyjmuje zadań%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka „%1” jest wstrzymana%2; wznów ją i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: serwer wydruku nie pozwala drukować na „%1”%2; poproś opiekuna drukarki o prawo do drukowania.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarki „%1” nie ma już na serwerze wydruku%2; wybierz inną drukarkę domyślną i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka „%1” nie przyjmuje jednej z ustawionych dla niej opcji%2; sprawdź jej opcje (lpoptions -p %1) i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: serwer wydruku zniknął w trakcie przyjmowania zadania%1; upewnij się, że usługa drukowania (CUPS) działa, i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka „%1” odrzuciła zadanie%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka „%1” anulowała zadanie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka „%1” przerwała zadanie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukowanie przerwano, bo %1 kończy pracę.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: w folderze tymczasowym %1 zabrakło miejsca na stronę (%2); zwolnij tam miejsce albo ustaw TMPDIR na folder z wolnym miejscem i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: nie można zapisywać w folderze tymczasowym %1 (%2); ustaw TMPDIR na folder z prawem zapisu i uruchom %3 ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: ścieżka folderu tymczasowego wskazanego przez TMPDIR jest za długa dla tego systemu (%1); ustaw TMPDIR na krótszą ścieżkę, np. /tmp, i uruchom %2 ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: folder tymczasowy %1 jest plikiem, a nie folderem; ustaw TMPDIR na folder, np. /tmp, i uruchom %2 ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: folder tymczasowy %1 nie może istnieć, bo %2 jest plikiem, a nie folderem; ustaw TMPDIR na folder, np. /tmp, i uruchom %3 ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: folder tymczasowy %1 nie istnieje (%2); ustaw TMPDIR na istniejący folder i uruchom %3 ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: nie udało się zapisać strony w folderze tymczasowym %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: strona zapisana w folderze tymczasowym %1 jest niekompletna; ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>Karta cięcia nie została wydrukowana: nie udało się rozpocząć strony.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>Karta cięcia nie została wydrukowana: nie udało się dokończyć strony.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została zapisana: w folderze %1 zabrakło miejsca na plik (%2); zwolnij tam miejsce albo wybierz inny folder i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została zapisana: nie można zapisywać w folderze %1 (%2); wybierz własny folder, np. folder domowy, i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>Karta cięcia nie została zapisana: %1 jest folderem; wybierz nazwę pliku i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została zapisana: folder %1 nie istnieje (%2); wybierz istniejący folder i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została zapisana: nie udało się zapisać pliku w folderze %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>Karta cięcia nie została zapisana: okno wyboru pliku zamknęło się bez wybrania pliku; zapisz ponownie i wybierz plik.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>Karta cięcia nie została zapisana: w oknie wyboru pliku wybrano %1, a to nie jest plik na tym komputerze; zapisz ponownie i wybierz folder na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>Karta cięcia nie została zapisana: nie udało się rozpocząć strony.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>Karta cięcia nie została zapisana: nie udało się dokończyć strony.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>Karta cięcia została zapisana jako %1</translation>
     </message>
 </context>
 <context>
@@ -382,150 +578,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Nie udało się odczytać obrazu „%1” z folderu %2: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>nie udało się wczytać biblioteki systemu drukowania (libcups)</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>serwer wydruku %1 nie podał listy drukarek (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>nie ma drukarki „%1”, którą wskazuje %2; ustaw w %2 jedną z drukarek tego komputera albo usuń tę zmienną i uruchom %3 ponownie</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>na tym komputerze nie skonfigurowano żadnej drukarki; dodaj ją w ustawieniach drukarek i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>na tym komputerze nie ustawiono drukarki domyślnej; wybierz jedną z jego drukarek (%1) jako domyślną (na przykład: lpoptions -d %2) i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>drukarka „%1” nie przyjmuje zadań%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>drukarka „%1” jest wstrzymana%2; wznów ją i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>w folderze tymczasowym %1 zabrakło miejsca na stronę (%2); zwolnij tam miejsce albo ustaw TMPDIR na folder z wolnym miejscem i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>nie można zapisywać w folderze tymczasowym %1 (%2); ustaw TMPDIR na folder z prawem zapisu i uruchom %3 ponownie</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>folder tymczasowy %1 nie istnieje (%2); ustaw TMPDIR na istniejący folder i uruchom %3 ponownie</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>nie udało się zapisać strony w folderze tymczasowym %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>nie można połączyć się z serwerem wydruku, bo usługa drukowania (CUPS) nie działa na tym komputerze (%1 szukał jej pod adresem %2); uruchom ją i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>nie można połączyć się z serwerem wydruku: serwer wydruku %1 nie odpowiada; sprawdź, czy działa i czy ten komputer ma do niego dostęp, a potem ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>serwer wydruku nie pozwala drukować na „%1”%2; poproś opiekuna drukarki o prawo do drukowania</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>drukarki „%1” nie ma już na serwerze wydruku%2; wybierz inną drukarkę domyślną i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>drukarka „%1” nie przyjmuje jednej z ustawionych dla niej opcji%2; sprawdź jej opcje (lpoptions -p %1) i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>serwer wydruku zniknął w trakcie przyjmowania zadania%1; upewnij się, że usługa drukowania (CUPS) działa, i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>drukarka „%1” odrzuciła zadanie%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>strona zapisana w folderze tymczasowym %1 jest niekompletna; ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>nie udało się rozpocząć strony</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>nie udało się dokończyć strony</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>drukarka „%1” anulowała zadanie</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>drukarka „%1” przerwała zadanie</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>serwer wydruku %1 nie odpowiedział w ciągu %2 s; sprawdź, czy działa i czy ten komputer może się z nim połączyć, a potem ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>drukarka domyślna „%2”, którą wskazuje %1, nie istnieje; wybierz jedną z drukarek tego komputera (%3) jako domyślną (na przykład: lpoptions -d %4) i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a na tym komputerze nie ustawiono żadnej drukarki; dodaj ją w ustawieniach drukarek i ponownie naciśnij Drukuj</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>drukowanie przerwano, bo %1 kończy pracę</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>ścieżka folderu tymczasowego wskazanego przez TMPDIR jest za długa dla tego systemu (%1); ustaw TMPDIR na krótszą ścieżkę, np. /tmp, i uruchom %2 ponownie</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>folder tymczasowy %1 jest plikiem, a nie folderem; ustaw TMPDIR na folder, np. /tmp, i uruchom %2 ponownie</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>folder tymczasowy %1 nie może istnieć, bo %2 jest plikiem, a nie folderem; ustaw TMPDIR na folder, np. /tmp, i uruchom %3 ponownie</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>w folderze %1 zabrakło miejsca na plik (%2); zwolnij tam miejsce albo wybierz inny folder i zapisz ponownie</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>nie można zapisywać w folderze %1 (%2); wybierz własny folder, np. folder domowy, i zapisz ponownie</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 jest folderem; wybierz nazwę pliku i zapisz ponownie</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>folder %1 nie istnieje (%2); wybierz istniejący folder i zapisz ponownie</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>nie udało się zapisać pliku w folderze %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>plik zapisany w folderze %1 jest niekompletny; zapisz ponownie</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

@@ -272,10 +272,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>A folha de corte não foi impressa: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Salvar como PDF…</translation>
     </message>
@@ -292,8 +288,205 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>Documento PDF</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>A folha de corte não foi salva: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>A folha de corte não foi impressa: não foi possível carregar a biblioteca do sistema de impressão (libcups).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundo depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundos depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (%1 o procurou em %2); inicie-o e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão %1 não listou suas impressoras (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova-a, e inicie %3 de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e este computador tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>A folha de corte não foi impressa: não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não está aceitando trabalhos%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” está pausada%2; retome-a e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não permite que você imprima em “%1”%2; peça permissão para imprimir a quem cuida da impressora.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” recusou o trabalho%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” cancelou o trabalho.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora “%1” abortou o trabalho.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: a impressão foi interrompida, pois %1 está sendo encerrado.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi impressa: não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie %3 de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie %2 de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %2 de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %3 de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie %3 de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi impressa: não foi possível gravar a página na pasta temporária %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>A folha de corte não foi impressa: a página gravada na pasta temporária %1 ficou incompleta; clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>A folha de corte não foi impressa: não foi possível iniciar a página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>A folha de corte não foi impressa: não foi possível concluir a página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi salva: não há mais espaço na pasta %1 para o arquivo (%2); libere espaço, ou escolha outra pasta, e salve de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi salva: não é possível gravar na pasta %1 (%2); escolha uma pasta sua, como a sua pasta pessoal, e salve de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>A folha de corte não foi salva: %1 é uma pasta; escolha um nome para o arquivo e salve de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi salva: a pasta %1 não existe (%2); escolha uma pasta existente e salve de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi salva: não foi possível gravar o arquivo na pasta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>A folha de corte não foi salva: o seletor de arquivos foi fechado sem que um arquivo fosse escolhido; salve de novo e escolha um arquivo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>A folha de corte não foi salva: o seletor de arquivos escolheu %1, que não é um arquivo deste computador; salve de novo e escolha uma pasta deste computador.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>A folha de corte não foi salva: não foi possível iniciar a página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>A folha de corte não foi salva: não foi possível concluir a página.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>A folha de corte foi salva como %1</translation>
     </message>
 </context>
 <context>
@@ -374,150 +567,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Não foi possível ler a imagem “%1” da pasta %2: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>não foi possível carregar a biblioteca do sistema de impressão (libcups)</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>o servidor de impressão %1 não listou suas impressoras (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova-a, e inicie %3 de novo</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>não há impressora padrão configurada neste computador; escolha uma das suas %1 impressoras como padrão (por exemplo: lpoptions -d %2) e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>a impressora “%1” não está aceitando trabalhos%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>a impressora “%1” está pausada%2; retome-a e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie %3 de novo</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie %3 de novo</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>não foi possível gravar a página na pasta temporária %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (%1 o procurou em %2); inicie-o e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>o servidor de impressão não permite que você imprima em “%1”%2; peça permissão para imprimir a quem cuida da impressora</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>a impressora “%1” recusou o trabalho%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>a página gravada na pasta temporária %1 ficou incompleta; clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>não foi possível iniciar a página</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>não foi possível concluir a página</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>a impressora “%1” cancelou o trabalho</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>a impressora “%1” abortou o trabalho</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>o servidor de impressão %1 não respondeu em %2 segundos; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %3 impressoras deste computador como padrão (por exemplo: lpoptions -d %4) e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>a impressão foi interrompida, pois %1 está sendo encerrado</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie %2 de novo</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %2 de novo</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %3 de novo</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>não há mais espaço na pasta %1 para o arquivo (%2); libere espaço, ou escolha outra pasta, e salve de novo</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>não é possível gravar na pasta %1 (%2); escolha uma pasta sua, como a sua pasta pessoal, e salve de novo</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 é uma pasta; escolha um nome para o arquivo e salve de novo</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>a pasta %1 não existe (%2); escolha uma pasta existente e salve de novo</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>não foi possível gravar o arquivo na pasta %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>o arquivo gravado na pasta %1 ficou incompleto; salve de novo</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

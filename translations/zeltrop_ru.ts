@@ -280,10 +280,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
 <context>
     <name>sheet</name>
     <message>
-        <source>The cutting sheet was not printed: %1.</source>
-        <translation>Лист раскроя не напечатан: %1.</translation>
-    </message>
-    <message>
         <source>&amp;Save as PDF…</source>
         <translation>&amp;Сохранить как PDF…</translation>
     </message>
@@ -300,8 +296,208 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>Документ PDF</translation>
     </message>
     <message>
-        <source>The cutting sheet was not saved: %1.</source>
-        <translation>Лист раскроя не сохранён: %1.</translation>
+        <source>The cutting sheet was not printed: the print system&apos;s library (libcups) could not be loaded.</source>
+        <translation>Лист раскроя не напечатан: не удалось загрузить библиотеку системы печати (libcups).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Лист раскроя не напечатан: сервер печати %1 не ответил за %n секунду после нажатия «Печать»; проверьте, что он работает и доступен с этого компьютера, и снова нажмите «Печать».</numerusform>
+            <numerusform>Лист раскроя не напечатан: сервер печати %1 не ответил за %n секунды после нажатия «Печать»; проверьте, что он работает и доступен с этого компьютера, и снова нажмите «Печать».</numerusform>
+            <numerusform>Лист раскроя не напечатан: сервер печати %1 не ответил за %n секунд после нажатия «Печать»; проверьте, что он работает и доступен с этого компьютера, и снова нажмите «Печать».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
+        <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати недоступен: служба печати (CUPS) не запущена на этом компьютере (%1 искал её по адресу %2); запустите её и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати недоступен: сервер печати %1 не отвечает; проверьте, что он работает и этот компьютер может к нему подключиться, затем снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
+        <extracomment>%1 is the print server (a socket file, or host and port); %2 the print system&apos;s error, in English</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати %1 не выдал список принтеров (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
+        <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: принтера «%1», указанного в %2, нет; укажите в %2 один из принтеров этого компьютера или удалите эту переменную и снова запустите %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <translation>
+            <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтер — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
+            <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтера — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
+            <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтеров — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
+        <translation>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет, и на этом компьютере не настроен ни один принтер; добавьте принтер в настройках принтеров и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
+        <translation>Лист раскроя не напечатан: на этом компьютере не настроен ни один принтер; добавьте принтер в настройках принтеров и снова нажмите «Печать».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <translation>
+            <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтер, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
+            <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтера, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
+            <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтеров, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is not accepting jobs%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: принтер «%1» не принимает задания%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: принтер «%1» приостановлен%2; возобновите его работу и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати не разрешает вам печатать на «%1»%2; попросите право на печать у того, кто обслуживает принтер.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: принтера «%1» больше нет на сервере печати%2; выберите другой принтер по умолчанию и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: принтер «%1» не принимает один из заданных для него параметров%2; проверьте его параметры (lpoptions -p %1) и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати пропал, принимая задание%1; убедитесь, что служба печати (CUPS) запущена, и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
+        <translation>Лист раскроя не напечатан: принтер «%1» отклонил задание%2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; cancelled the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: принтер «%1» отменил задание.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: принтер «%1» прервал задание.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: печать остановлена, так как %1 завершает работу.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не напечатан: во временной папке %1 не осталось места для страницы (%2); освободите место или укажите в TMPDIR папку со свободным местом и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: во временную папку %1 нельзя записывать (%2); укажите в TMPDIR папку, доступную для записи, и снова запустите %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: путь временной папки, указанной в TMPDIR, слишком длинный для этой системы (%1); укажите в TMPDIR более короткий путь, например /tmp, и снова запустите %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: временная папка %1 — это файл, а не папка; укажите в TMPDIR папку, например /tmp, и снова запустите %2.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: временная папка %1 не может существовать, так как %2 — это файл, а не папка; укажите в TMPDIR папку, например /tmp, и снова запустите %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: временной папки %1 не существует (%2); укажите в TMPDIR существующую папку и снова запустите %3.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
+        <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не напечатан: не удалось записать страницу во временную папку %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
+        <extracomment>%1 is the temporary folder</extracomment>
+        <translation>Лист раскроя не напечатан: страница, записанная во временную папку %1, получилась неполной; снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be started.</source>
+        <translation>Лист раскроя не напечатан: не удалось начать страницу.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the page could not be finished.</source>
+        <translation>Лист раскроя не напечатан: не удалось завершить страницу.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не сохранён: в папке %1 не осталось места для файла (%2); освободите там место или выберите другую папку и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не сохранён: в папку %1 нельзя записывать (%2); выберите свою папку, например домашнюю, и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
+        <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
+        <translation>Лист раскроя не сохранён: %1 — это папка; выберите имя файла и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не сохранён: папки %1 не существует (%2); выберите существующую папку и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
+        <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не сохранён: не удалось записать файл в папку %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
+        <translation>Лист раскроя не сохранён: окно выбора файла закрылось, а файл не был выбран; сохраните снова и выберите файл.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
+        <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
+        <translation>Лист раскроя не сохранён: в окне выбора файла выбрано %1, но это не файл на этом компьютере; сохраните снова и выберите папку на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be started.</source>
+        <translation>Лист раскроя не сохранён: не удалось начать страницу.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the page could not be finished.</source>
+        <translation>Лист раскроя не сохранён: не удалось завершить страницу.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1</source>
+        <translation>Лист раскроя сохранён как %1</translation>
     </message>
 </context>
 <context>
@@ -382,150 +578,6 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: %3.</source>
         <extracomment>A picture that could not be read, in the box of a failure; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 the reason in the system&apos;s own words (for example &quot;Input/output error&quot;).</extracomment>
         <translation>Не удалось прочитать рисунок «%1» из папки %2: %3.</translation>
-    </message>
-    <message>
-        <source>the print system&apos;s library (libcups) could not be loaded</source>
-        <translation>не удалось загрузить библиотеку системы печати (libcups)</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not list its printers (%2)</source>
-        <translation>сервер печати %1 не выдал список принтеров (%2)</translation>
-    </message>
-    <message>
-        <source>there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again</source>
-        <translation>принтера «%1», указанного в %2, нет; укажите в %2 один из принтеров этого компьютера или удалите эту переменную и снова запустите %3</translation>
-    </message>
-    <message>
-        <source>no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>на этом компьютере не настроен ни один принтер; добавьте принтер в настройках печати и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>no default printer is set up on this computer; choose one of its %1 printers as the default (for example: lpoptions -d %2) and press Print again</source>
-        <translation>на этом компьютере не задан принтер по умолчанию; выберите один из его принтеров (всего %1) по умолчанию (например: lpoptions -d %2) и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is not accepting jobs%2</source>
-        <translation>принтер «%1» не принимает задания%2</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is paused%2; resume it and press Print again</source>
-        <translation>принтер «%1» приостановлен%2; возобновите его работу и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again</source>
-        <translation>во временной папке %1 не осталось места для страницы (%2); освободите место или укажите в TMPDIR папку со свободным местом и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again</source>
-        <translation>во временную папку %1 нельзя записывать (%2); укажите в TMPDIR папку, доступную для записи, и снова запустите %3</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again</source>
-        <translation>временной папки %1 не существует (%2); укажите в TMPDIR существующую папку и снова запустите %3</translation>
-    </message>
-    <message>
-        <source>the page could not be written to the temporary folder %1 (%2)</source>
-        <translation>не удалось записать страницу во временную папку %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again</source>
-        <translation>сервер печати недоступен: служба печати (CUPS) не запущена на этом компьютере (%1 искал её по адресу %2); запустите её и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>сервер печати недоступен: сервер печати %1 не отвечает; проверьте, что он работает и этот компьютер может к нему подключиться, затем снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print</source>
-        <translation>сервер печати не разрешает вам печатать на «%1»%2; попросите право на печать у того, кто обслуживает принтер</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again</source>
-        <translation>принтера «%1» больше нет на сервере печати%2; выберите другой принтер по умолчанию и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again</source>
-        <translation>принтер «%1» не принимает один из заданных для него параметров%2; проверьте его параметры (lpoptions -p %1) и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again</source>
-        <translation>сервер печати пропал, принимая задание%1; убедитесь, что служба печати (CUPS) запущена, и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; refused the job%2</source>
-        <translation>принтер «%1» отклонил задание%2</translation>
-    </message>
-    <message>
-        <source>the page written to the temporary folder %1 came out incomplete; press Print again</source>
-        <translation>страница, записанная во временную папку %1, получилась неполной; снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the page could not be started</source>
-        <translation>не удалось начать страницу</translation>
-    </message>
-    <message>
-        <source>the page could not be finished</source>
-        <translation>не удалось завершить страницу</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; cancelled the job</source>
-        <translation>принтер «%1» отменил задание</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; aborted the job</source>
-        <translation>принтер «%1» прервал задание</translation>
-    </message>
-    <message>
-        <source>the print server %1 did not answer within %2 seconds; check that it is running and that this computer can reach it, then press Print again</source>
-        <translation>сервер печати %1 не ответил за %2 с; проверьте, что он работает и доступен с этого компьютера, и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %3 printers as the default (for example: lpoptions -d %4) and press Print again</source>
-        <translation>принтера по умолчанию «%2», указанного в %1, нет; выберите по умолчанию один из принтеров этого компьютера (всего %3) (например: lpoptions -d %4) и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again</source>
-        <translation>принтера по умолчанию «%2», указанного в %1, нет, и на этом компьютере не настроен ни один принтер; добавьте принтер в настройках принтеров и снова нажмите «Печать»</translation>
-    </message>
-    <message>
-        <source>printing was stopped, since %1 is ending</source>
-        <translation>печать остановлена, так как %1 завершает работу</translation>
-    </message>
-    <message>
-        <source>the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again</source>
-        <translation>путь временной папки, указанной в TMPDIR, слишком длинный для этой системы (%1); укажите в TMPDIR более короткий путь, например /tmp, и снова запустите %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again</source>
-        <translation>временная папка %1 — это файл, а не папка; укажите в TMPDIR папку, например /tmp, и снова запустите %2</translation>
-    </message>
-    <message>
-        <source>the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again</source>
-        <translation>временная папка %1 не может существовать, так как %2 — это файл, а не папка; укажите в TMPDIR папку, например /tmp, и снова запустите %3</translation>
-    </message>
-    <message>
-        <source>there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again</source>
-        <translation>в папке %1 не осталось места для файла (%2); освободите там место или выберите другую папку и сохраните снова</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again</source>
-        <translation>в папку %1 нельзя записывать (%2); выберите свою папку, например домашнюю, и сохраните снова</translation>
-    </message>
-    <message>
-        <source>%1 is a folder; choose a name for the file and save again</source>
-        <translation>%1 — это папка; выберите имя файла и сохраните снова</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist (%2); choose a folder that exists and save again</source>
-        <translation>папки %1 не существует (%2); выберите существующую папку и сохраните снова</translation>
-    </message>
-    <message>
-        <source>the file could not be written to the folder %1 (%2)</source>
-        <translation>не удалось записать файл в папку %1 (%2)</translation>
-    </message>
-    <message>
-        <source>the file written to the folder %1 came out incomplete; save again</source>
-        <translation>файл, записанный в папку %1, оказался неполным; сохраните снова</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read from the folder %2: there is no such file.</source>

@@ -61,6 +61,11 @@ def catalogue(language):
     return texts
 
 
+def fill(text, *names):
+    """A catalogue's text with its placeholders %1, %2, ... filled in one pass, as QString::arg fills them."""
+    return re.sub(r"%(\d+)", lambda placeholder: names[int(placeholder.group(1)) - 1], text)
+
+
 def pump():
     """Delivers the AT-SPI events that have arrived."""
     context = GLib.MainContext.default()
@@ -586,9 +591,15 @@ class ScreenReaderTest(unittest.TestCase):
 
                 z.press_button(texts["Print the cutting sheet"])
                 alert = z.dialog("alert", "Zeltrop")
-                not_printed = texts["The cutting sheet was not printed: %1."].split("%1")[0]
-                self.assertTrue([a for a in descendants(alert) if role(a) == "label" and not_printed in a.name],
-                                "\n".join(dump(alert)))
+                # No print service at CUPS_SERVER: the box says what could not be completed, then
+                # the whole sentence of the reason, the program's name and where it looked filled in.
+                not_printed = fill(texts["%1 could not be completed."], texts["Print"]) + "\n\n" + fill(
+                    texts["The cutting sheet was not printed: the print server cannot be reached, because the "
+                          "print service (CUPS) is not running on this computer (%1 looked for it at %2); start "
+                          "it and press Print again."],
+                    START.program, session["CUPS_SERVER"])
+                self.assertTrue([a for a in descendants(alert) if role(a) == "label" and a.name == not_printed],
+                                "%r not among\n%s" % (not_printed, "\n".join(dump(alert))))
                 self.press_ok(z, alert)
 
                 z.press(z.control("radio button", texts["Lengths in decimal inches"]))

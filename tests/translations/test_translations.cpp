@@ -549,10 +549,15 @@ private Q_SLOTS:
             const FailureBoxReader failure;
             calc.press("Command2");
             QVERIFY(failure.seen());
-            const QString notPrinted =
-                text("The cutting sheet was not printed: %1.").section(QStringLiteral("%1"), 0, 0);
-            QVERIFY2(!notPrinted.isEmpty() && failure.text().contains(notPrinted),
-                     qPrintable(failure.text()));
+            // No print service at CUPS_SERVER: what could not be completed, then the reason's whole
+            // sentence with the program's name and the place it looked.
+            QCOMPARE(
+                failure.text(),
+                text("%1 could not be completed.").arg(text("Print")) + QStringLiteral("\n\n") +
+                    text("The cutting sheet was not printed: the print server cannot be reached, because the "
+                         "print service (CUPS) is not running on this computer (%1 looked for it at %2); "
+                         "start it and press Print again.")
+                        .arg(QCoreApplication::applicationName(), qEnvironmentVariable("CUPS_SERVER")));
         }
         calc.press("Option2");
         calc.type(locale.toString(146.52));
