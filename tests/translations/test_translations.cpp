@@ -202,6 +202,19 @@ private:
     QStringList faults_;
 };
 
+// Puts a language's own pair of diagrams into the working folder, in a folder of the language's
+// name, as pictures/ holds them.
+bool putLanguagesDiagrams(const testing::WorkingFolder& here, const QString& language) {
+    if (!QDir(here.path()).mkdir(language))
+        return false;
+    for (const char* name : {"2m.jpg", "veedipl2.gif"}) {
+        const QString file = language + u'/' + QString::fromLatin1(name);
+        if (!QFile::copy(testing::shippedPicturesFolder() + u'/' + file, here.filePath(file)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -358,7 +371,10 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
         const QLocale locale(language);
-        testing::Calculator calc(locale);
+        // Where the run command starts the program: the language's own diagrams beside the English.
+        testing::WorkingFolder here;
+        QVERIFY(putLanguagesDiagrams(here, language));
+        testing::Calculator calc(testing::CalculatorOptions{.locale = locale, .ownFolder = false});
         const QString shots = qEnvironmentVariable("ZELTROP_TRANSLATION_SHOTS");
         auto check = [&](const char* state) {
             checkWindowTexts(calc.form(), QString::fromLatin1(state));
@@ -608,10 +624,7 @@ private Q_SLOTS:
                      "the language's diagram is the English one");
         }
         testing::WorkingFolder here;
-        QVERIFY(QDir(here.path()).mkdir(language));
-        for (const char* name : {"2m.jpg", "veedipl2.gif"})
-            QVERIFY(QFile::copy(shipped + u'/' + language + u'/' + QString::fromLatin1(name),
-                                here.filePath(language + u'/' + QString::fromLatin1(name))));
+        QVERIFY(putLanguagesDiagrams(here, language));
         QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
         testing::Calculator calc(testing::CalculatorOptions{.locale = QLocale(language), .ownFolder = false});
         QVERIFY2(!calc.startFailure().seen, qPrintable(calc.startFailure().text));
