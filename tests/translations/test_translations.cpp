@@ -205,14 +205,11 @@ private:
 // Puts a language's own pair of diagrams into the working folder, in a folder of the language's
 // name, as pictures/ holds them.
 bool putLanguagesDiagrams(const testing::WorkingFolder& here, const QString& language) {
-    if (!QDir(here.path()).mkdir(language))
-        return false;
-    for (const char* name : {"2m.jpg", "veedipl2.gif"}) {
+    const auto copied = [&](const char* name) {
         const QString file = language + u'/' + QString::fromLatin1(name);
-        if (!QFile::copy(testing::shippedPicturesFolder() + u'/' + file, here.filePath(file)))
-            return false;
-    }
-    return true;
+        return QFile::copy(testing::shippedPicturesFolder() + u'/' + file, here.filePath(file));
+    };
+    return QDir(here.path()).mkdir(language) && copied("2m.jpg") && copied("veedipl2.gif");
 }
 
 } // namespace
