@@ -5,6 +5,7 @@
 // tape reading and the refusal of the other decimal mark in every language among them, are read
 // through AT-SPI in atspi_test.py.)
 
+#include "../catalogue_source.h"
 #include "../pdf_check.h"
 #include "desktop.h"
 #include "toolkit/twips.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -22,23 +22,13 @@ namespace {
 using e2e::Binary;
 using namespace e2e::control;
 
-// A language's translation of each text, as its catalogue in the source tree holds it.
+// A language's translation of each text, as its catalogue in the source tree holds it; a counted
+// text by its first form.
 QHash<QString, QString> catalogue(const QString& language) {
-    QFile file(QStringLiteral(ZELTROP_TRANSLATIONS "/zeltrop_%1.ts").arg(language));
     QHash<QString, QString> texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"translation")
-            // A counted text's forms, one element each, are read as one text; this test reads
-            // no counted text.
-            texts.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
+    const QHash<QString, QStringList> forms = testing::catalogueSource(language);
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it)
+        texts.insert(it.key(), it.value().value(0));
     return texts;
 }
 

@@ -4,6 +4,7 @@
 // what a screen reader is told, the tape-measure reading.
 
 #include "../calculator/calculator_fixture.h"
+#include "../catalogue_source.h"
 #include "../heard_news.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
@@ -56,31 +57,7 @@ QStringList listOf(std::initializer_list<const char*> items) {
     return list;
 }
 
-// A language's catalogue as its source in the tree holds it: each English text's translation, a
-// counted one's in each of its plural forms.
-QHash<QString, QStringList> catalogueSource(const QString& language) {
-    QFile file(QStringLiteral(ZELTROP_TRANSLATIONS "/zeltrop_%1.ts").arg(language));
-    QHash<QString, QStringList> texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString source;
-    bool numerus = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"message")
-            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
-        else if (xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.name() == u"numerusform")
-            texts[source].append(xml.readElementText());
-        else if (xml.name() == u"translation" && !numerus)
-            texts[source] = QStringList{xml.readElementText()};
-    }
-    return texts;
-}
+using testing::catalogueSource;
 
 // Which plural form a count takes in a language with so many forms (Qt's rules for the eight
 // shipped: one form; one and more, 0 and 1 counted as one where French and Brazilian Portuguese
