@@ -53,11 +53,6 @@ using PrintFailure = Reasoned<PrintReason>;
     throw PrintFailure(reason, std::move(names), count);
 }
 
-// A bare reason, for the save code until it names its reasons too.
-[[noreturn]] inline void failPrinting(const QString& reason) {
-    throw Failure(reason);
-}
-
 // The program, as the reasons name it when it is to be started again.
 inline QString program() {
     return QCoreApplication::applicationName();
