@@ -13,7 +13,7 @@
 //   form1-centres [--json [STEP...]]
 #include "app/program.h"
 #include "calculator/form1.h"
-#include "tests/heard_news.h"
+#include "toolkit/heard_news.h"
 #include "toolkit/controls.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/twips.h"
@@ -67,7 +67,7 @@ QJsonObject described(const toolkit::ControlSpec& spec, const calculator::Form1&
 
 int printJson(QApplication& app, const QStringList& steps) {
     app::installProgram(app);
-    testing::HeardNews heard;
+    toolkit::HeardNews heard;
     QJsonArray boxes;
     toolkit::answerMessageBoxesWith([&boxes](const QString& prompt, int style, const QString& title) {
         boxes.append(QJsonObject{

@@ -1,7 +1,7 @@
 // The calculator's handlers through its real widgets: Calculate's three paths, the antenna type
 // and unit buttons, the markers they leave, and Exit.
 
-#include "../heard_news.h"
+#include "toolkit/heard_news.h"
 #include "../text_rows.h"
 #include "calculator_fixture.h"
 
@@ -498,7 +498,7 @@ private Q_SLOTS:
         QFETCH(QStringList, presses);
         QFETCH(QStringList, news);
         Calculator c;
-        testing::HeardNews heard;
+        toolkit::HeardNews heard;
         for (const QString& press : presses) {
             if (press.startsWith(u'='))
                 c.type(press.mid(1));

@@ -4,7 +4,7 @@
 
 #include "../calculator/calculator_fixture.h"
 #include "../generated_locales.h"
-#include "../heard_news.h"
+#include "toolkit/heard_news.h"
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "sheet_fixture.h"
@@ -416,7 +416,7 @@ private Q_SLOTS:
     // PDF kind of file; once it is saved, a screen reader is told where the sheet went.
     void aSavedSheetIsToldWhereItWent() {
         testing::Calculator c;
-        testing::HeardNews heard;
+        toolkit::HeardNews heard;
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("sheet.pdf"));

@@ -1,6 +1,6 @@
 // The toolkit layer: colour values, twips, message boxes, picture loading, the open windows.
 
-#include "../heard_news.h"
+#include "toolkit/heard_news.h"
 #include "../pdf_check.h"
 #include "../support.h"
 
@@ -1172,7 +1172,7 @@ private Q_SLOTS:
     // News reaches a screen reader as a notification of the window, shown anew for each piece of
     // news, however often the same words come; the eye sees nothing of it and it takes no focus.
     void newsIsANotificationShownAnewEachTime() {
-        testing::HeardNews news;
+        toolkit::HeardNews news;
         QWidget window;
         window.resize(200, 100);
         window.show();
@@ -1195,7 +1195,7 @@ private Q_SLOTS:
     }
     // A window that is not on show tells nothing, and gains nothing.
     void aHiddenWindowTellsNoNews() {
-        testing::HeardNews news;
+        toolkit::HeardNews news;
         QWidget window;
         toolkit::announce(window, QStringLiteral("Length A 1.597 feet"));
         QVERIFY(news.take().isEmpty());

@@ -5,7 +5,7 @@
 
 #include "../calculator/calculator_fixture.h"
 #include "../catalogue_source.h"
-#include "../heard_news.h"
+#include "toolkit/heard_news.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
 
@@ -460,7 +460,7 @@ private Q_SLOTS:
                      ->text(QAccessible::Name),
                  QStringLiteral("Dipolantenne"));
 
-        testing::HeardNews heard;
+        toolkit::HeardNews heard;
         calc.type(QStringLiteral("146,52"));
         QVERIFY(!calc.calculate().seen);
         QCOMPARE(calc.calcText("Label3"), QStringLiteral("1,597"));

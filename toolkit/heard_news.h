@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace testing {
+namespace toolkit {
 
 class HeardNews : public QObject {
 public:
@@ -36,4 +36,4 @@ private:
     QStringList heard_;
 };
 
-} // namespace testing
+} // namespace toolkit
