@@ -27,4 +27,25 @@ QPalette::ColorRole systemColourRole(ColourValue value);
 // The colour a value stands for; system colours are looked up in the given palette.
 QColor toQColor(ColourValue value, const QPalette& palette);
 
+// Contrast as WCAG 2.1 measures it: relative luminance from the linearised channels, and the
+// ratio (L1 + 0.05) / (L2 + 0.05) of the lighter to the darker, from 1 to 21.
+double relativeLuminance(const QColor& colour);
+double contrastRatio(const QColor& one, const QColor& other);
+
+// What a text needs against what is drawn behind it, and an indicator (an option's dot, a focus
+// ring) against what is around it.
+inline constexpr double TextContrast = 4.5;
+inline constexpr double IndicatorContrast = 3.0;
+
+// The ink to draw over `back`: `ink` itself where it stands out from it by `needed`, otherwise
+// black or white, whichever stands out more.
+QColor legibleOn(const QColor& ink, const QColor& back, double needed);
+
+// The colour a text of value `fore` is drawn in over value `back`. A text in a system colour over
+// a fixed colour of the layout (the desktop's button text on the window's orange) is drawn in
+// whichever colour can be read there, since the desktop chose its text colour for its own
+// background; where both are system colours, or both fixed, the text is drawn as the values say,
+// so a row painted out in the window's orange stays unseen.
+QColor textColour(ColourValue fore, ColourValue back, const QPalette& palette);
+
 } // namespace toolkit

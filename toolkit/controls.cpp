@@ -32,8 +32,9 @@ void Colours::applyColours(QWidget& widget, ColourValue back, ColourValue fore) 
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, toQColor(back, base));
     palette.setColor(QPalette::Button, toQColor(back, base));
-    palette.setColor(QPalette::WindowText, toQColor(fore, base));
-    palette.setColor(QPalette::ButtonText, toQColor(fore, base));
+    const QColor text = textColour(fore, back, base);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
     widget.update();
@@ -43,6 +44,29 @@ namespace {
 
 // Pixels kept clear at either side of a caption that had to be set smaller.
 constexpr int FigureMargin = 1;
+
+// Whether a control has the focus and the keyboard brought it there, which is when the focus is
+// shown, as the style shows it.
+bool showsKeyboardFocus(const QWidget& control) {
+    return control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// The focus ring: two pixels wide just inside `rect`, in an ink that stands out from the
+// control's own colours. It is drawn over what is there, so nothing moves or changes size.
+void drawFocusRing(QPainter& painter, const QRect& rect, const QColor& ink) {
+    constexpr int width = 2;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), ink);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), ink);
+    painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), ink);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width),
+                     ink);
+}
+
+// The ring's ink on a control drawn in the desktop's colours: its text colour, which the desktop
+// chose to be read on its face, or black or white where it was not chosen well enough.
+QColor focusInk(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole face) {
+    return legibleOn(palette.color(text), palette.color(face), TextContrast);
+}
 
 // Tells screen readers that what a label reads changed from `before`; a label of a window that is
 // not on show (the cutting sheet) has nothing to tell.
@@ -208,8 +232,16 @@ void CommandButton::setLayoutFont(const QFont& font) {
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {
+    // The ring goes inside the style's frame and its inner line, and outside the caption, which is
+    // fitted to leave four pixels at either side.
+    constexpr int ringInset = 2;
     if (!graphical_) {
         QPushButton::paintEvent(event);
+        if (showsKeyboardFocus(*this)) {
+            QPainter painter(this);
+            drawFocusRing(painter, rect().adjusted(ringInset, ringInset, -ringInset, -ringInset),
+                          focusInk(palette(), QPalette::ButtonText, QPalette::Button));
+        }
         return;
     }
     // A graphical button shows its own back colour under a raised (or, held down, sunken) bevel.
@@ -232,20 +264,17 @@ void CommandButton::paintEvent(QPaintEvent* event) {
         painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
-    painter.setPen(toQColor(ButtonText, base));
+    // The caption in the colour that reads on the button's own colour (Colours::applyColours).
+    painter.setPen(palette().color(QPalette::ButtonText));
     painter.setFont(font());
     const QRect textRect = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
     if (shaped_ && shaped_->isOf(text(), font()))
         shaped_->draw(painter, textRect, Qt::AlignCenter);
     else
         painter.drawText(textRect, Qt::AlignCenter, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = r.adjusted(4, 4, -4, -4);
-        focus.backgroundColor = toQColor(backColor(), base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (showsKeyboardFocus(*this))
+        drawFocusRing(painter, r.adjusted(ringInset, ringInset, -ringInset, -ringInset),
+                      palette().color(QPalette::ButtonText));
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
@@ -264,6 +293,19 @@ int OptionButton::captionWidth() const {
 void OptionButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
     setFont(fittedFont(font, text(), captionWidth(), SmallestPixelSize));
+}
+
+void OptionButton::paintEvent(QPaintEvent* event) {
+    QRadioButton::paintEvent(event);
+    if (!showsKeyboardFocus(*this))
+        return;
+    // Around the caption, where the style puts its own (faint) focus frame.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+    QPainter painter(this);
+    drawFocusRing(painter, caption.intersected(rect()),
+                  focusInk(palette(), QPalette::WindowText, QPalette::Window));
 }
 
 namespace {
@@ -347,9 +389,14 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
-    // While the user is in the box it is a plain line edit, cursor and all.
+    // While the user is in the box it is a plain line edit, cursor and all, and with the focus from
+    // the keyboard it wears the ring over its frame.
     if (!elided_ || hasFocus()) {
         QLineEdit::paintEvent(event);
+        if (showsKeyboardFocus(*this)) {
+            QPainter painter(this);
+            drawFocusRing(painter, rect(), focusInk(palette(), QPalette::Text, QPalette::Base));
+        }
         return;
     }
     QPainter painter(this);

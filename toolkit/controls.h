@@ -132,6 +132,9 @@ public:
     // Width left for the caption beside the round indicator.
     int captionWidth() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QFont layoutFont_;
 };

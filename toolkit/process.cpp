@@ -227,8 +227,9 @@ void guardStandardStreams() {
 void installToolkit(QApplication& app, const QString& applicationName, const QIcon& windowIcon) {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(QString());
+    // The style is the program's own; the colours stay the desktop's, dark or light, as the
+    // platform theme gives them (GTK's, KDE's, qt6ct's), and Fusion's own light ones elsewhere.
     QApplication::setStyle(opaqueOnPaper(QStyleFactory::create(QStringLiteral("Fusion"))));
-    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(windowIcon);
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
     installLayoutFont();

@@ -34,7 +34,7 @@ std::unique_ptr<QApplication> startApplication(QtArguments& arguments, const Pro
 // instead of ending the program.
 void guardStandardStreams();
 
-// One look on every desktop (the Fusion style and its palette), the layout face, the program's
+// One look on every desktop (the Fusion style) in the desktop's colours, the layout face, the program's
 // name and icon, and a bound on the memory one picture may take. The name (the application's
 // name from then on) titles the message boxes and is the one the reports of failures give; the
 // icon is every window's.
