@@ -7,7 +7,8 @@
 #   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
 #                                      benchmarks), the X server, print spooler, PDF printer and PDF
 #                                      tools, Debian's package building and checking tools, the
-#                                      accessibility bus, AT-SPI for Python, a Wayland compositor and
+#                                      accessibility bus, AT-SPI for Python, a Wayland compositor,
+#                                      Qt's GTK platform theme (the window under GNOME's palettes),
 #                                      the shell script checker, and clang-tidy with the headers its
 #                                      plugin is built with
 #   tools/install-deps.sh bench        the test packages, plus hyperfine, valgrind and GNU time
@@ -22,7 +23,7 @@ build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberatio
 test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base bsdextrautils
-  locales at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland shellcheck orca openbox)
+  locales at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland qt6-gtk-platformtheme shellcheck orca openbox)
 case ${1:-build} in
 build) packages=("${build[@]}") ;;
 test) packages=("${build[@]}" "${test[@]}") ;;

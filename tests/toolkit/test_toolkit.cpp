@@ -1,8 +1,8 @@
 // The toolkit layer: colour values, twips, message boxes, picture loading, the open windows.
 
-#include "toolkit/heard_news.h"
 #include "../pdf_check.h"
 #include "../support.h"
+#include "toolkit/heard_news.h"
 
 #include "toolkit/announcement.h"
 #include "toolkit/colour.h"
@@ -173,6 +173,60 @@ private Q_SLOTS:
         QFETCH(quint32, value);
         QFETCH(QColor, colour);
         QCOMPARE(toolkit::toQColor(value, QApplication::palette()), colour);
+    }
+
+    // Contrast as WCAG 2.1 gives it, either way round.
+    void contrastRatios_data() {
+        QTest::addColumn<QColor>("one");
+        QTest::addColumn<QColor>("other");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black and white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white and black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("one colour") << QColor(240, 122, 66) << QColor(240, 122, 66) << 1.0;
+        QTest::newRow("#767676 on white, the lightest grey text that passes")
+            << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("the style's faint focus on green")
+            << QColor(0x05, 0xEF, 0x14) << QColor(0, 255, 0) << 1.15;
+    }
+    void contrastRatios() {
+        QFETCH(QColor, one);
+        QFETCH(QColor, other);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(toolkit::contrastRatio(one, other) - ratio) < 0.01,
+                 qPrintable(QString::number(toolkit::contrastRatio(one, other))));
+    }
+
+    // A text in the desktop's colour over a fixed colour of the layout is drawn in whichever colour
+    // reads there; a pair of the desktop's colours, or of the layout's, is drawn as it is.
+    void textColours_data() {
+        QTest::addColumn<QColor>("buttonText"); // the desktop's, on its button face
+        QTest::addColumn<quint32>("fore");
+        QTest::addColumn<quint32>("back");
+        QTest::addColumn<QColor>("drawn");
+        const QColor light(0xF0, 0xF0, 0xF0);
+        QTest::newRow("dark desktop: button text on the window's orange")
+            << light << toolkit::ButtonText << toolkit::WindowOrange << QColor(Qt::black);
+        QTest::newRow("dark desktop: button text on the chosen type's green")
+            << light << toolkit::ButtonText << toolkit::SelectedGreen << QColor(Qt::black);
+        QTest::newRow("dark desktop: button text on the other type's grey")
+            << light << toolkit::ButtonText << toolkit::UnselectedGrey << QColor(Qt::black);
+        QTest::newRow("dark desktop: button text on button face")
+            << light << toolkit::ButtonText << toolkit::ButtonFace << light;
+        QTest::newRow("light desktop: button text on the window's orange")
+            << QColor(Qt::black) << toolkit::ButtonText << toolkit::WindowOrange << QColor(Qt::black);
+        QTest::newRow("a dark text on a dark fixed colour turns white")
+            << QColor(0x20, 0x20, 0x20) << toolkit::ButtonText << quint32(0x00400000) << QColor(Qt::white);
+        QTest::newRow("the dipole's row, orange on orange, stays unseen")
+            << light << toolkit::WindowOrange << toolkit::WindowOrange << QColor(240, 122, 66);
+    }
+    void textColours() {
+        QFETCH(QColor, buttonText);
+        QFETCH(quint32, fore);
+        QFETCH(quint32, back);
+        QFETCH(QColor, drawn);
+        QPalette palette(QColor(0x32, 0x32, 0x32));
+        palette.setColor(QPalette::ButtonText, buttonText);
+        QCOMPARE(toolkit::textColour(fore, back, palette), drawn);
     }
 
     void twips() {
