@@ -692,5 +692,15 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
         <translation>%1の起動を完了できませんでした。</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3 by %4 pixels, where a picture may have at most %5).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 and %4 the picture&apos;s width and height and %5 the most pixels a picture may have, all numbers.</extracomment>
+        <translation>画像「%1」をフォルダー%2から読み込めませんでした: 画像が壊れているか大きすぎます（%3×%4ピクセル。画像は最大%5ピクセルまでです）。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (it would take too long to decode).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder. A picture built up in more passes, or from more data, than any picture of its size needs.</extracomment>
+        <translation>画像「%1」をフォルダー%2から読み込めませんでした: 画像が壊れているか大きすぎます（デコードに時間がかかりすぎます）。</translation>
+    </message>
 </context>
 </TS>

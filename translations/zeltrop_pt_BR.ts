@@ -703,5 +703,15 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
         <translation>Não foi possível concluir a inicialização de %1.</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3 by %4 pixels, where a picture may have at most %5).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 and %4 the picture&apos;s width and height and %5 the most pixels a picture may have, all numbers.</extracomment>
+        <translation>Não foi possível ler a imagem “%1” da pasta %2: a imagem está danificada ou é grande demais (%3 × %4 pixels, sendo que uma imagem pode ter no máximo %5).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (it would take too long to decode).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder. A picture built up in more passes, or from more data, than any picture of its size needs.</extracomment>
+        <translation>Não foi possível ler a imagem “%1” da pasta %2: a imagem está danificada ou é grande demais (decodificá-la levaria tempo demais).</translation>
+    </message>
 </context>
 </TS>
