@@ -77,7 +77,7 @@ inline QByteArray repeatedScanJpeg(int width, int height, int extraScans) {
     crafted::Bits ac;
     for (long long left = blocks; left > 0;) {
         const auto run = static_cast<unsigned>(left < 32767 ? left : 32767);
-        const int bits = std::bit_width(run) - 1;
+        const int bits = static_cast<int>(std::bit_width(run)) - 1;
         ac.put(static_cast<unsigned>(bits), 4);
         ac.put(run - (1U << bits), bits);
         left -= run;
