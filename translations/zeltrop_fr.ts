@@ -486,7 +486,13 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was saved as %1</source>
+        <extracomment>Told to screen readers once the sheet is saved; %1 is the file&apos;s full path</extracomment>
         <translation>La fiche de coupe a été enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1 on A4 paper, since the paper of this computer&apos;s settings, %2 by %3 mm, cannot hold it legibly</source>
+        <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
+        <translation>La fiche de coupe a été enregistrée sous %1 au format A4, car le papier des réglages de cet ordinateur, %2&#xa0;×&#xa0;%3&#xa0;mm, ne peut pas la contenir de façon lisible</translation>
     </message>
 </context>
 <context>
