@@ -302,9 +302,11 @@ void saveCuttingSheet() {
     // Cancelled, the chooser writes nothing and says nothing.
     toolkit::askWhereToSave(nullptr, question, [](const toolkit::SaveAnswer& answer) {
         QString path;
+        toolkit::SavingPaper paper;
         try {
             path = answer.path();
-            toolkit::SaveForm(Form2::instance(), toolkit::localPaper(), path);
+            paper = toolkit::paperForSaving(Form2::instance());
+            toolkit::SaveForm(Form2::instance(), paper.paper, path);
         } catch (const toolkit::ChooserFailure& reason) {
             throw toolkit::Failure(notSaved(reason));
         } catch (const toolkit::SaveFailure& reason) {
@@ -312,12 +314,30 @@ void saveCuttingSheet() {
         } catch (const toolkit::PageFailure& reason) {
             throw toolkit::Failure(notSaved(reason));
         }
-        // Said where it went, as a page printed is.
-        if (QWidget* window = answer.window())
+        // Said where it went, as a page printed is, and on A4 where the paper of the user's
+        // settings could not hold it.
+        QWidget* window = answer.window();
+        if (window == nullptr)
+            return;
+        if (!paper.localUnfit) {
             //: Told to screen readers once the sheet is saved; %1 is the file's full path
             toolkit::announce(*window,
                               QCoreApplication::translate("sheet", "The cutting sheet was saved as %1")
                                   .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        const QSizeF millimetres = paper.local.size(QPageSize::Millimeter);
+        toolkit::announce(
+            *window,
+            //: Told to screen readers once the sheet is saved on A4 paper in place of the paper of the
+            //: computer's language settings, which is too small or too large for it; %1 is the file's
+            //: full path, %2 and %3 that paper's width and height in millimetres.
+            QCoreApplication::translate("sheet", "The cutting sheet was saved as %1 on A4 paper, since the "
+                                                 "paper of this computer's settings, %2 by %3 mm, cannot "
+                                                 "hold it legibly")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(qRound(millimetres.width()))
+                .arg(qRound(millimetres.height())));
     });
 }
 

@@ -2,6 +2,7 @@
 // Helpers the widget tests share: a working folder with or without the diagram pictures, the
 // ways a diagram file can be bad, and answering a modal message box as a user would.
 
+#include "crafted_jpeg.h"
 #include "toolkit/process.h"
 
 #include <QAbstractButton>
@@ -159,6 +160,8 @@ inline const QList<BadPicture>& badPictures() {
             {"progressive, cut after its first scan", damaged},
             {"GIF bomb", tooLarge},
             {"JPEG bomb", tooLarge},
+            {"progressive, 4000 x 4000 pixels", tooLarge},
+            {"progressive, its empty scan repeated 1000 times", tooLarge},
         };
         QList<BadPicture> list;
         for (const auto& [kind, reason] : rows)
@@ -226,6 +229,12 @@ inline bool makeBadPicture(const QString& path, const QString& shipped, const QS
         bytes.truncate(second);
         return write(bytes + QByteArray::fromHex("ffd9"));
     }
+    // Valid pictures of a few kilobytes that would take the decoder long: one of 16 million
+    // pixels, and one of 4 million with a scan that goes through them all a thousand times.
+    if (kind == QStringLiteral("progressive, 4000 x 4000 pixels"))
+        return write(repeatedScanJpeg(4000, 4000, 0));
+    if (kind == QStringLiteral("progressive, its empty scan repeated 1000 times"))
+        return write(repeatedScanJpeg(2000, 2000, 1000));
     if (kind == QStringLiteral("JPEG bomb")) {
         // The real quarter-wave JPEG with its frame header claiming 65000 x 65000 pixels.
         QByteArray bytes = shippedPicture(QStringLiteral("2m.jpg"));

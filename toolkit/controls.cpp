@@ -182,6 +182,11 @@ void Label::fitCaption() {
 }
 
 void Label::paintEvent(QPaintEvent*) {
+    // A caption painted out by its colours is not drawn at all: it would show nothing, on screen
+    // or on paper, yet a page would carry it as text that copying, searching or a reader's speech
+    // finds. The background is the widget's own fill, drawn either way.
+    if (isPaintedOut())
+        return;
     // Captions are drawn from the top, on one line, like every label of the layouts; as they were
     // shaped when fitted, unless the caption or the font changed since.
     QPainter painter(this);

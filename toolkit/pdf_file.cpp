@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QRandomGenerator>
+#include <QWidget>
 
 #include <algorithm>
 #include <cerrno>
@@ -335,6 +337,24 @@ QPageSize localPaper() {
         return QPageSize(QPageSize::A4);
     const QPageSize::PageSizeId known = QPageSize::id(size, QPageSize::Millimeter, QPageSize::FuzzyMatch);
     return known != QPageSize::Custom ? QPageSize(known) : QPageSize(size, QPageSize::Millimeter);
+}
+
+SavingPaper paperForSaving(const QWidget& form) {
+    const QPageSize local = localPaper();
+    // The paper as the page is drawn on it: turned to landscape for a wide window, the window at
+    // 96 pixels to the inch, shrunk to fit where it must.
+    const bool wide = form.width() >= form.height();
+    const QSizeF paper =
+        QPageLayout(local, wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF())
+            .fullRectPoints()
+            .size();
+    const QSizeF sheet(form.width() * 72.0 / 96.0, form.height() * 72.0 / 96.0);
+    const QRectF placed = placeOnPaper(sheet, paper, QMarginsF());
+    const bool holds = paper.width() <= MostPdfPagePoints && paper.height() <= MostPdfPagePoints &&
+                       placed.width() >= sheet.width() * LeastLegibleScale;
+    if (holds)
+        return {local, local, false};
+    return {QPageSize(QPageSize::A4), local, true};
 }
 
 void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {

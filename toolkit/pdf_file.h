@@ -53,6 +53,19 @@ using SaveFailure = Reasoned<SaveReason>;
 // print dialogs take it.
 QPageSize localPaper();
 
+// The paper a page of `form` is saved on: the locale's paper where it can hold the page legibly,
+// else A4, the paper glibc gives for the C locale and for a locale that is not installed. A paper
+// cannot hold the page legibly where a side of it is longer than a PDF page may be (200 inches,
+// 14,400 points), or where the page would be shrunk onto it to less than half its size.
+struct SavingPaper {
+    QPageSize paper;         // the paper the page is laid on
+    QPageSize local;         // the locale's paper
+    bool localUnfit = false; // the locale's paper cannot hold the page, and A4 stands in for it
+};
+SavingPaper paperForSaving(const QWidget& form);
+inline constexpr double MostPdfPagePoints = 14400;
+inline constexpr double LeastLegibleScale = 0.5;
+
 // The very page that Print sends, laid on `paper`, saved as the PDF file `path`, whole or not at
 // all: into a hidden file of its own beside the target, every write checked and on the disk, then
 // renamed over it. Where `path` is a symbolic link, the file it points to is written and the link

@@ -16,6 +16,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <span>
 #include <system_error>
 
 #include <fcntl.h>
@@ -113,7 +115,8 @@ void openRegularFile(QFile& file, const PictureFile& fileName) {
     }
 }
 
-// The bytes of a picture, one at a time, read through a buffer of their own.
+// The bytes of a picture, one at a time, read through a buffer of their own, at most
+// MaxPictureBytes of them: past that the data ends, as far as the reader is concerned.
 class ByteStream {
 public:
     explicit ByteStream(QIODevice& device) : device_(device) {}
@@ -121,13 +124,21 @@ public:
     // The next byte, or -1 at the end of the data.
     int next() {
         if (at_ == chunk_.size()) {
-            chunk_ = device_.read(qint64{64} * 1024);
+            const qint64 left = MaxPictureBytes - read_;
+            if (left <= 0) {
+                overLong_ = !device_.atEnd();
+                return -1;
+            }
+            chunk_ = device_.read(std::min(qint64{64} * 1024, left));
+            read_ += chunk_.size();
             at_ = 0;
             if (chunk_.isEmpty())
                 return -1;
         }
         return static_cast<unsigned char>(chunk_[at_++]);
     }
+    // Whether the data went on past MaxPictureBytes.
+    bool overLong() const { return overLong_; }
     // Passes over a number of bytes; false when the data ends first.
     bool skip(qint64 count) {
         for (; count > 0; --count)
@@ -150,6 +161,22 @@ private:
     QIODevice& device_;
     QByteArray chunk_;
     qsizetype at_ = 0;
+    qint64 read_ = 0;
+    bool overLong_ = false;
+};
+
+// What a look over a picture's structure, before it is decoded, finds of it.
+enum class Structure {
+    Whole,
+    Broken,        // cut short or broken somewhere
+    TooManyPixels, // larger than MaxPicturePixels
+    TooMuchWork,   // more data, scans or blocks to decode than the bounds allow
+};
+
+// The width and height a picture's header gives, once the look has read them.
+struct Dimensions {
+    qint64 width = 0;
+    qint64 height = 0;
 };
 
 // What the scans of a progressive JPEG have brought so far: for each component of the frame and
@@ -159,23 +186,35 @@ class Progression {
 public:
     static constexpr int NotCoded = 16;
 
-    // The frame header's segment after its length: precision, height, width, the components.
+    // The frame header's segment after its length: precision, height, width, the components,
+    // each with its sampling factors.
     bool readFrame(ByteStream& in, int segmentLength, bool progressive) {
         progressive_ = progressive;
-        if (!in.skip(5))
+        if (in.next() < 0)
             return false;
+        height_ = in.word();
+        width_ = in.word();
         const int count = in.next();
-        if (count < 1 || segmentLength != 8 + 3 * count)
+        if (height_ < 0 || width_ < 0 || count < 1 || segmentLength != 8 + 3 * count)
             return false;
         for (int i = 0; i < count; ++i) {
             const int id = in.next();
-            if (id < 0 || !in.skip(2))
+            const int sampling = in.next();
+            if (id < 0 || sampling < 0 || in.next() < 0)
+                return false;
+            const Sampling factors{sampling >> 4, sampling & 0x0F};
+            if (factors.across < 1 || factors.across > 4 || factors.down < 1 || factors.down > 4)
                 return false;
             lowest_[id].fill(NotCoded);
+            sampling_[id] = factors;
+            mostAcross_ = std::max(mostAcross_, factors.across);
+            mostDown_ = std::max(mostDown_, factors.down);
         }
         return true;
     }
-    // A scan header's segment after its length: its components, then Ss, Se and Ah/Al.
+    Dimensions dimensions() const { return {width_, height_}; }
+    // A scan header's segment after its length: its components, then Ss, Se and Ah/Al. Adds the
+    // blocks the scan codes to blocks().
     bool readScan(ByteStream& in, int segmentLength) {
         const int count = in.next();
         if (count < 1 || count > 4 || segmentLength != 6 + 2 * count)
@@ -186,6 +225,8 @@ public:
             if (ids[static_cast<std::size_t>(i)] < 0 || in.next() < 0)
                 return false;
         }
+        if (!countBlocks(std::span(ids).first(static_cast<std::size_t>(count))))
+            return false;
         const int first = in.next();
         const int last = in.next();
         const int approximation = in.next();
@@ -218,9 +259,55 @@ public:
         return true;
     }
 
+    // The blocks of 8 x 8 coefficients that the scans so far code, all told: the work of
+    // decoding them, whatever few bytes a scan takes (a scan that codes nothing but the end of
+    // every block still goes through every one).
+    qint64 blocks() const { return blocks_; }
+
 private:
+    struct Sampling {
+        int across = 1;
+        int down = 1;
+    };
+
+    static qint64 blocksFor(qint64 pixels, int factor, int most) {
+        const qint64 samples = (pixels * factor + most - 1) / most;
+        return (samples + 7) / 8;
+    }
+    // A scan of one component codes each of its blocks; one of several codes whole units of
+    // each component's blocks, as many units as cover the picture.
+    bool countBlocks(std::span<const int> ids) {
+        qint64 scanBlocks = 0;
+        if (ids.size() == 1) {
+            const auto component = sampling_.find(ids.front());
+            if (component == sampling_.end())
+                return false;
+            scanBlocks = blocksFor(width_, component->across, mostAcross_) *
+                         blocksFor(height_, component->down, mostDown_);
+        } else {
+            const qint64 unitWidth = qint64{8} * mostAcross_;
+            const qint64 unitHeight = qint64{8} * mostDown_;
+            const qint64 units =
+                ((width_ + unitWidth - 1) / unitWidth) * ((height_ + unitHeight - 1) / unitHeight);
+            for (const int id : ids) {
+                const auto component = sampling_.find(id);
+                if (component == sampling_.end())
+                    return false;
+                scanBlocks += units * component->across * component->down;
+            }
+        }
+        blocks_ += scanBlocks;
+        return true;
+    }
+
     bool progressive_ = false;
     QHash<int, std::array<int, 64>> lowest_;
+    QHash<int, Sampling> sampling_;
+    int mostAcross_ = 1;
+    int mostDown_ = 1;
+    qint64 width_ = 0;
+    qint64 height_ = 0;
+    qint64 blocks_ = 0;
 };
 
 // Whether a JPEG stream is whole: from its start marker through its segments and the entropy-coded
@@ -228,19 +315,23 @@ private:
 // every coefficient to its last bit. A file cut anywhere before that marker is not, whatever the
 // decoder makes of it (it pads a cut picture with grey, and shows a progressive one cut after a
 // scan blurred). Bytes after the marker are allowed, as some cameras and editors leave them.
+// Looked at before the picture is decoded, it also tells a picture that would take too much
+// memory or time to decode: too many pixels, or too many scans or blocks coded by its scans (the
+// decoder goes through every block of the picture for each scan, however few bytes the scan is).
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
-bool jpegIsWhole(QIODevice& device) {
+Structure jpegStructure(QIODevice& device, Dimensions& dimensions) {
     ByteStream in(device);
+    const auto broken = [&in] { return in.overLong() ? Structure::TooMuchWork : Structure::Broken; };
     if (in.next() != 0xFF || in.next() != 0xD8)
-        return false;
+        return broken();
     Progression progression;
     bool frame = false;
-    bool scan = false;
+    int scans = 0;
     int marker = -1; // a marker already read by the scan that it ended
     for (;;) {
         if (marker < 0) {
             if (in.next() != 0xFF)
-                return false;
+                return broken();
             do
                 marker = in.next();
             while (marker == 0xFF);
@@ -248,43 +339,47 @@ bool jpegIsWhole(QIODevice& device) {
         const int code = marker;
         marker = -1;
         if (code < 0 || code == 0x00)
-            return false;
+            return broken();
         if (code == 0xD9)
-            return frame && scan && progression.complete();
+            return frame && scans > 0 && progression.complete() ? Structure::Whole : Structure::Broken;
         if (code == 0x01 || (code >= 0xD0 && code <= 0xD7))
             continue; // markers without a length
         const int length = in.word();
         if (length < 2)
-            return false;
+            return broken();
         const bool startOfFrame =
             code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
         if (startOfFrame && !frame) {
             // Progressive frames: 0xC2, 0xC6, 0xCA, 0xCE.
             if (!progression.readFrame(in, length, (code & 0x03) == 0x02))
-                return false;
+                return broken();
+            dimensions = progression.dimensions();
+            if (dimensions.width * dimensions.height > MaxPicturePixels)
+                return Structure::TooManyPixels;
             frame = true;
             continue;
         }
         if (code != 0xDA) {
             if (!in.skip(length - 2))
-                return false;
+                return broken();
             continue;
         }
         if (!frame || !progression.readScan(in, length))
-            return false;
-        scan = true;
+            return broken();
+        if (++scans > MaxPictureScans || progression.blocks() > MaxPictureBlocks)
+            return Structure::TooMuchWork;
         // Entropy-coded data runs to the next marker other than a restart; 0xFF 0x00 is a data byte.
         for (;;) {
             int byte = in.next();
             if (byte < 0)
-                return false;
+                return broken();
             if (byte != 0xFF)
                 continue;
             do
                 byte = in.next();
             while (byte == 0xFF);
             if (byte < 0)
-                return false;
+                return broken();
             if (byte == 0x00 || (byte >= 0xD0 && byte <= 0xD7))
                 continue;
             marker = byte;
@@ -364,52 +459,66 @@ bool countLzwPixels(ByteStream& in, int minimumCodeSize, qint64 wanted, qint64& 
 
 // Whether a GIF stream is whole: every block complete, every frame's data giving all of the
 // frame's pixels, and the trailer reached or only the trailer missing (the data ends right after
-// a whole frame). The decoder shows a cut frame as far as it goes.
+// a whole frame). The decoder shows a cut frame as far as it goes. Looked at before the picture
+// is decoded, it also tells a screen or a frame of more than MaxPicturePixels.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the format, in its order
-bool gifIsWhole(QIODevice& device) {
+Structure gifStructure(QIODevice& device, Dimensions& dimensions) {
     ByteStream in(device);
-    if (!in.skip(6 + 4)) // "GIF87a" or "GIF89a", the screen's width and height
-        return false;
+    const auto broken = [&in] { return in.overLong() ? Structure::TooMuchWork : Structure::Broken; };
+    if (!in.skip(6)) // "GIF87a" or "GIF89a"
+        return broken();
+    const int screenWidth = in.littleWord();
+    const int screenHeight = in.littleWord();
     const int screenFlags = in.next();
-    if (screenFlags < 0 || !in.skip(2))
-        return false;
+    if (screenWidth < 0 || screenHeight < 0 || screenFlags < 0)
+        return broken();
+    dimensions = {screenWidth, screenHeight};
+    if (qint64{screenWidth} * screenHeight > MaxPicturePixels)
+        return Structure::TooManyPixels;
+    if (!in.skip(2))
+        return broken();
     if ((screenFlags & 0x80) && !in.skip(qint64{3} * (2 << (screenFlags & 7))))
-        return false;
+        return broken();
     bool frame = false;
     for (;;) {
         switch (in.next()) {
         case 0x3B: // the trailer,
-        case -1:   // or the data ends where only the trailer is missing: every pixel is there
-            return frame;
+            return frame ? Structure::Whole : Structure::Broken;
+        case -1: // or the data ends where only the trailer is missing: every pixel is there
+            return in.overLong() ? Structure::TooMuchWork : frame ? Structure::Whole : Structure::Broken;
         case 0x21: // an extension: its label, then sub-blocks up to an empty one
             if (in.next() < 0)
-                return false;
+                return broken();
             for (int size = in.next(); size != 0; size = in.next())
                 if (size < 0 || !in.skip(size))
-                    return false;
+                    return broken();
             break;
         case 0x2C: { // a frame
             if (!in.skip(4))
-                return false;
+                return broken();
             const int width = in.littleWord();
             const int height = in.littleWord();
             const int flags = in.next();
             if (width < 0 || height < 0 || flags < 0)
-                return false;
+                return broken();
+            if (qint64{width} * height > MaxPicturePixels) {
+                dimensions = {width, height};
+                return Structure::TooManyPixels;
+            }
             if ((flags & 0x80) && !in.skip(qint64{3} * (2 << (flags & 7))))
-                return false;
+                return broken();
             const int minimumCodeSize = in.next();
             if (minimumCodeSize < 1 || minimumCodeSize > 11)
-                return false;
+                return broken();
             const qint64 wanted = qint64(width) * height;
             qint64 pixels = 0;
             if (!countLzwPixels(in, minimumCodeSize, wanted, pixels) || pixels < wanted)
-                return false;
+                return broken();
             frame = true;
             break;
         }
         default:
-            return false;
+            return broken();
         }
     }
 }
@@ -546,18 +655,22 @@ QImage readPicture(const QString& name) {
              QT_TRANSLATE_NOOP(
                  "toolkit", "The picture \"%1\" could not be read from the folder %2: the file is empty."));
 
-    // Every load reads the file, so a file that went missing or bad is always reported; but
-    // the same bytes as the last picture decoded give that picture again instead of a second
-    // decode (each diagram is loaded once for each window, one right after the other).
-    static QByteArray lastBytes;
-    static QImage lastImage;
+    // Every load reads the file, so a file that went missing or bad is always reported; but the
+    // same bytes as a picture decoded lately give that picture again instead of a second decode
+    // (each diagram is loaded once for each window, and again at each switch of antenna type).
+    struct Remembered {
+        QByteArray bytes;
+        QImage image;
+    };
+    static std::deque<Remembered> remembered;
     QByteArray bytes;
     if (file.size() <= RememberedPictureBytes) {
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             fail(fileName, SystemSaid, file.errorString());
-        if (!lastImage.isNull() && bytes == lastBytes)
-            return lastImage;
+        for (const Remembered& picture : remembered)
+            if (picture.bytes == bytes)
+                return picture.image;
     }
     QBuffer buffer(&bytes);
     QIODevice* source = &file;
@@ -573,6 +686,39 @@ QImage readPicture(const QString& name) {
              QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
                                           "it is not a JPEG or GIF picture."));
 
+    // The structure is looked at before anything is decoded: the decoders show as much of a cut
+    // or broken picture as they can, where a diagram must be whole, and a picture of a few bytes
+    // can ask them for more memory and time than any diagram needs.
+    source->seek(0);
+    Dimensions dimensions;
+    switch (format == "jpeg" ? jpegStructure(*source, dimensions) : gifStructure(*source, dimensions)) {
+    case Structure::Whole:
+        break;
+    case Structure::Broken:
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
+        fail(fileName,
+             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
+                                          "the picture is damaged: its data ends early or is broken."));
+    case Structure::TooManyPixels:
+        throw Failure(
+            //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder, %3
+            //: and %4 the picture's width and height and %5 the most pixels a picture may have, all
+            //: numbers.
+            QCoreApplication::translate("toolkit",
+                                        "The picture \"%1\" could not be read from the folder %2: the "
+                                        "picture is damaged or too large (%3 by %4 pixels, where a "
+                                        "picture may have at most %5).")
+                .arg(fileName.name, QDir::toNativeSeparators(fileName.folder))
+                .arg(dimensions.width)
+                .arg(dimensions.height)
+                .arg(MaxPicturePixels));
+    case Structure::TooMuchWork:
+        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder. A
+        //: picture built up in more passes, or from more data, than any picture of its size needs.
+        fail(fileName, QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder "
+                                                    "%2: the picture is damaged or too large (it would "
+                                                    "take too long to decode)."));
+    }
     source->seek(0);
     QImageReader reader(source, format);
     reader.setAutoTransform(false);
@@ -599,16 +745,10 @@ QImage readPicture(const QString& name) {
                  "toolkit",
                  "The picture \"%1\" could not be read from the folder %2: the picture is damaged (%3)."),
              warnings.first());
-    // The decoders show as much of a cut or broken picture as they can; a diagram must be whole.
-    source->seek(0);
-    if (!(format == "jpeg" ? jpegIsWhole(*source) : gifIsWhole(*source)))
-        //: A picture that could not be read; %1 is the file name ("2m.jpg"), %2 the folder.
-        fail(fileName,
-             QT_TRANSLATE_NOOP("toolkit", "The picture \"%1\" could not be read from the folder %2: "
-                                          "the picture is damaged: its data ends early or is broken."));
     if (!bytes.isEmpty()) {
-        lastBytes = bytes;
-        lastImage = image;
+        remembered.push_front({bytes, image});
+        if (remembered.size() > RememberedPictures)
+            remembered.pop_back();
     }
     return image;
 }

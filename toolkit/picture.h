@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace toolkit {
 
 // The folders looked in, in this order, for a picture that the working folder has no file of (none
@@ -30,8 +32,22 @@ QPixmap LoadPicture(const QString& fileName);
 // exhausting memory.
 inline constexpr int PictureAllocationLimitMB = 64;
 
-// Picture files up to this size are read whole, and the last one decoded is remembered by its
+// Picture files up to this size are read whole, and the last few decoded are remembered by their
 // bytes; larger ones are decoded straight from the file.
 inline constexpr qint64 RememberedPictureBytes = qint64{4} * 1024 * 1024;
+inline constexpr std::size_t RememberedPictures = 4;
+
+// What a picture may ask of the decoder, looked at before it is decoded, so that whatever a file
+// holds, loading it takes a bounded time and memory; a picture beyond any of them is refused as
+// damaged or too large. At most this many pixels (2048 x 2048: several times a diagram drawn for
+// a screen of three times the usual density);
+inline constexpr qint64 MaxPicturePixels = qint64{2048} * 2048;
+// at most this much data up to the picture's end (bytes after its end are never read);
+inline constexpr qint64 MaxPictureBytes = qint64{8} * 1024 * 1024;
+// for a JPEG, at most this many scans (a progressive picture has about ten), and no more blocks
+// of 8 x 8 coefficients coded by all of its scans together than 32 scans of every component of
+// the largest picture would code.
+inline constexpr int MaxPictureScans = 100;
+inline constexpr qint64 MaxPictureBlocks = 32 * 3 * (MaxPicturePixels / 64);
 
 } // namespace toolkit

@@ -486,7 +486,13 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was saved as %1</source>
+        <extracomment>Told to screen readers once the sheet is saved; %1 is the file&apos;s full path</extracomment>
         <translation>Das Zuschnittblatt wurde als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1 on A4 paper, since the paper of this computer&apos;s settings, %2 by %3 mm, cannot hold it legibly</source>
+        <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
+        <translation>Das Zuschnittblatt wurde als %1 auf A4-Papier gespeichert, da das Papier aus den Einstellungen dieses Computers, %2 × %3 mm, es nicht lesbar aufnehmen kann</translation>
     </message>
 </context>
 <context>
@@ -702,6 +708,16 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>Starting %1 could not be completed.</source>
         <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
         <translation>Der Start von %1 konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3 by %4 pixels, where a picture may have at most %5).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 and %4 the picture&apos;s width and height and %5 the most pixels a picture may have, all numbers.</extracomment>
+        <translation>Das Bild „%1“ konnte nicht aus dem Ordner %2 gelesen werden: Das Bild ist beschädigt oder zu groß (%3 × %4 Pixel, ein Bild darf aber höchstens %5 Pixel haben).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (it would take too long to decode).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder. A picture built up in more passes, or from more data, than any picture of its size needs.</extracomment>
+        <translation>Das Bild „%1“ konnte nicht aus dem Ordner %2 gelesen werden: Das Bild ist beschädigt oder zu groß (das Dekodieren würde zu lange dauern).</translation>
     </message>
 </context>
 </TS>

@@ -475,7 +475,13 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was saved as %1</source>
+        <extracomment>Told to screen readers once the sheet is saved; %1 is the file&apos;s full path</extracomment>
         <translation>切断シートを%1として保存しました</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1 on A4 paper, since the paper of this computer&apos;s settings, %2 by %3 mm, cannot hold it legibly</source>
+        <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
+        <translation>このコンピューターの設定の用紙（%2×%3 mm）には切断シートを読みやすく収められないため、A4用紙で%1として保存しました</translation>
     </message>
 </context>
 <context>
@@ -691,6 +697,16 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>Starting %1 could not be completed.</source>
         <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
         <translation>%1の起動を完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3 by %4 pixels, where a picture may have at most %5).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 and %4 the picture&apos;s width and height and %5 the most pixels a picture may have, all numbers.</extracomment>
+        <translation>画像「%1」をフォルダー%2から読み込めませんでした: 画像が壊れているか大きすぎます（%3×%4ピクセル。画像は最大%5ピクセルまでです）。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (it would take too long to decode).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder. A picture built up in more passes, or from more data, than any picture of its size needs.</extracomment>
+        <translation>画像「%1」をフォルダー%2から読み込めませんでした: 画像が壊れているか大きすぎます（デコードに時間がかかりすぎます）。</translation>
     </message>
 </context>
 </TS>

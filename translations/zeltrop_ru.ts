@@ -497,7 +497,13 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was saved as %1</source>
+        <extracomment>Told to screen readers once the sheet is saved; %1 is the file&apos;s full path</extracomment>
         <translation>Лист раскроя сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was saved as %1 on A4 paper, since the paper of this computer&apos;s settings, %2 by %3 mm, cannot hold it legibly</source>
+        <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
+        <translation>Лист раскроя сохранён как %1 на бумаге A4, так как на бумаге из настроек этого компьютера, %2 × %3 мм, он не поместится разборчиво</translation>
     </message>
 </context>
 <context>
@@ -713,6 +719,16 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>Starting %1 could not be completed.</source>
         <extracomment>The first line of the box of a failure while the program starts. %1 is the program&apos;s name (&quot;Zeltrop&quot;); the reason follows below.</extracomment>
         <translation>Не удалось завершить запуск %1.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (%3 by %4 pixels, where a picture may have at most %5).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder, %3 and %4 the picture&apos;s width and height and %5 the most pixels a picture may have, all numbers.</extracomment>
+        <translation>Не удалось прочитать рисунок «%1» из папки %2: рисунок повреждён или слишком велик (%3 × %4 пикселей, а в рисунке может быть не больше %5 пикселей).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (it would take too long to decode).</source>
+        <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder. A picture built up in more passes, or from more data, than any picture of its size needs.</extracomment>
+        <translation>Не удалось прочитать рисунок «%1» из папки %2: рисунок повреждён или слишком велик (его декодирование заняло бы слишком много времени).</translation>
     </message>
 </context>
 </TS>

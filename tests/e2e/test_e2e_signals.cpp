@@ -1,8 +1,9 @@
 // The real zeltrop binary on its own Xvfb, told to end by a signal at each moment a user can
 // meet it (start-up's failure box, a question, a message, nothing open), started with signals
 // ignored as nohup and background jobs start it or blocked, with its standard streams closed or
-// broken, and given a named pipe for a diagram.
+// broken, and given a named pipe or a picture that takes minutes to decode for a diagram.
 
+#include "../crafted_jpeg.h"
 #include "desktop.h"
 
 #include <QElapsedTimer>
@@ -295,6 +296,59 @@ private Q_SLOTS:
         QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
         QVERIFY(program.running());
 
+        endWith(program, SIGTERM);
+    }
+
+    // A valid 4000 x 4000 progressive JPEG of 4 MB whose empty scan is repeated: a decoder goes
+    // through all of its blocks once for each repeat, for minutes. It is refused before it is
+    // decoded, at start and at a type switch, as a damaged picture is: the failure box comes, the
+    // window comes after it, and a signal, even one waiting when the program starts, ends it.
+    void aPictureSlowToDecodeIsRefusedAtOnce_data() {
+        QTest::addColumn<bool>("signalWaiting");
+        QTest::newRow("the failure box, then the window") << false;
+        QTest::newRow("SIGTERM waiting at start") << true;
+    }
+    void aPictureSlowToDecodeIsRefusedAtOnce() {
+        QFETCH(bool, signalWaiting);
+        QTemporaryDir folder;
+        const qsizetype scan =
+            testing::repeatedScanJpeg(4000, 4000, 1).size() - testing::repeatedScanJpeg(4000, 4000, 0).size();
+        const qsizetype size = qsizetype{4} * 1024 * 1024;
+        const QByteArray slow = testing::repeatedScanJpeg(4000, 4000, int(size / scan));
+        QVERIFY(slow.size() >= size);
+        {
+            QFile file(folder.filePath(QStringLiteral("2m.jpg")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(slow), slow.size());
+        }
+        QVERIFY(e2e::copyDiagrams(Pictures, folder.path(), {QStringLiteral("veedipl2.gif")}));
+        if (signalWaiting) {
+            MapWatcher watcher(xvfb_.display());
+            QVERIFY(watcher.ok());
+            e2e::Program program(xvfb_.display(), Binary, folder.path(), {}, [] {
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                sigaddset(&blocked, SIGTERM);
+                ::pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+                ::kill(::getpid(), SIGTERM);
+            });
+            QVERIFY2(program.waitForExit(e2e::EndsWithinMs),
+                     "the signal did not end it while the diagram loaded");
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+            QCOMPARE(watcher.mapped(), 0);
+            return;
+        }
+        e2e::Program program(xvfb_.display(), Binary, folder.path());
+        QVERIFY2(!program.window(MessageTitle).isEmpty(), "no failure box for the picture at start");
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        const QString window = program.window(Calculator);
+        QVERIFY2(!window.isEmpty(), "the calculator window did not appear after the failure box");
+        program.press(window, Dipole);
+        program.press(window, Quarter);
+        QVERIFY2(!program.window(MessageTitle).isEmpty(), "no failure box for the picture at a type switch");
+        QVERIFY(program.answer(MessageTitle, QStringLiteral("Return")));
+        QVERIFY(program.running());
         endWith(program, SIGTERM);
     }
 };

@@ -118,6 +118,57 @@ private Q_SLOTS:
                             [](const QImage& p) { return p.size() == QSize(384, 376); }));
     }
 
+    // A row painted out by its colours (a dipole's radial row, orange on orange) is not on the
+    // page as text either, so that copying, searching or a reader's speech finds no radial length
+    // for an antenna that has none; the page looks as it did, as the same page with the row
+    // emptied. The quarter wave's row, which shows, is there as text.
+    void aPaintedOutRowIsNotInThePageText_data() {
+        QTest::addColumn<QString>("antenna"); // the button pressed
+        QTest::addColumn<bool>("radials");
+        QTest::newRow("quarter wave, its radial row shown") << QStringLiteral("Quarter") << true;
+        QTest::newRow("dipole, its radial row painted out") << QStringLiteral("Dipole") << false;
+    }
+    void aPaintedOutRowIsNotInThePageText() {
+        QFETCH(QString, antenna);
+        QFETCH(bool, radials);
+        testing::Calculator c({.shown = false});
+        calculator::Form1& form = c.form();
+        QTest::mouseClick(&form.button(antenna), Qt::LeftButton);
+        QTest::mouseClick(&form.control<QAbstractButton>(QStringLiteral("Option2")), Qt::LeftButton);
+        QTest::keyClicks(&form.textBox(QStringLiteral("Text1")), QStringLiteral("146.52"));
+        QTest::mouseClick(&form.button(QStringLiteral("Command1")), Qt::LeftButton);
+        Form2& sheet = Form2::instance();
+        auto print = [&](const QString& name) {
+            QString file = c.folder().filePath(name);
+            QPdfWriter pdf(file);
+            pdf.setResolution(toolkit::PrintResolution);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            sheet::printCuttingSheet(pdf);
+            return file;
+        };
+        const QString page = print(QStringLiteral("sheet.pdf"));
+        const QString text = testing::pdfFacts(page).text.simplified();
+        QVERIFY2(text.contains(sheet.label(QStringLiteral("Label3")).caption()),
+                 qPrintable(text)); // length A
+        // The row's caption and its figure, which is not length A's.
+        toolkit::Label& caption = sheet.label(QStringLiteral("Label6"));
+        toolkit::Label& figure = sheet.label(QStringLiteral("Label4"));
+        QVERIFY(!figure.caption().isEmpty() &&
+                figure.caption() != sheet.label(QStringLiteral("Label3")).caption());
+        for (toolkit::Label* label : {&caption, &figure}) {
+            QCOMPARE(label->isPaintedOut(), !radials);
+            QVERIFY2(text.contains(label->caption().simplified()) == radials,
+                     qPrintable(label->caption() + QStringLiteral(" in: ") + text));
+        }
+        if (radials)
+            return;
+        const QImage painted = testing::pdfPage(page, 150);
+        QVERIFY(!painted.isNull());
+        caption.setCaption(QString());
+        figure.setCaption(QString());
+        QCOMPARE(painted, testing::pdfPage(print(QStringLiteral("emptied.pdf")), 150));
+    }
+
     // Paper too small for the sheet at its real size: the whole sheet is shrunk onto it, centred,
     // proportions kept (it fills the paper's height), not cut off at the paper's edges.
     void isShrunkOntoSmallerPaper_data() {

@@ -137,6 +137,39 @@ struct stat statOf(const QString& path) {
 
 Q_DECLARE_METATYPE(There)
 
+// For the life of the object, LC_PAPER names a locale of the test's own whose paper is
+// `width` x `height` millimetres (LC_ALL, which would stand over it, set aside).
+class LocalPaper {
+public:
+    LocalPaper(testing::GeneratedLocales& locales, int width, int height)
+        : name_(QStringLiteral("paper_%1x%2.UTF-8").arg(width).arg(height)), lcAll_(qgetenv("LC_ALL")),
+          lcPaper_(qgetenv("LC_PAPER")), locpath_(qgetenv("LOCPATH")),
+          made_(locales.has(name_) || locales.makeWithPaper(name_, width, height)) {
+        qunsetenv("LC_ALL");
+        qputenv("LC_PAPER", name_.toLatin1());
+        qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    }
+    LocalPaper(const LocalPaper&) = delete;
+    LocalPaper& operator=(const LocalPaper&) = delete;
+    ~LocalPaper() {
+        restore("LC_ALL", lcAll_);
+        restore("LC_PAPER", lcPaper_);
+        restore("LOCPATH", locpath_);
+    }
+    bool made() const { return made_; }
+
+private:
+    static void restore(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QString name_;
+    QByteArray lcAll_, lcPaper_, locpath_;
+    bool made_;
+};
+
 class TestSave : public QObject {
     Q_OBJECT
     std::optional<testing::GeneratedLocales> locales_;
@@ -260,6 +293,52 @@ private Q_SLOTS:
             QVERIFY2(facts.text.contains(QString::fromLatin1(words)), qPrintable(facts.text));
         const QString sheetWrong = testing::wrongSheet(testing::pdfPage(path, 50), QSizeF(412.5, 295));
         QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
+    }
+
+    // A locale's paper that cannot hold the sheet legibly gives way to A4, which glibc gives for
+    // C: one onto which the sheet would shrink to less than half its size, or one with a side
+    // longer than a PDF page may be (14,400 points, 5080 mm). Paper just short of either bound is
+    // kept. Each paper is a locale of the test's own, made with localedef.
+    void paperThatCannotHoldTheSheetGivesWayToA4_data() {
+        QTest::addColumn<int>("width"); // millimetres
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("a4");
+        QTest::newRow("A6: the sheet at 70 %, kept") << 105 << 148 << false;
+        QTest::newRow("A7: the sheet under half its size") << 74 << 105 << true;
+        QTest::newRow("1 x 1 mm") << 1 << 1 << true;
+        QTest::newRow("5 x 99999 mm") << 5 << 99999 << true;
+        QTest::newRow("200 x 5000 mm: within a PDF page, kept") << 200 << 5000 << false;
+        QTest::newRow("200 x 5100 mm: longer than a PDF page") << 200 << 5100 << true;
+    }
+    void paperThatCannotHoldTheSheetGivesWayToA4() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, a4);
+        const LocalPaper paper(*locales_, width, height);
+        if (!paper.made())
+            QSKIP("the locale could not be made (localedef, Debian's locales)");
+        const toolkit::SavingPaper chosen = toolkit::paperForSaving(Form2::instance());
+        const QSizeF local = chosen.local.size(QPageSize::Millimeter);
+        QVERIFY2(qAbs(local.width() - width) <= 1 && qAbs(local.height() - height) <= 1,
+                 qPrintable(QStringLiteral("the locale's paper read as %1 x %2 mm")
+                                .arg(local.width())
+                                .arg(local.height())));
+        QCOMPARE(chosen.localUnfit, a4);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        testing::fillTheSheet();
+        const QString path = folder.filePath(QStringLiteral("cutting-sheet.pdf"));
+        toolkit::SaveForm(Form2::instance(), chosen.paper, path);
+        const testing::PdfFacts facts = testing::pdfFacts(path);
+        QCOMPARE(facts.pages, 1);
+        const QSizeF points = a4 ? QSizeF(595, 842) : chosen.local.size(QPageSize::Point);
+        const QString paperWrong = testing::wrongPaper(facts.pagePoints, points);
+        QVERIFY2(paperWrong.isEmpty(), qPrintable(paperWrong));
+        if (a4) { // the sheet at its real size, 8.25 x 5.9 inches, in the middle
+            const QString sheetWrong = testing::wrongSheet(testing::pdfPage(path, 50), QSizeF(412.5, 295));
+            QVERIFY2(sheetWrong.isEmpty(), qPrintable(sheetWrong));
+        }
     }
 
     // What the name chosen holds: a new file is made as any other of the user's; a file replaced
@@ -413,8 +492,21 @@ private Q_SLOTS:
     }
 
     // Where no portal runs, Qt's own chooser asks, over the calculator window, suggesting the
-    // PDF kind of file; once it is saved, a screen reader is told where the sheet went.
+    // PDF kind of file; once it is saved, a screen reader is told where the sheet went, and that
+    // it went on A4 where the paper of the locale could not hold it.
+    void aSavedSheetIsToldWhereItWent_data() {
+        QTest::addColumn<bool>("unfit"); // on paper of 1 x 1 mm
+        QTest::newRow("on the locale's paper") << false;
+        QTest::newRow("on A4, for paper of 1 x 1 mm") << true;
+    }
     void aSavedSheetIsToldWhereItWent() {
+        QFETCH(bool, unfit);
+        std::optional<LocalPaper> paper;
+        if (unfit) {
+            paper.emplace(*locales_, 1, 1);
+            if (!paper->made())
+                QSKIP("the locale could not be made (localedef, Debian's locales)");
+        }
         testing::Calculator c;
         toolkit::HeardNews heard;
         QTemporaryDir folder;
@@ -430,9 +522,16 @@ private Q_SLOTS:
         chooser->selectFile(path);
         static_cast<QDialog*>(chooser)->accept(); // as its Save button does
         QTRY_COMPARE(testing::pdfFacts(path).pages, 1);
-        QCOMPARE(
-            heard.take(),
-            QStringList{QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path)});
+        const QString news =
+            unfit ? QCoreApplication::translate("sheet",
+                                                "The cutting sheet was saved as %1 on A4 paper, since the "
+                                                "paper of this computer's settings, %2 by %3 mm, cannot "
+                                                "hold it legibly")
+                        .arg(path)
+                        .arg(1)
+                        .arg(1)
+                  : QCoreApplication::translate("sheet", "The cutting sheet was saved as %1").arg(path);
+        QCOMPARE(heard.take(), QStringList{news});
     }
 
     // Every reason a save gives is worded by the program as one whole sentence of its own, every

@@ -389,6 +389,65 @@ private Q_SLOTS:
         QCOMPARE(toolkit::readPicture(name).convertToFormat(QImage::Format_RGB32), expected);
     }
 
+    // A picture may ask the decoder for only so much: pixels, and for a JPEG scans and the blocks
+    // its scans go through. A picture right at each bound loads; one a scan or a row of pixels
+    // past it is refused before it is decoded, as damaged or too large.
+    void picturesUpToTheBoundsLoad_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("extraScans");
+        QTest::addColumn<bool>("loads");
+        const int side = 2048;
+        QVERIFY(qint64{side} * side == toolkit::MaxPicturePixels);
+        // Each scan of the largest picture goes through all of its blocks.
+        const auto mostScans = static_cast<int>(toolkit::MaxPictureBlocks / (qint64{side / 8} * (side / 8)));
+        QVERIFY(mostScans < toolkit::MaxPictureScans);
+        QTest::newRow("the most pixels, the most blocks") << side << side << mostScans - 2 << true;
+        QTest::newRow("the most pixels, a scan too many") << side << side << mostScans - 1 << false;
+        QTest::newRow("a row of pixels too many") << side << side + 1 << 0 << false;
+        QTest::newRow("a small picture, the most scans") << 64 << 64 << toolkit::MaxPictureScans - 2 << true;
+        QTest::newRow("a small picture, a scan too many")
+            << 64 << 64 << toolkit::MaxPictureScans - 1 << false;
+    }
+    void picturesUpToTheBoundsLoad() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, extraScans);
+        QFETCH(bool, loads);
+        testing::WorkingFolder folder(false);
+        const QByteArray bytes = testing::repeatedScanJpeg(width, height, extraScans);
+        QFile file(folder.filePath(QStringLiteral("2m.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        if (loads) {
+            const QImage expected = QImage::fromData(bytes);
+            QVERIFY(!expected.isNull());
+            QCOMPARE(toolkit::readPicture(QStringLiteral("2m.jpg")), expected);
+            return;
+        }
+        try {
+            toolkit::readPicture(QStringLiteral("2m.jpg"));
+            QFAIL("a picture past the bounds loaded");
+        } catch (const toolkit::Failure& failure) {
+            QVERIFY2(failure.message().startsWith(
+                         QStringLiteral("The picture \"2m.jpg\" could not be read from the folder %1: the "
+                                        "picture is damaged or too large (")
+                             .arg(folder.path())),
+                     qPrintable(failure.message()));
+        }
+    }
+
+    // Switching the antenna type back and forth loads each diagram again: each load of bytes
+    // decoded lately gives the very picture decoded then, with no decode of its own.
+    void switchingBackGivesTheRememberedPicture() {
+        testing::WorkingFolder folder;
+        const QImage quarter = toolkit::readPicture(QStringLiteral("2m.jpg"));
+        const QImage dipole = toolkit::readPicture(QStringLiteral("veedipl2.gif"));
+        QCOMPARE(toolkit::readPicture(QStringLiteral("2m.jpg")).cacheKey(), quarter.cacheKey());
+        QCOMPARE(toolkit::readPicture(QStringLiteral("veedipl2.gif")).cacheKey(), dipole.cacheKey());
+    }
+
     // The toolkit's style draws the windows on screen exactly as Fusion does; only on paper does
     // it paint the text box's frame opaquely (the inner shadow flattened over the box's white).
     void textBoxOnScreenAsFusionDrawsItOpaqueOnPaper() {
