@@ -162,10 +162,10 @@ private:
             const QString named = qEnvironmentVariable("WAYLAND_DISPLAY");
             note(Display::Wayland, named.isEmpty() ? QStringLiteral("wayland-0") : named);
             hold = true;
-        } else if (category == QLatin1String("qt.qpa.plugin") && platformNamed(text)) {
-            hold = true; // a platform not found or not loaded, or the plugin of a display not reached
-        } else if (category == QLatin1String("qt.qpa.plugin") && unreached_ != Display::None) {
-            hold = true; // the plugin of that display, which could not be loaded for it
+        } else if (category == QLatin1String("qt.qpa.plugin")) {
+            // A platform not found or not loaded (its name noted), or the plugin of a display not
+            // reached, which could not be loaded for it.
+            hold = platformNamed(text) || unreached_ != Display::None;
         }
         // No platform at all, and none named by Qt (an empty name; a plugin whose failure Qt
         // tells at a level not shown): the one asked for is the one that could not be loaded.

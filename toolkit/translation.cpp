@@ -8,8 +8,6 @@
 
 #include <clocale>
 
-#include <locale.h>
-
 namespace toolkit {
 
 namespace {
