@@ -10,8 +10,13 @@
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QToolTip>
 
 #include <optional>
@@ -116,6 +121,41 @@ const SpokenLengths SpokenInInches{
     //: (19), the radials being 1.05 times as long.
     QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 inches, each radial %2 inches")};
 
+// The lengths as they are written out for the clipboard, in one unit, each a whole text: both on
+// one line, length A alone (the dipole, whose radial row is hidden), and one length with its
+// tape-measure reading. The figures are those the window shows, always with three decimals.
+struct WrittenLengths {
+    const char* both;
+    const char* lengthA;
+    const char* withReading;
+};
+const WrittenLengths WrittenInFeet{
+    //: Copied by Ctrl+C, one line to paste into a log or a message: %1 is length A, %2 that of
+    //: each radial, as the window shows them ("1.597", "1.677"); "ft" is the foot's abbreviation.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length A %1 ft, length B-D %2 ft"),
+    //: Copied by Ctrl+C for the dipole, which has no radials: %1 is length A as the window shows it
+    //: ("3.194"); "ft" is the foot's abbreviation.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length A %1 ft"),
+    //: Copied by the menu entry "Copy with the tape-measure reading" of a length in feet: %1 the
+    //: length as the window shows it ("1.597"), %2 its tape-measure reading ("1 ft 7 3/16 in ·
+    //: 48.7 cm").
+    QT_TRANSLATE_NOOP("calculator::Form1", "%1 ft (%2)")};
+const WrittenLengths WrittenInInches{
+    //: Copied by Ctrl+C, one line to paste into a log or a message: %1 is length A, %2 that of
+    //: each radial, as the window shows them ("19.165", "20.123"); "in" is the inch's abbreviation.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length A %1 in, length B-D %2 in"),
+    //: Copied by Ctrl+C for the dipole, which has no radials: %1 is length A as the window shows it
+    //: ("38.329"); "in" is the inch's abbreviation.
+    QT_TRANSLATE_NOOP("calculator::Form1", "Length A %1 in"),
+    //: Copied by the menu entry "Copy with the tape-measure reading" of a length in inches: %1
+    //: the length as the window shows it ("19.165"), %2 its tape-measure reading ("1 ft 7 3/16
+    //: in · 48.7 cm").
+    QT_TRANSLATE_NOOP("calculator::Form1", "%1 in (%2)")};
+
+const WrittenLengths& writtenLengths(LengthUnit unit) {
+    return unit == LengthUnit::Inches ? WrittenInInches : WrittenInFeet;
+}
+
 const SpokenLengths& spokenLengths(LengthUnit unit) {
     switch (unit) {
     case LengthUnit::Feet:
@@ -158,8 +198,21 @@ Form1::Form1(const QLocale& locale)
             &QPushButton::click);
     Controls.frequency.in(*this).setFocus();
 
-    for (toolkit::Label* value : {&Controls.lengthA.in(*this), &Controls.lengthBD.in(*this)})
+    // The figures can be selected, and copied from their menu; the desktop's keys for quitting and
+    // printing press Exit and Print, and its copy key copies the lengths on show.
+    for (toolkit::Label* value : {&Controls.lengthA.in(*this), &Controls.lengthBD.in(*this)}) {
         value->installEventFilter(this);
+        value->setSelectable(true);
+    }
+    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, &Controls.exit.in(*this),
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, &Controls.print.in(*this),
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
+        const QString line = figuresLine();
+        if (!line.isEmpty())
+            QGuiApplication::clipboard()->setText(line);
+    });
     const std::pair<QWidget*, const char*> names[] = {
         {&Controls.frequency.in(*this), QT_TR_NOOP("Frequency in megahertz")},
         {&Controls.calculate.in(*this), QT_TR_NOOP("Calculate")},
@@ -240,7 +293,43 @@ QString Form1::figuresNews() const {
     return tr(spoken.newsBoth, nullptr, count).arg(valueA, Controls.lengthBD.in(*this).caption());
 }
 
+QString Form1::figuresLine() const {
+    const WrittenLengths& written = writtenLengths(lengthUnit());
+    const QString valueA = Controls.lengthA.in(*this).caption();
+    if (valueA.isEmpty())
+        return QString();
+    if (!radialsShown())
+        return tr(written.lengthA).arg(valueA);
+    return tr(written.both).arg(valueA, Controls.lengthBD.in(*this).caption());
+}
+
+// A figure's menu: the figure as it is shown, or with its unit and its tape-measure reading.
+void Form1::figureMenu(toolkit::Label& value, const QPoint& where) {
+    if (!value.canSelect())
+        return;
+    value.select();
+    const bool radials = &value == &Controls.lengthBD.in(*this);
+    QMenu menu(this);
+    //: The first entry of a length's menu (a right click on the figure): copies the figure as shown.
+    const QAction* copy = menu.addAction(tr("Copy"));
+    //: The second entry of a length's menu: copies the figure with its unit and what a tape measure
+    //: reads for it ("1.597 ft (1 ft 7 3/16 in · 48.7 cm)").
+    QAction* withReading = menu.addAction(tr("Copy with the tape-measure reading"));
+    withReading->setEnabled(!tapeReading(radials).isEmpty());
+    const QAction* chosen = menu.exec(where);
+    if (chosen == copy)
+        QGuiApplication::clipboard()->setText(value.caption());
+    else if (chosen == withReading && chosen != nullptr)
+        QGuiApplication::clipboard()->setText(
+            tr(writtenLengths(lengthUnit()).withReading).arg(value.caption(), tapeReading(radials)));
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        figureMenu(*static_cast<toolkit::Label*>(watched),
+                   static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() != QEvent::ToolTip)
         return toolkit::Form::eventFilter(watched, event);
     const bool radials = watched == &Controls.lengthBD.in(*this);

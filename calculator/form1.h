@@ -14,6 +14,7 @@
 #include <QStringView>
 
 class QAbstractButton;
+class QPoint;
 
 namespace calculator {
 
@@ -80,6 +81,10 @@ private:
     // Whether a length is on show, and what a screen reader says of the lengths on show.
     bool figuresShown() const;
     QString figuresNews() const;
+    // The lengths on show on one line, each with its unit, as Ctrl+C copies them; empty while
+    // there are none.
+    QString figuresLine() const;
+    void figureMenu(toolkit::Label& value, const QPoint& where);
     // The box's text for a frequency turned away.
     QString rejectionPrompt(const QString& frequency) const;
 

@@ -34,6 +34,9 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (label().isPaintedOut())
             state.invisible = true;
+        // A caption that can be selected, and so copied, is said to be one.
+        if (label().canSelect())
+            state.selectableText = true;
         return state;
     }
 
@@ -44,11 +47,20 @@ public:
     int characterCount() const override { return static_cast<int>(spoken().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    // A caption is selected whole or not at all, and so is what is read of it.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = label().isSelected() ? characterCount() : 0;
+    }
+    int selectionCount() const override { return label().isSelected() ? 1 : 0; }
+    void addSelection(int, int) override { mutableLabel().select(); }
+    void removeSelection(int) override { mutableLabel().deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        if (startOffset == endOffset)
+            mutableLabel().deselect();
+        else
+            mutableLabel().select();
+    }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -59,6 +71,7 @@ public:
 
 private:
     const Label& label() const { return *static_cast<const Label*>(widget()); }
+    Label& mutableLabel() { return *static_cast<Label*>(widget()); }
     QString spoken() const { return label().spokenText(); }
 };
 

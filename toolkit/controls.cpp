@@ -6,10 +6,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -98,9 +102,90 @@ void Label::setLayoutFont(const QFont& font) {
 
 void Label::setCaption(const QString& caption) {
     const QString before = spokenText();
+    const bool couldSelect = canSelect();
+    if (caption != text())
+        deselect();
     setText(caption);
     fitCaption();
     announceTextChange(*this, before);
+    tellSelectable(couldSelect);
+}
+
+// The pointer over a caption that can be selected is the text cursor, and screen readers are told
+// when the caption becomes one that can be selected, or stops being one.
+void Label::tellSelectable(bool before) {
+    setCursor(canSelect() ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (canSelect() == before || !QAccessible::isActive() || !isVisible())
+        return;
+    QAccessible::State changed;
+    changed.selectableText = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Label::setSelectable(bool selectable) {
+    if (selectable == selectable_)
+        return;
+    const bool couldSelect = canSelect();
+    selectable_ = selectable;
+    deselect();
+    tellSelectable(couldSelect);
+    if (!selectable)
+        return;
+    // Another program's selection, or a text selected in this one, takes this one's place.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    connect(clipboard, &QClipboard::selectionChanged, this, [this, clipboard] {
+        if (selected_ && (!clipboard->ownsSelection() || clipboard->text(QClipboard::Selection) != caption()))
+            deselect();
+    });
+}
+
+namespace {
+
+// The label whose caption is selected: one at a time, as the desktop has one selection.
+QPointer<Label>& selectedLabel() {
+    static QPointer<Label> label;
+    return label;
+}
+
+} // namespace
+
+void Label::select() {
+    if (!canSelect() || selected_)
+        return;
+    if (selectedLabel() && selectedLabel() != this)
+        selectedLabel()->deselect();
+    selectedLabel() = this;
+    selected_ = true;
+    update();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(caption(), QClipboard::Selection);
+    tellSelection();
+}
+
+void Label::deselect() {
+    if (!selected_)
+        return;
+    selected_ = false;
+    update();
+    tellSelection();
+}
+
+void Label::tellSelection() {
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    QAccessibleTextSelectionEvent event(this, 0, selected_ ? static_cast<int>(spokenText().size()) : 0);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    if (canSelect() && event->button() == Qt::LeftButton) {
+        select();
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
 }
 
 void Label::setReading(const QString& reading) {
@@ -111,7 +196,11 @@ void Label::setReading(const QString& reading) {
 
 void Label::paintColours(ColourValue back, ColourValue fore) {
     const bool wasPaintedOut = isPaintedOut();
+    const bool couldSelect = canSelect();
     applyColours(*this, back, fore);
+    if (isPaintedOut())
+        deselect(); // a hidden caption is not there to copy
+    tellSelectable(couldSelect);
     if (isPaintedOut() == wasPaintedOut || !QAccessible::isActive() || !isVisible())
         return;
     QAccessible::State changed;
@@ -194,6 +283,12 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QRectF box = QRectF(rect()).translated(0, -raise_);
     const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
+    if (selected_) {
+        // A selected caption stands on the selection's colour, as a selected text does anywhere.
+        const QRectF selection = QFontMetricsF(font()).boundingRect(box, flags, text()) & QRectF(rect());
+        painter.fillRect(selection, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+    }
     if (shaped_ && shaped_->isOf(text(), font())) {
         shaped_->draw(painter, box, flags);
         return;
@@ -227,6 +322,38 @@ void CommandButton::setChosen(bool chosen) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+// Return, or Enter on the keypad, with no modifier besides the keypad's.
+bool isEnter(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (!isEnter(*event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        setDown(true);
+    event->accept();
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!isEnter(*event)) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !isDown())
+        return;
+    setDown(false);
+    click();
 }
 
 void CommandButton::setLayoutFont(const QFont& font) {
@@ -339,6 +466,18 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
             fitText();
         }
     });
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    // AltGr is Ctrl+Alt on some keyboards, and types its characters: it is let through.
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const bool windowKey =
+        (held & (Qt::AltModifier | Qt::MetaModifier)) != 0 && (held & Qt::ControlModifier) == 0;
+    if (windowKey && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::setLayoutFont(const QFont& font) {

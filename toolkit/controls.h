@@ -80,18 +80,34 @@ public:
     qreal textTop() const { return -raise_; }
     // Whether the caption is too wide even at the smallest size, and cut with an ellipsis.
     bool isCut() const { return elided_; }
+    // A label whose caption can be selected with the mouse: a press selects the whole caption
+    // (never part of it: a figure is copied whole or not at all), shown in the selection's
+    // colours, and offers it where the desktop has a selection to paste (X11's middle button).
+    // The selection goes when the caption changes or the desktop's selection is taken by another.
+    void setSelectable(bool selectable);
+    bool isSelectable() const { return selectable_; }
+    // Whether the caption can be selected as it stands: selectable, with a caption that shows.
+    bool canSelect() const { return selectable_ && !caption().isEmpty() && !isPaintedOut(); }
+    bool isSelected() const { return selected_; }
+    void select();
+    void deselect();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void fitCaption();
     void paintColours(ColourValue back, ColourValue fore);
+    void tellSelection();
+    void tellSelectable(bool before);
 
     QFont layoutFont_;
     QString reading_;
     qreal raise_ = 0;
     bool elided_ = false; // too wide even at the smallest size: cut at its end with an ellipsis
+    bool selectable_ = false;
+    bool selected_ = false;
     // The caption as fitted, shaped once for both fitting and drawing; none for one cut with an
     // ellipsis, which is cut to the width the label has when it is drawn.
     std::optional<ShapedLine> shaped_;
@@ -114,6 +130,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses a focused button as Space does: down while the key is held, clicked when it
+    // comes up, so that a box the click opens never takes the key's repeats as its answer.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool graphical_;
@@ -155,6 +175,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A letter typed with Alt (or Meta) is a key for the window, never a character of the text:
+    // where nothing in the window takes it, it is dropped.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRect lineRect() const;

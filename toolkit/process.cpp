@@ -93,14 +93,35 @@ void openIfClosed(int descriptor) {
     }
 }
 
-// While the application object is made: what Qt says of a display it could not reach is held
-// back, and where Qt then gives up (a fatal message, after which it would abort and advise
-// reinstalling), the program says in one line which display it could not reach and ends with
-// status 1. Where Qt goes on (a Wayland display missing, the X display taken in its place), what
-// was held is said after all. Qt's log messages, read here, are never translated.
+// The platform Qt is asked to load, as given: the value of the last -platform, else
+// QT_QPA_PLATFORM where that is not empty (Qt's own order); null where neither names one.
+QString askedPlatform(const QtArguments& arguments) {
+    const QStringList words = arguments.words();
+    QString asked;
+    for (qsizetype i = 1; i + 1 < words.size(); ++i)
+        if (words[i] == u"-platform")
+            asked = words[++i];
+    if (asked.isNull() && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return asked;
+}
+
+// The first platform of a list as Qt reads it ("nosuch:arg;xcb" to "nosuch"); empty where it
+// names none.
+QString firstPlatform(const QString& asked) {
+    return asked.split(u';', Qt::SkipEmptyParts).value(0).section(u':', 0, 0);
+}
+
+// While the application object is made: what Qt says of a display it could not reach, or of a
+// platform it could not load, is held back, and where Qt then gives up (a fatal message, after
+// which it would abort and advise reinstalling), the program says in one line which display it
+// could not reach, or which platform it could not load, and ends with status 1. Where Qt goes on
+// (a Wayland display missing, the X display taken in its place; a platform of a list that loads),
+// what was held is said after all. Qt's log messages, read here, are never translated.
 class DisplayWatch {
 public:
-    explicit DisplayWatch(const ProgramDescription& program) : program_(program), previous_(install(this)) {}
+    DisplayWatch(const ProgramDescription& program, QString askedPlatform)
+        : program_(program), asked_(std::move(askedPlatform)), previous_(install(this)) {}
     DisplayWatch(const DisplayWatch&) = delete;
     DisplayWatch& operator=(const DisplayWatch&) = delete;
     DisplayWatch(DisplayWatch&&) = delete;
@@ -120,7 +141,7 @@ private:
         const char* category;
         QString text;
     };
-    enum class Display { None, X, Wayland };
+    enum class Display { None, X, Wayland, Platform };
 
     static QtMessageHandler install(DisplayWatch* watch) {
         watch_ = watch;
@@ -141,9 +162,16 @@ private:
             const QString named = qEnvironmentVariable("WAYLAND_DISPLAY");
             note(Display::Wayland, named.isEmpty() ? QStringLiteral("wayland-0") : named);
             hold = true;
-        } else if (category == QLatin1String("qt.qpa.plugin") && unreached_ != Display::None) {
-            hold = true; // the plugin of that display, which could not be loaded for it
+        } else if (category == QLatin1String("qt.qpa.plugin")) {
+            // A platform not found or not loaded (its name noted), or the plugin of a display not
+            // reached, which could not be loaded for it.
+            hold = platformNamed(text) || unreached_ != Display::None;
         }
+        // No platform at all, and none named by Qt (an empty name; a plugin whose failure Qt
+        // tells at a level not shown): the one asked for is the one that could not be loaded.
+        if (type == QtFatalMsg && unreached_ == Display::None && !asked_.isNull() &&
+            text.startsWith(QLatin1String(NoPlatform)))
+            note(Display::Platform, firstPlatform(asked_));
         if (type == QtFatalMsg && unreached_ != Display::None)
             endUnreached();
         if (hold) {
@@ -153,6 +181,22 @@ private:
         if (type == QtFatalMsg)
             sayHeld();
         previous_(type, context, text);
+    }
+
+    // Whether Qt's message names a platform plugin that it could not find or load; that name is
+    // noted.
+    bool platformNamed(const QString& text) {
+        for (const char* opening : {PlatformNotFound, PlatformNotLoaded}) {
+            const QLatin1String start(opening);
+            if (!text.startsWith(start))
+                continue;
+            const qsizetype end = text.indexOf(u'"', start.size());
+            if (end < 0)
+                return false;
+            note(Display::Platform, text.mid(start.size(), end - start.size()));
+            return true;
+        }
+        return false;
     }
 
     // The first display that failed is the one asked for first.
@@ -168,7 +212,19 @@ private:
         if (program_.translate)
             program_.translate(*QCoreApplication::instance());
         QString line;
-        if (unreached_ == Display::Wayland)
+        if (unreached_ == Display::Platform && name_.isEmpty())
+            //: One line on standard error, where the program cannot start. %1 is the command's name
+            //: ("zeltrop"); -platform and QT_QPA_PLATFORM are an option's and a variable's names,
+            //: as they stand.
+            line = QCoreApplication::translate(
+                "toolkit",
+                "%1: no platform to load: the name after -platform or in QT_QPA_PLATFORM is empty\n");
+        else if (unreached_ == Display::Platform)
+            //: One line on standard error, where the program cannot start. %1 is the command's name
+            //: ("zeltrop"), %2 the name of a Qt platform plugin as the user gave it ("xcb",
+            //: "wayland"), after -platform or in QT_QPA_PLATFORM.
+            line = QCoreApplication::translate("toolkit", "%1: the platform '%2' could not be loaded\n");
+        else if (unreached_ == Display::Wayland)
             //: One line on standard error, where the program cannot start. %1 is the command's name
             //: ("zeltrop"), %2 the name of a Wayland display ("wayland-0").
             line =
@@ -182,8 +238,8 @@ private:
             //: ("zeltrop"), %2 the name of an X display (":0").
             line = QCoreApplication::translate("toolkit", "%1: the X display '%2' could not be reached\n");
         const QByteArray bytes =
-            (name_.isEmpty() && unreached_ == Display::X ? line.arg(program_.command)
-                                                         : line.arg(program_.command, name_))
+            (name_.isEmpty() && unreached_ != Display::Wayland ? line.arg(program_.command)
+                                                               : line.arg(program_.command, name_))
                 .toLocal8Bit();
         (void)std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
         (void)std::fflush(stderr);
@@ -198,9 +254,14 @@ private:
     }
 
     static constexpr const char* XcbUnreached = "could not connect to display";
+    static constexpr const char* PlatformNotFound = "Could not find the Qt platform plugin \"";
+    static constexpr const char* PlatformNotLoaded = "Could not load the Qt platform plugin \"";
+    static constexpr const char* NoPlatform =
+        "This application failed to start because no Qt platform plugin";
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): Qt's handler is a plain function
     static inline DisplayWatch* watch_ = nullptr;
     const ProgramDescription& program_;
+    QString asked_;
     QtMessageHandler previous_ = nullptr;
     Display unreached_ = Display::None;
     QString name_;
@@ -210,7 +271,7 @@ private:
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(QtArguments& arguments, const ProgramDescription& program) {
-    const DisplayWatch watch(program);
+    const DisplayWatch watch(program, askedPlatform(arguments));
     return std::make_unique<QApplication>(arguments.count(), arguments.values());
 }
 

@@ -18,13 +18,14 @@ class QtArguments;
 struct ProgramDescription;
 
 // The exit status of a program that could not start: the display it was to open could not be
-// reached.
+// reached, or the platform it was to load could not be loaded.
 inline constexpr int StartFailed = 1;
 
-// Makes the application object, which opens the display that Qt is given (-platform and
-// QT_QPA_PLATFORM, -display and DISPLAY, WAYLAND_DISPLAY). Where that display cannot be reached,
-// the program ends there, with StartFailed and one line on standard error, in the user's
-// language, naming the display (where Qt alone would abort with advice to reinstall).
+// Makes the application object, which loads the platform and opens the display that Qt is given
+// (-platform and QT_QPA_PLATFORM, -display and DISPLAY, WAYLAND_DISPLAY). Where that display
+// cannot be reached, or no platform asked for can be loaded, the program ends there, with
+// StartFailed and one line on standard error, in the user's language, naming the display or the
+// platform (where Qt alone would abort with advice to reinstall).
 std::unique_ptr<QApplication> startApplication(QtArguments& arguments, const ProgramDescription& program);
 
 // First thing in main, before anything opens a file: standard input, output and error that are

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <clocale>
+
 namespace toolkit {
 
 namespace {
@@ -21,18 +23,61 @@ QString withoutCodeset(QString name) {
     return name;
 }
 
+// The categories setlocale(LC_ALL, "") sets, each from LC_ALL, else its own variable, else LANG.
+struct Category {
+    int mask;
+    const char* variable;
+};
+constexpr Category Categories[] = {
+    {LC_CTYPE_MASK, "LC_CTYPE"},
+    {LC_NUMERIC_MASK, "LC_NUMERIC"},
+    {LC_TIME_MASK, "LC_TIME"},
+    {LC_COLLATE_MASK, "LC_COLLATE"},
+    {LC_MONETARY_MASK, "LC_MONETARY"},
+    {LC_MESSAGES_MASK, "LC_MESSAGES"},
+    {LC_PAPER_MASK, "LC_PAPER"},
+    {LC_NAME_MASK, "LC_NAME"},
+    {LC_ADDRESS_MASK, "LC_ADDRESS"},
+    {LC_TELEPHONE_MASK, "LC_TELEPHONE"},
+    {LC_MEASUREMENT_MASK, "LC_MEASUREMENT"},
+    {LC_IDENTIFICATION_MASK, "LC_IDENTIFICATION"},
+};
+
+bool isCLocale(const QString& locale) {
+    return locale == u"C" || locale == u"POSIX";
+}
+
 } // namespace
 
-QStringList requestedLanguages(const std::function<QString(const char*)>& variable) {
-    QString locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = variable(name);
-        if (!locale.isEmpty())
-            break;
+bool localeInstalled(int categoryMask, const QString& locale) {
+    const QByteArray name = locale.toLocal8Bit();
+    const locale_t found = ::newlocale(categoryMask, name.constData(), locale_t{});
+    if (found == locale_t{})
+        return false;
+    ::freelocale(found);
+    return true;
+}
+
+QStringList requestedLanguages(const std::function<QString(const char*)>& variable,
+                               const LocaleInstalled& installed) {
+    const auto localeOf = [&variable](const char* category) {
+        for (const char* name : {"LC_ALL", category, "LANG"}) {
+            QString locale = variable(name);
+            if (!locale.isEmpty())
+                return locale;
+        }
+        return QString();
+    };
+    // setlocale(LC_ALL, "") sets every category or none: one locale missing leaves them all C.
+    for (const Category& category : Categories) {
+        const QString locale = localeOf(category.variable);
+        if (!locale.isEmpty() && !isCLocale(locale) && !installed(category.mask, locale))
+            return {};
     }
+    const QString locale = localeOf("LC_MESSAGES");
     // Only the C locale itself, by either of its names, sets LANGUAGE aside: C.UTF-8 is a locale of
     // its own, and gettext honours LANGUAGE there.
-    if (locale.isEmpty() || locale == u"C" || locale == u"POSIX")
+    if (locale.isEmpty() || isCLocale(locale))
         return {};
     const QString list = variable("LANGUAGE");
     QStringList languages;
@@ -41,7 +86,7 @@ QStringList requestedLanguages(const std::function<QString(const char*)>& variab
         if (language.isEmpty())
             continue;
         // C (C.UTF-8 among them) stands for the texts as written, as English does: none after it.
-        if (language == u"C" || language == u"POSIX")
+        if (isCLocale(language))
             break;
         languages.append(language);
         const qsizetype territory = language.indexOf(u'_');
@@ -53,7 +98,7 @@ QStringList requestedLanguages(const std::function<QString(const char*)>& variab
 }
 
 QStringList requestedLanguages() {
-    return requestedLanguages([](const char* name) { return qEnvironmentVariable(name); });
+    return requestedLanguages([](const char* name) { return qEnvironmentVariable(name); }, localeInstalled);
 }
 
 QStringList shippedLanguages(const QString& catalogue) {

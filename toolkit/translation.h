@@ -1,7 +1,9 @@
 #pragma once
 // The program's words in the user's language. The language is chosen as gettext programs choose
 // it: the message locale (LC_ALL, else LC_MESSAGES, else LANG), and in its place the LANGUAGE
-// list unless that locale is exactly C or POSIX (C.UTF-8 honours LANGUAGE). The program's
+// list unless that locale is exactly C or POSIX (C.UTF-8 honours LANGUAGE). Where a locale the
+// environment names for any category is not installed, the C library keeps the C locale, and
+// gettext's programs speak the texts as written: so does this one. The program's
 // catalogue for the first language it has one for is loaded, English being the language the texts
 // are written in, and Qt's own catalogue for that language beside it, so that Qt's buttons read
 // the same. The numbers follow the numeric locale on their own (QLocale), whatever the words are.
@@ -15,11 +17,22 @@ class QCoreApplication;
 
 namespace toolkit {
 
+// Whether the C library has a locale for one category, given as its mask (LC_MESSAGES_MASK) and
+// the locale's name as the environment gives it ("de_DE.UTF-8").
+using LocaleInstalled = std::function<bool(int categoryMask, const QString& locale)>;
+
+// Whether the machine has that locale for that category, as setlocale would find it (LOCPATH
+// and the locale archive).
+bool localeInstalled(int categoryMask, const QString& locale);
+
 // The languages asked for, in order, as gettext reads them from the environment (the getter
 // returns a variable's value, empty when it is unset): each as given ("pt_BR") and then as its
 // language alone ("pt"), without codeset or modifier. Empty for the C and POSIX locales; C.UTF-8
-// is not one of them.
-QStringList requestedLanguages(const std::function<QString(const char*)>& variable);
+// is not one of them. Empty too where a category's locale is not installed, which leaves the C
+// library in the C locale.
+QStringList requestedLanguages(const std::function<QString(const char*)>& variable,
+                               const LocaleInstalled& installed);
+// From the process's environment and the machine's locales.
 QStringList requestedLanguages();
 
 // The language of the catalogue loaded, "" for English (the texts as they are written).

@@ -59,3 +59,21 @@ display_named_or_gone() { [[ -s $1 ]] || ! kill -0 "$2"; }
 zeltrop_languages() {
   sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$(dirname "${BASH_SOURCE[0]}")/../translations/LINGUAS"
 }
+
+# Makes locales of a test's own into FOLDER, which LOCPATH then names, whatever the machine has
+# installed: each NAME as LANG takes it ("de_DE.UTF-8"), from glibc's sources (Debian's locales).
+# localedef says 1 for warnings about the sources; the locale is made all the same. Fails where
+# one could not be made.
+generate_locales() {
+  local folder=$1 name status
+  shift
+  mkdir -p "$folder"
+  for name in "$@"; do
+    status=0
+    localedef -i "${name%%.*}" -f "${name#*.}" "$folder/$name" 2>/dev/null || status=$?
+    if ((status > 1)) || [[ ! -d $folder/$name ]]; then
+      echo "the locale $name could not be made (localedef, Debian's locales)" >&2
+      return 1
+    fi
+  done
+}

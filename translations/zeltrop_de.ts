@@ -234,6 +234,46 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>Länge A %1 Zoll, jedes Radial %2 Zoll</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Length A %1 ft, length B-D %2 ft</source>
+        <extracomment>Copied by Ctrl+C, one line to paste into a log or a message: %1 is length A, %2 that of each radial, as the window shows them (&quot;1.597&quot;, &quot;1.677&quot;); &quot;ft&quot; is the foot&apos;s abbreviation.</extracomment>
+        <translation>Länge A %1 Fuß, Länge B-D %2 Fuß</translation>
+    </message>
+    <message>
+        <source>Length A %1 ft</source>
+        <extracomment>Copied by Ctrl+C for the dipole, which has no radials: %1 is length A as the window shows it (&quot;3.194&quot;); &quot;ft&quot; is the foot&apos;s abbreviation.</extracomment>
+        <translation>Länge A %1 Fuß</translation>
+    </message>
+    <message>
+        <source>%1 ft (%2)</source>
+        <extracomment>Copied by the menu entry &quot;Copy with the tape-measure reading&quot; of a length in feet: %1 the length as the window shows it (&quot;1.597&quot;), %2 its tape-measure reading (&quot;1 ft 7 3/16 in · 48.7 cm&quot;).</extracomment>
+        <translation>%1 Fuß (%2)</translation>
+    </message>
+    <message>
+        <source>Length A %1 in, length B-D %2 in</source>
+        <extracomment>Copied by Ctrl+C, one line to paste into a log or a message: %1 is length A, %2 that of each radial, as the window shows them (&quot;19.165&quot;, &quot;20.123&quot;); &quot;in&quot; is the inch&apos;s abbreviation.</extracomment>
+        <translation>Länge A %1 Zoll, Länge B-D %2 Zoll</translation>
+    </message>
+    <message>
+        <source>Length A %1 in</source>
+        <extracomment>Copied by Ctrl+C for the dipole, which has no radials: %1 is length A as the window shows it (&quot;38.329&quot;); &quot;in&quot; is the inch&apos;s abbreviation.</extracomment>
+        <translation>Länge A %1 Zoll</translation>
+    </message>
+    <message>
+        <source>%1 in (%2)</source>
+        <extracomment>Copied by the menu entry &quot;Copy with the tape-measure reading&quot; of a length in inches: %1 the length as the window shows it (&quot;19.165&quot;), %2 its tape-measure reading (&quot;1 ft 7 3/16 in · 48.7 cm&quot;).</extracomment>
+        <translation>%1 Zoll (%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>The first entry of a length&apos;s menu (a right click on the figure): copies the figure as shown.</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy with the tape-measure reading</source>
+        <extracomment>The second entry of a length&apos;s menu: copies the figure with its unit and what a tape measure reads for it (&quot;1.597 ft (1 ft 7 3/16 in · 48.7 cm)&quot;).</extracomment>
+        <translation>Mit der Maßband-Angabe kopieren</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -718,6 +758,20 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>The picture &quot;%1&quot; could not be read from the folder %2: the picture is damaged or too large (it would take too long to decode).</source>
         <extracomment>A picture that could not be read; %1 is the file name (&quot;2m.jpg&quot;), %2 the folder. A picture built up in more passes, or from more data, than any picture of its size needs.</extracomment>
         <translation>Das Bild „%1“ konnte nicht aus dem Ordner %2 gelesen werden: Das Bild ist beschädigt oder zu groß (das Dekodieren würde zu lange dauern).</translation>
+    </message>
+    <message>
+        <source>%1: no platform to load: the name after -platform or in QT_QPA_PLATFORM is empty
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;); -platform and QT_QPA_PLATFORM are an option&apos;s and a variable&apos;s names, as they stand.</extracomment>
+        <translation>%1: keine Plattform zu laden: der Name nach -platform oder in QT_QPA_PLATFORM ist leer
+</translation>
+    </message>
+    <message>
+        <source>%1: the platform &apos;%2&apos; could not be loaded
+</source>
+        <extracomment>One line on standard error, where the program cannot start. %1 is the command&apos;s name (&quot;zeltrop&quot;), %2 the name of a Qt platform plugin as the user gave it (&quot;xcb&quot;, &quot;wayland&quot;), after -platform or in QT_QPA_PLATFORM.</extracomment>
+        <translation>%1: die Plattform „%2“ konnte nicht geladen werden
+</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,12 @@ unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_O
     NO_AT_BRIDGE QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS XAUTHORITY
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The locales a desktop session in each shipped language sets, installed for the session whatever
+# the machine has: a locale that is not installed leaves a program's words in English.
+mapfile -t session_locales < <(zeltrop_languages | python3 -c \
+    'import locale, sys; print("\n".join(locale.normalize(l.strip()).split(".")[0] + ".UTF-8" for l in sys.stdin))')
+generate_locales "$work/locales" "${session_locales[@]}"
+export LOCPATH=$work/locales
 
 dbus-daemon --session --nofork --nosyslog --address="unix:path=$work/bus" --print-address=1 \
     >"$work/bus.address" 2>"$work/dbus.log" &

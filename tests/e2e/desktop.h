@@ -168,6 +168,7 @@ public:
     }
 
     bool running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
+    qint64 pid() const { return process_.processId(); }
     void terminate() { process_.terminate(); } // SIGTERM
     void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
     qint64 pid() const { return process_.processId(); }

@@ -6,11 +6,13 @@
 // through AT-SPI in atspi_test.py.)
 
 #include "../catalogue_source.h"
+#include "../generated_locales.h"
 #include "../pdf_check.h"
 #include "desktop.h"
 #include "toolkit/twips.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
 #include <QLocale>
@@ -34,9 +36,12 @@ QHash<QString, QString> catalogue(const QString& language) {
 
 using Variables = QMap<QString, QString>;
 
-// The environment of a session in a language: words and numbers both, unless told otherwise.
-QProcessEnvironment session(const Variables& variables) {
+// The environment of a session in a language: words and numbers both, unless told otherwise. The
+// locales it names are the test's own (LOCPATH), installed whatever the machine has: a locale
+// that is not installed leaves the words in English.
+QProcessEnvironment session(const Variables& variables, const testing::GeneratedLocales& locales) {
     QProcessEnvironment env;
+    env.insert(QStringLiteral("LOCPATH"), locales.path());
     env.insert(QStringLiteral("PRINTER"), QStringLiteral("ZeltropPDF"));
     env.insert(QStringLiteral("LPDEST"), QStringLiteral("ZeltropPDF"));
     // The tests run under LC_ALL=C.UTF-8; a session sets the categories one by one, and none of
@@ -96,6 +101,7 @@ class TestEndToEndLanguages : public QObject {
     Q_OBJECT
     e2e::Xvfb xvfb_;
     QTemporaryDir folder_;
+    std::optional<testing::GeneratedLocales> locales_;
 
     // Types the frequency, presses Calculate and Print; the printed page's text, or empty. The
     // page's file is left in pdf.
@@ -129,6 +135,14 @@ private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
         QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
+        // Each language's session locale, and the English and German ones the other cases set.
+        QStringList names{QStringLiteral("en_US.UTF-8")};
+        for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':'))
+            names.append(QLocale(language).name() + QStringLiteral(".UTF-8"));
+        locales_.emplace(names);
+        for (const QString& name : names)
+            QVERIFY2(locales_->has(name),
+                     qPrintable(name + QStringLiteral(" could not be made (localedef)")));
         // Laid out as pictures/ is: each language's diagrams in a folder of its name.
         for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':'))
             QVERIFY(QDir(folder_.path()).mkdir(language) &&
@@ -164,7 +178,7 @@ private Q_SLOTS:
         QVERIFY2(!texts.isEmpty(), qPrintable(language));
         e2e::Program program(
             xvfb_.display(), Binary, folder_.path(),
-            session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}));
+            session({{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), language}}, *locales_));
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
         // The diagram box shows the language's own quarter-wave diagram, not the English one.
@@ -241,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QString, frequency);
         QFETCH(QString, heading);
         QFETCH(QString, lengthA);
-        e2e::Program program(xvfb_.display(), Binary, folder_.path(), session(variables));
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), session(variables, *locales_));
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
         const QString page = calculateAndPrint(program, window, frequency);
@@ -252,7 +266,7 @@ private Q_SLOTS:
     // question in its own German title; No keeps the program running.
     void germanBoxesComeAndGo() {
         e2e::Program program(xvfb_.display(), Binary, folder_.path(),
-                             session({{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}));
+                             session({{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}, *locales_));
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
         program.press(window, FrequencyBox);

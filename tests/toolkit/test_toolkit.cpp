@@ -21,6 +21,7 @@
 #include "toolkit/twips.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QIcon>
 #include <QPdfWriter>
 #include <QScopeGuard>
@@ -93,9 +94,30 @@ struct FigureWindow {
         static constexpr toolkit::ControlSpec Field{
             u"Text1",          toolkit::Kind::TextBox, u"", 1440, 840, 2895, 615, 24,
             toolkit::Standard, toolkit::Align::Centre, 0};
+        static constexpr toolkit::ControlSpec Button{u"Command1",
+                                                     toolkit::Kind::StandardButton,
+                                                     u"Calculate",
+                                                     1320,
+                                                     2400,
+                                                     2295,
+                                                     615,
+                                                     18,
+                                                     toolkit::Standard,
+                                                     toolkit::Align::Centre,
+                                                     1};
+        static constexpr toolkit::ControlSpec Choice{
+            u"Quarter", toolkit::Kind::GraphicalButton, u"Quarter Wave",        240, 240, 1935, 495,
+            13.5,       toolkit::SelectedGreen,         toolkit::Align::Centre, 15};
         window.resize(400, 200);
         window.setWindowTitle(QStringLiteral("figure"));
-        toolkit::buildControls(window, {kind == toolkit::Kind::Label ? &Value : &Field, 1});
+        const toolkit::ControlSpec* spec = &Field;
+        if (kind == toolkit::Kind::Label)
+            spec = &Value;
+        else if (kind == toolkit::Kind::StandardButton)
+            spec = &Button;
+        else if (kind == toolkit::Kind::GraphicalButton)
+            spec = &Choice;
+        toolkit::buildControls(window, {spec, 1});
         control = window.findChildren<QWidget*>().front();
     }
     // NOLINTNEXTLINE(readability-make-member-function-const): it changes the text of a control of window
@@ -1117,6 +1139,101 @@ private Q_SLOTS:
         QCOMPARE(box.text(), QStringLiteral("146.520000000000000000000000123"));
         QCOMPARE(box.font(), box.layoutFont());
         QCOMPARE(box.cursorPosition(), box.text().size());
+    }
+
+    // A letter typed with Alt or Meta is a key for the window, never part of the text; AltGr
+    // (Ctrl+Alt on some keyboards) and plain letters type as ever.
+    void windowKeysTypeNothingIntoATextBox_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Alt+C") << int(Qt::AltModifier) << "7.1";
+        QTest::newRow("Alt+Shift+C") << int(Qt::AltModifier | Qt::ShiftModifier) << "7.1";
+        QTest::newRow("Meta+C") << int(Qt::MetaModifier) << "7.1";
+        QTest::newRow("AltGr as Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier) << "7.1c";
+        QTest::newRow("no modifier") << int(Qt::NoModifier) << "7.1c";
+    }
+    void windowKeysTypeNothingIntoATextBox() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        FigureWindow w{toolkit::Kind::TextBox};
+        auto& box = static_cast<toolkit::TextBox&>(*w.control);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("7.1"));
+        QTest::keyClick(&box, Qt::Key_C, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box.text(), typed);
+    }
+
+    // Enter presses a focused command button as Space does: once, when the key comes up, and not
+    // again for the key's repeats, which a box the click opens would otherwise take as its answer.
+    void enterPressesAFocusedButtonOnceTheKeyIsUp_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("graphical");
+        QTest::newRow("Return, a standard button") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter, a standard button") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return, a graphical button") << int(Qt::Key_Return) << true;
+    }
+    void enterPressesAFocusedButtonOnceTheKeyIsUp() {
+        QFETCH(int, key);
+        QFETCH(bool, graphical);
+        FigureWindow w{graphical ? toolkit::Kind::GraphicalButton : toolkit::Kind::StandardButton};
+        auto& button = static_cast<toolkit::CommandButton&>(*w.control);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        button.setFocus();
+        QSignalSpy clicks(&button, &QAbstractButton::clicked);
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyPress(&button, Qt::Key(key), keypad);
+        QVERIFY(button.isDown());
+        QCOMPARE(clicks.count(), 0);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent up(QEvent::KeyRelease, key, keypad, QString(), true);
+            QApplication::sendEvent(&button, &up);
+            QKeyEvent down(QEvent::KeyPress, key, keypad, QString(), true);
+            QApplication::sendEvent(&button, &down);
+        }
+        QCOMPARE(clicks.count(), 0);
+        QTest::keyRelease(&button, Qt::Key(key), keypad);
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(!button.isDown());
+        // Enter with Ctrl is no press.
+        QTest::keyClick(&button, Qt::Key(key), keypad | Qt::ControlModifier);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // A selectable label's caption is selected whole with a click, offered to the desktop's
+    // selection, and read as selectable text; a caption painted out, or emptied, is not.
+    void aSelectableCaptionIsSelectedWhole() {
+        FigureWindow w{toolkit::Kind::Label};
+        auto& label = static_cast<toolkit::Label&>(*w.control);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        label.setCaption(QStringLiteral("1.597"));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(read != nullptr);
+        QVERIFY(!read->state().selectableText);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QVERIFY(!label.isSelected());
+        label.setSelectable(true);
+        QVERIFY(read->state().selectableText);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QVERIFY(label.isSelected());
+        int start = -1;
+        int end = -1;
+        read->textInterface()->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(label.spokenText().size())));
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("1.597"));
+        label.setCaption(QStringLiteral("1.677"));
+        QVERIFY(!label.isSelected());
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QVERIFY(label.isSelected());
+        label.setForeColor(label.backColor());
+        QVERIFY(!label.isSelected());
+        QVERIFY(!read->state().selectableText);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QVERIFY(!label.isSelected());
     }
 
     // The role each of our controls has for a screen reader: a window is a frame with its caption

@@ -2,11 +2,15 @@
 # The command line as a user meets it, with no display at all (no DISPLAY, no WAYLAND_DISPLAY, the
 # X11 plugin asked for, so that anything that touched a display would fail): --help and --version
 # on standard output with status 0, a bad option or an argument refused in one line on standard
-# error with status 2, a display not reached said in one line with status 1; and the manual page's SYNOPSIS, OPTIONS and EXIT STATUS saying the same, its
+# error with status 2, a display not reached or a platform not loaded said in one line with
+# status 1, the words in English where the locale is not installed; and the manual page's
+# SYNOPSIS, OPTIONS and EXIT STATUS saying the same, its
 # version the program's, and the version that debian/changelog gives the same one.
 #   test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/common.sh
+source "$here/../../tools/common.sh"
 binary=${1:?usage: test_command_line.sh ZELTROP-BINARY MANUAL-PAGE VERSION CHANGELOG}
 manual=${2:?}
 version=${3:?}
@@ -34,6 +38,11 @@ for message in ElementTree.parse(path).getroot().iter("message"):
 sys.exit(f"{path} has no German for: {source!r}")
 EOF
 }
+
+# A German locale of the test's own, whatever the machine has installed: a locale that is not
+# installed leaves the words in English, as gettext's programs leave theirs.
+generate_locales "$work/locales" de_DE.UTF-8
+in_german=(LOCPATH="$work/locales" LANGUAGE=de LC_ALL=de_DE.UTF-8)
 
 # Runs the program with the given arguments and no display, in English unless language names
 # other variables (LANGUAGE=de ...); sets status, out and err.
@@ -71,7 +80,7 @@ done
 
 # In the user's language, with still no display: the help and a refusal in German, as the German
 # catalogue words them, the options as they are.
-language=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
+language=("${in_german[@]}")
 run --help
 ((status == 0)) || fail "German --help: status $status, stderr: $err"
 [[ -z $err ]] || fail "German --help wrote to standard error: $err"
@@ -89,6 +98,16 @@ run --bogus
 ((status == 2)) || fail "German --bogus: status $status, expected 2"
 refusal=$(german $'%1: unknown option \'%2\'; \'%1 --help\' lists the options\n' zeltrop --bogus)
 [[ $err == "$refusal" ]] || fail "German --bogus: said '$err', not '$refusal'"
+# A German locale that is not installed is the C locale, LANGUAGE and all, as for ls: English.
+run --bogus
+german_refusal=$err
+for setting in "LANG=de_XX.UTF-8" "LANG=xx_YY.UTF-8 LANGUAGE=de" "LC_MESSAGES=de_XX.UTF-8 LANG=de_DE.UTF-8"; do
+  read -r -a language <<<"LOCPATH=$work/locales LC_ALL= LANGUAGE= $setting"
+  run --bogus
+  ((status == 2)) || fail "$setting --bogus: status $status, expected 2"
+  [[ $err == "zeltrop: unknown option '--bogus'; 'zeltrop --help' lists the options" ]] ||
+    fail "$setting, a locale not installed: said '$err', not the English (German: '$german_refusal')"
+done
 language=()
 
 # A help that cannot be written is not a help given: into a full disk, or a standard output
@@ -126,15 +145,27 @@ unreached "':$number'" -display ":$number"
 language=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=zeltrop-none)
 unreached "'zeltrop-none'"
 language=()
+# A platform that cannot be loaded, asked for on the command line or in QT_QPA_PLATFORM: one line
+# naming it, status 1 (where Qt alone aborts).
+unreached "'nosuch'" -platform nosuch
+unreached "'nosuch'" --platform=nosuch
+unreached "-platform" -platform=
+language=(QT_QPA_PLATFORM=nosuch)
+unreached "'nosuch'"
+language=(QT_QPA_PLATFORM="nosuch:arg;elsewhere")
+unreached "'nosuch'"
+language=()
 # In German, each display not reached as the catalogue words it, and not as the English does.
 wayland=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=zeltrop-none)
 while IFS='|' read -r setting source value; do
   language=()
   [[ $setting == wayland ]] && language=("${wayland[@]}")
   [[ $setting == x ]] && language=(DISPLAY=":$number")
+  [[ $setting == platform ]] && language=(QT_QPA_PLATFORM=nosuch)
+  [[ $setting == empty ]] && language=(QT_QPA_PLATFORM=";")
   run
   english=$err
-  language+=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
+  language+=("${in_german[@]}")
   expected=$(german "$source"$'\n' zeltrop "$value")
   unreached "$value"
   [[ $err == "$expected" ]] || fail "${language[*]}: said '$err', not '$expected'"
@@ -143,6 +174,8 @@ done <<EOF
 wayland|%1: the Wayland display '%2' could not be reached|zeltrop-none
 x|%1: the X display '%2' could not be reached|:$number
 none|%1: no X display to open: DISPLAY is not set|DISPLAY
+platform|%1: the platform '%2' could not be loaded|nosuch
+empty|%1: no platform to load: the name after -platform or in QT_QPA_PLATFORM is empty|QT_QPA_PLATFORM
 EOF
 language=()
 

@@ -5,9 +5,10 @@
 
 #include "../calculator/calculator_fixture.h"
 #include "../catalogue_source.h"
-#include "toolkit/heard_news.h"
+#include "../generated_locales.h"
 #include "../layout_check.h"
 #include "../pdf_check.h"
+#include "toolkit/heard_news.h"
 
 #include "app/program.h"
 #include "calculator/settings.h"
@@ -29,6 +30,10 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <optional>
+
+#include <clocale>
 
 namespace {
 
@@ -189,29 +194,70 @@ bool putLanguagesDiagrams(const testing::WorkingFolder& here, const QString& lan
     return QDir(here.path()).mkdir(language) && copied("2m.jpg") && copied("veedipl2.gif");
 }
 
+// The variables that choose a language or name a locale, unset between the cases.
+constexpr const char* LocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC",
+                                           "LANG",   "LANGUAGE",    "LOCPATH"};
+
+// Puts the variables of a case into this process's environment, each other one unset; a LOCPATH
+// of "generated" names the test's own locales.
+void putEnvironment(const Environment& environment, const QString& generated) {
+    for (const char* name : LocaleVariables)
+        qunsetenv(name);
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        qputenv(it.key().toLatin1().constData(),
+                (it.key() == u"LOCPATH" && it.value() == u"generated" ? generated : it.value()).toUtf8());
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
+    // Locales of the test's own (LOCPATH): whatever the machine has, these are installed, and
+    // de_XX and xx_YY, which no machine has, are not.
+    std::optional<testing::GeneratedLocales> locales_;
+
+    void needLocales(const Environment& environment) {
+        if (environment.value(QStringLiteral("LOCPATH")) != u"generated")
+            return;
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"}) {
+            const QString locale = environment.value(QString::fromLatin1(name));
+            if (locale.contains(u'_') && !locale.contains(QStringLiteral("_XX")) &&
+                !locale.startsWith(QStringLiteral("xx_")) && !locales_->has(locale))
+                QSKIP(
+                    qPrintable(QStringLiteral("the locale %1 could not be made (localedef, Debian's locales)")
+                                   .arg(locale)));
+        }
+    }
 
 private Q_SLOTS:
     // Set up as the program sets itself up (its name, its controls as screen readers read them),
     // in English: the test environment asks for no language.
-    void initTestCase() { app::installProgram(*qApp); }
+    void initTestCase() {
+        app::installProgram(*qApp);
+        locales_.emplace(QStringList{QStringLiteral("de_DE.UTF-8"), QStringLiteral("de_AT.UTF-8"),
+                                     QStringLiteral("fr_FR.UTF-8"), QStringLiteral("ja_JP.UTF-8"),
+                                     QStringLiteral("sv_SE.UTF-8")});
+    }
     void cleanup() {
         toolkit::removeTranslations();
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        for (const char* name : LocaleVariables)
             qunsetenv(name);
     }
 
     // The language asked for, as gettext reads it: LC_ALL, LC_MESSAGES, LANG in that order, the
     // LANGUAGE list in its place unless the locale is C or POSIX, and each language with its
     // territory first and then alone.
+    // A locale that is not installed, for any category, leaves the C library in the C locale.
     void requestedLanguagesFollowGettext_data() {
         QTest::addColumn<Environment>("environment");
+        QTest::addColumn<QStringList>("missing"); // the locales named that the machine lacks
         QTest::addColumn<QStringList>("languages");
         auto row = [](const char* name, Pairs env, std::initializer_list<const char*> languages) {
-            QTest::newRow(name) << environmentOf(env) << listOf(languages);
+            QTest::newRow(name) << environmentOf(env) << QStringList() << listOf(languages);
+        };
+        auto lacking = [](const char* name, Pairs env, std::initializer_list<const char*> missing,
+                          std::initializer_list<const char*> languages) {
+            QTest::newRow(name) << environmentOf(env) << listOf(missing) << listOf(languages);
         };
         const char* const de = "de_DE.UTF-8";
         row("nothing set", {}, {});
@@ -231,13 +277,49 @@ private Q_SLOTS:
         row("LANGUAGE ignored in POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, {});
         row("LANGUAGE ignored with no locale", {{"LANGUAGE", "de"}}, {});
         row("the numbers' locale chooses no words", {{"LC_NUMERIC", de}}, {});
+        lacking("LANG not installed", {{"LANG", "de_XX.UTF-8"}}, {"de_XX.UTF-8"}, {});
+        lacking("LANGUAGE set aside where LANG is not installed",
+                {{"LANG", "xx_YY.UTF-8"}, {"LANGUAGE", "de"}}, {"xx_YY.UTF-8"}, {});
+        lacking("LC_MESSAGES not installed over an installed LANG",
+                {{"LC_MESSAGES", "de_XX.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, {"de_XX.UTF-8"}, {});
+        lacking("the numbers' locale not installed", {{"LANG", de}, {"LC_NUMERIC", "xx_YY.UTF-8"}},
+                {"xx_YY.UTF-8"}, {});
+        lacking("LC_ALL installed over a LANG not installed", {{"LC_ALL", de}, {"LANG", "xx_YY.UTF-8"}},
+                {"xx_YY.UTF-8"}, {"de_DE", "de"});
+        lacking("a LANGUAGE entry needs no locale", {{"LANG", de}, {"LANGUAGE", "fr"}}, {"fr_FR.UTF-8"},
+                {"fr"});
     }
     void requestedLanguagesFollowGettext() {
         QFETCH(Environment, environment);
+        QFETCH(QStringList, missing);
         QFETCH(QStringList, languages);
         const QStringList asked = toolkit::requestedLanguages(
-            [&](const char* name) { return environment.value(QString::fromLatin1(name)); });
+            [&](const char* name) { return environment.value(QString::fromLatin1(name)); },
+            [&](int, const QString& locale) { return !missing.contains(locale); });
         QCOMPARE(asked, languages);
+    }
+
+    // What the C library itself says of a locale: one it has, by either spelling of the codeset,
+    // and the C locale by its names, for the messages and for every category at once.
+    void installedLocalesAsTheCLibraryHasThem_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("C") << "C" << true;
+        QTest::newRow("POSIX") << "POSIX" << true;
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << true;
+        QTest::newRow("generated de_DE.UTF-8") << "de_DE.UTF-8" << true;
+        QTest::newRow("de_XX.UTF-8") << "de_XX.UTF-8" << false;
+        QTest::newRow("xx_YY.UTF-8") << "xx_YY.UTF-8" << false;
+        QTest::newRow("a path") << "../de_DE.UTF-8" << false;
+    }
+    void installedLocalesAsTheCLibraryHasThem() {
+        QFETCH(QString, locale);
+        QFETCH(bool, installed);
+        if (!locales_->has(QStringLiteral("de_DE.UTF-8")))
+            QSKIP("the locale de_DE.UTF-8 could not be made (localedef, Debian's locales)");
+        qputenv("LOCPATH", QFile::encodeName(locales_->path()));
+        QCOMPARE(toolkit::localeInstalled(LC_MESSAGES_MASK, locale), installed);
+        QCOMPARE(toolkit::localeInstalled(LC_ALL_MASK, locale), installed);
     }
 
     // From the process's own environment, the first language asked for that has a catalogue is
@@ -250,26 +332,32 @@ private Q_SLOTS:
             QTest::newRow(name) << environmentOf(env) << QString::fromLatin1(language)
                                 << QString::fromUtf8(calculate);
         };
-        row("German locale", {{"LANG", "de_DE.UTF-8"}}, "de", "Berechnen");
-        row("Austrian locale, German words", {{"LC_MESSAGES", "de_AT.UTF-8"}}, "de", "Berechnen");
-        row("Brazilian Portuguese first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:de"}}, "pt_BR",
+        // The locales the test makes (LOCPATH), so that each is installed.
+        const auto made = std::pair{"LOCPATH", "generated"};
+        row("German locale", {{"LANG", "de_DE.UTF-8"}, made}, "de", "Berechnen");
+        row("Austrian locale, German words", {{"LC_MESSAGES", "de_AT.UTF-8"}, made}, "de", "Berechnen");
+        row("Brazilian Portuguese first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:de"}, made}, "pt_BR",
             "Calcular");
-        row("no European Portuguese, French next", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt_PT:fr"}}, "fr",
-            "Calculer");
-        row("Japanese", {{"LC_ALL", "ja_JP.UTF-8"}}, "ja", "計算");
-        row("English asked for first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "", "Calculate");
-        row("a language not shipped", {{"LANG", "sv_SE.UTF-8"}}, "", "Calculate");
+        row("no European Portuguese, French next", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt_PT:fr"}, made},
+            "fr", "Calculer");
+        row("Japanese", {{"LC_ALL", "ja_JP.UTF-8"}, made}, "ja", "計算");
+        row("English asked for first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}, made}, "",
+            "Calculate");
+        row("a language not shipped", {{"LANG", "sv_SE.UTF-8"}, made}, "", "Calculate");
         row("the C locale", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, "", "Calculate");
         row("C.UTF-8 and LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, "de", "Berechnen");
+        row("a German locale not installed", {{"LANG", "de_XX.UTF-8"}, made}, "", "Calculate");
+        row("LANGUAGE, the locale not installed", {{"LANG", "xx_YY.UTF-8"}, {"LANGUAGE", "de"}, made}, "",
+            "Calculate");
+        row("the messages' locale not installed",
+            {{"LC_MESSAGES", "de_XX.UTF-8"}, {"LANG", "fr_FR.UTF-8"}, made}, "", "Calculate");
     }
     void catalogueChosenFromTheEnvironment() {
         QFETCH(Environment, environment);
         QFETCH(QString, language);
         QFETCH(QString, calculate);
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
-            qunsetenv(name);
-        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-            qputenv(it.key().toLatin1().constData(), it.value().toUtf8());
+        needLocales(environment);
+        putEnvironment(environment, locales_->path());
         QCOMPARE(toolkit::installTranslations(*QCoreApplication::instance(), Catalogue), language);
         QCOMPARE(QCoreApplication::translate("calculator::Form1", "Calculate"), calculate);
     }
@@ -292,17 +380,32 @@ private Q_SLOTS:
             {{"LC_ALL", "C"}, {"LC_MESSAGES", "C.UTF-8"}, {"LANGUAGE", "de"}});
         row("no locale set", {{"LANGUAGE", "de"}});
         row("C.UTF-8 and C first in LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "C:de"}});
+        // Locales that are installed (the test's own, through LOCPATH) and locales that are not:
+        // gettext takes a locale that is not installed as C.
+        const auto made = std::pair{"LOCPATH", "generated"};
+        row("LANG=de_DE.UTF-8 installed", {{"LANG", "de_DE.UTF-8"}, made});
+        row("LANG=de_XX.UTF-8", {{"LANG", "de_XX.UTF-8"}, made});
+        row("LANG=xx_YY.UTF-8 LANGUAGE=de", {{"LANG", "xx_YY.UTF-8"}, {"LANGUAGE", "de"}, made});
+        row("LANG=fr_FR.UTF-8 installed, LANGUAGE=de", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de"}, made});
+        row("LC_MESSAGES=de_XX.UTF-8 LANG=fr_FR.UTF-8",
+            {{"LC_MESSAGES", "de_XX.UTF-8"}, {"LANG", "fr_FR.UTF-8"}, made});
+        row("LC_MESSAGES=de_DE.UTF-8 installed, LC_NUMERIC=xx_YY.UTF-8",
+            {{"LC_MESSAGES", "de_DE.UTF-8"}, {"LC_NUMERIC", "xx_YY.UTF-8"}, made});
+        row("LC_ALL=de_DE.UTF-8 installed over LANG=xx_YY.UTF-8",
+            {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "xx_YY.UTF-8"}, made});
     }
     void languageAsGettextChoosesIt() {
         QFETCH(Environment, environment);
         if (!QFile::exists(QStringLiteral("/usr/share/locale/de/LC_MESSAGES/coreutils.mo")))
             QSKIP("coreutils has no German catalogue here to compare with");
+        needLocales(environment);
         // What ls says of an option it does not know, with only the given variables set.
-        auto refusal = [](const Environment& variables) {
+        auto refusal = [this](const Environment& variables) {
             QProcessEnvironment env;
             env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
             for (auto it = variables.cbegin(); it != variables.cend(); ++it)
-                env.insert(it.key(), it.value());
+                env.insert(it.key(), it.key() == u"LOCPATH" && it.value() == u"generated" ? locales_->path()
+                                                                                          : it.value());
             QProcess ls;
             ls.setProcessEnvironment(env);
             ls.start(QStringLiteral("ls"), {QStringLiteral("--frobnicate")});
@@ -311,12 +414,22 @@ private Q_SLOTS:
         };
         const QString english = refusal({{QStringLiteral("LC_ALL"), QStringLiteral("C")}});
         QVERIFY(!english.isEmpty());
-        const bool gettextGerman = refusal(environment) != english;
+        const QString said = refusal(environment);
+        const bool gettextGerman = said != english;
+        // Where ls does not answer in English, it answers in German, no other language (its
+        // letters; the quotation marks follow the character set).
+        const auto letters = [](const QString& text) {
+            QString kept;
+            for (const QChar c : text)
+                if (c.isLetter() && c.unicode() < 0x80)
+                    kept.append(c);
+            return kept;
+        };
+        if (gettextGerman)
+            QCOMPARE(letters(said), letters(refusal({{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+                                                     {QStringLiteral("LANGUAGE"), QStringLiteral("de")}})));
 
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
-            qunsetenv(name);
-        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-            qputenv(it.key().toLatin1().constData(), it.value().toUtf8());
+        putEnvironment(environment, locales_->path());
         const QString language = toolkit::installTranslations(*QCoreApplication::instance(), Catalogue);
         QCOMPARE(language == QStringLiteral("de"), gettextGerman);
         QCOMPARE(QCoreApplication::translate("calculator::Form1", "Calculate") != QStringLiteral("Calculate"),
