@@ -171,7 +171,6 @@ public:
     qint64 pid() const { return process_.processId(); }
     void terminate() { process_.terminate(); } // SIGTERM
     void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
-    qint64 pid() const { return process_.processId(); }
     bool waitForExit(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
     int exitCode() const { return process_.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
