@@ -488,6 +488,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was saved as %1</source>
         <translation>Das Zuschnittblatt wurde als %1 gespeichert</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1 ist eine symbolische Verknüpfung, die im Kreis führt und nie bei einer Datei ankommt; wählen Sie einen anderen Namen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1 ist keine gewöhnliche Datei, sondern ein Gerät oder eine benannte Pipe, und wurde unverändert gelassen; wählen Sie einen Namen für eine Datei und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Dateiauswahl hat „%1“ angegeben, und das ist nicht der vollständige Name einer Datei auf diesem Computer; speichern Sie erneut und wählen Sie die Datei noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>
