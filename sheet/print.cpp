@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace sheet {
 
@@ -259,6 +260,16 @@ QString notSaved(const toolkit::SaveFailure& reason) {
         return reason.fill(QCoreApplication::translate(
             "sheet",
             "The cutting sheet was not saved: the file could not be written to the folder %1 (%2)."));
+    case toolkit::SaveReason::LinkLoop:
+        //: %1 is the full name chosen, a symbolic link
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and "
+                     "never reaches a file; choose another name and save again."));
+    case toolkit::SaveReason::NotAFile:
+        //: %1 is the full name of what the name chosen leads to
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: %1 is not an ordinary file but a device or a named "
+                     "pipe, and was left as it is; choose a name for a file and save again."));
     }
     return reason.message();
 }
@@ -275,6 +286,11 @@ QString notSaved(const toolkit::ChooserFailure& reason) {
             "sheet",
             "The cutting sheet was not saved: the file chooser chose %1, which is not a file on this "
             "computer; save again and choose a folder on this computer."));
+    case toolkit::ChooserReason::NotAFileName:
+        //: %1 is what the file chooser gave, as it gave it, which may be any text
+        return reason.fill(QCoreApplication::translate(
+            "sheet", "The cutting sheet was not saved: the file chooser gave \"%1\", which is not the full "
+                     "name of a file on this computer; save again and choose the file once more."));
     }
     return reason.message();
 }
@@ -301,7 +317,7 @@ void saveCuttingSheet() {
         QCoreApplication::translate("sheet", "Save as PDF")};
     // Cancelled, the chooser writes nothing and says nothing.
     toolkit::askWhereToSave(nullptr, question, [](const toolkit::SaveAnswer& answer) {
-        QString path;
+        QByteArray path;
         toolkit::SavingPaper paper;
         try {
             path = answer.path();
@@ -323,7 +339,7 @@ void saveCuttingSheet() {
             //: Told to screen readers once the sheet is saved; %1 is the file's full path
             toolkit::announce(*window,
                               QCoreApplication::translate("sheet", "The cutting sheet was saved as %1")
-                                  .arg(QDir::toNativeSeparators(path)));
+                                  .arg(QDir::toNativeSeparators(QFile::decodeName(path))));
             return;
         }
         const QSizeF millimetres = paper.local.size(QPageSize::Millimeter);
@@ -335,7 +351,7 @@ void saveCuttingSheet() {
             QCoreApplication::translate("sheet", "The cutting sheet was saved as %1 on A4 paper, since the "
                                                  "paper of this computer's settings, %2 by %3 mm, cannot "
                                                  "hold it legibly")
-                .arg(QDir::toNativeSeparators(path))
+                .arg(QDir::toNativeSeparators(QFile::decodeName(path)))
                 .arg(qRound(millimetres.width()))
                 .arg(qRound(millimetres.height())));
     });

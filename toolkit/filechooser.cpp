@@ -19,9 +19,11 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QUrl>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace toolkit {
@@ -81,23 +83,41 @@ void answer(const SaveQuestion& question, const Chosen& chosen, const SaveAnswer
     runHandler(question.command, [&] { chosen(given); });
 }
 
-// Qt's own chooser, modal over the program's windows; returns at once.
+// Qt's own chooser over `parent`'s window, which takes no input while it is open but can still
+// be closed, taking the chooser with it (a modal dialog would keep it from closing); returns at
+// once.
 void askQt(QWidget* parent, const SaveQuestion& question, const Chosen& chosen) {
     auto* dialog = new QFileDialog(parent, question.title, question.folder);
     dialog->setObjectName(QStringLiteral("saveFile"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowModality(Qt::NonModal);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("%1 (%2)").arg(question.kind, question.pattern));
     dialog->setDefaultSuffix(QFileInfo(question.pattern).suffix());
     dialog->selectFile(question.name);
     const QPointer<QWidget> over(parent);
-    // Once the dialog has gone from the screen, so that a box about the choice stands alone.
+    const QPointer<QWidget> blocked(parent != nullptr ? parent->window() : nullptr);
+    if (blocked) {
+        blocked->setEnabled(false);
+        dialog->setEnabled(true); // a window of its own, enabled over its disabled parent
+    }
+    // However the dialog ends; before the answer's handler runs, which is queued, so that a box
+    // the handler brings is not born disabled.
+    QObject::connect(dialog, &QDialog::finished, dialog, [blocked] {
+        if (blocked)
+            blocked->setEnabled(true);
+    });
+    // Once the dialog has gone, so that a box about the choice stands alone, over the window.
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, question, chosen, over] {
-        answer(question, chosen, SaveAnswer::file(dialog->selectedFiles().value(0), over));
+        const SaveAnswer given = SaveAnswer::file(QFile::encodeName(dialog->selectedFiles().value(0)), over);
+        QMetaObject::invokeMethod(
+            qApp, [question, chosen, given] { answer(question, chosen, given); }, Qt::QueuedConnection);
     });
     dialog->show();
+    // The keyboard's, as a modal dialog's would be: the user types the name at once.
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 // One question to the desktop portal's chooser, from the moment it is known whether a portal
@@ -233,12 +253,11 @@ private:
         const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
         if (code != 0 || uris.isEmpty())
             return answer(question_, chosen_, SaveAnswer::unusable(ChooserReason::NoFileChosen, {}, parent_));
-        const QUrl url(uris.constFirst());
-        if (!url.isLocalFile())
-            return answer(
-                question_, chosen_,
-                SaveAnswer::unusable(ChooserReason::NotOnThisComputer, {url.toDisplayString()}, parent_));
-        answer(question_, chosen_, SaveAnswer::file(url.toLocalFile(), parent_));
+        try {
+            answer(question_, chosen_, SaveAnswer::file(localFileOf(uris.constFirst()), parent_));
+        } catch (const ChooserFailure& unusable) {
+            answer(question_, chosen_, SaveAnswer::unusable(unusable.kind(), unusable.names(), parent_));
+        }
     }
 
     QDBusConnection bus_;
@@ -253,22 +272,96 @@ private:
 
 } // namespace
 
-SaveAnswer::SaveAnswer(QString path, bool unusable, ChooserReason reason, QStringList names, QWidget* window)
+SaveAnswer::SaveAnswer(QByteArray path, bool unusable, ChooserReason reason, QStringList names,
+                       QWidget* window)
     : path_(std::move(path)), unusable_(unusable), reason_(reason), names_(std::move(names)),
       window_(window) {}
 
-SaveAnswer SaveAnswer::file(QString path, QWidget* window) {
+SaveAnswer SaveAnswer::file(QByteArray path, QWidget* window) {
     return SaveAnswer(std::move(path), false, ChooserReason::NoFileChosen, {}, window);
 }
 
 SaveAnswer SaveAnswer::unusable(ChooserReason reason, QStringList names, QWidget* window) {
-    return SaveAnswer(QString(), true, reason, std::move(names), window);
+    return SaveAnswer(QByteArray(), true, reason, std::move(names), window);
 }
 
-QString SaveAnswer::path() const {
+QByteArray SaveAnswer::path() const {
     if (unusable_)
         throw ChooserFailure(reason_, names_);
     return path_;
+}
+
+namespace {
+
+// Whether `scheme` is one as RFC 3986 spells it: a letter, then letters, digits, "+", "-" or ".".
+bool isScheme(QStringView scheme) {
+    const auto ascii = [](QChar c, bool first) {
+        const char16_t u = c.unicode();
+        return u < 128 &&
+               (QChar::isLetter(u) || (!first && (QChar::isDigit(u) || u == u'+' || u == u'-' || u == u'.')));
+    };
+    if (scheme.isEmpty() || !ascii(scheme.front(), true))
+        return false;
+    return std::all_of(scheme.begin() + 1, scheme.end(), [&](QChar c) { return ascii(c, false); });
+}
+
+// The value of a hexadecimal digit, or -1.
+int hexDigit(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isxdigit(u) == 0)
+        return -1;
+    return std::isdigit(u) != 0 ? u - '0' : std::tolower(u) - 'a' + 10;
+}
+
+// A URI's path, its escapes decoded as the bytes they stand for, whatever their encoding; none
+// where it holds what no path a chooser gives holds: an escaped "/" (a chooser escapes none of a
+// path's), a NUL, a query, a fragment, a broken escape, or a "." or ".." that leads round to
+// the file instead of naming it.
+std::optional<QByteArray> decodedPath(const QByteArray& text) {
+    QByteArray path;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '?' || c == '#')
+            return std::nullopt;
+        if (c != '%') {
+            path.append(c);
+            continue;
+        }
+        const int high = i + 1 < text.size() ? hexDigit(text.at(i + 1)) : -1;
+        const int low = i + 2 < text.size() ? hexDigit(text.at(i + 2)) : -1;
+        const int byte = high * 16 + low;
+        if (high < 0 || low < 0 || byte == 0 || byte == '/')
+            return std::nullopt;
+        path.append(static_cast<char>(byte));
+        i += 2;
+    }
+    const QByteArrayList parts = path.split('/');
+    if (std::any_of(parts.begin(), parts.end(),
+                    [](const QByteArray& part) { return part == "." || part == ".."; }))
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+QByteArray localFileOf(const QString& uri) {
+    const qsizetype colon = uri.indexOf(u':');
+    if (colon <= 0 || !isScheme(QStringView(uri).left(colon)))
+        throw ChooserFailure(ChooserReason::NotAFileName, {uri});
+    if (uri.left(colon).compare(QStringLiteral("file"), Qt::CaseInsensitive) != 0)
+        throw ChooserFailure(ChooserReason::NotOnThisComputer, {uri});
+    // file://HOST/PATH, the host empty or this computer's own name for itself.
+    if (!uri.mid(colon + 1).startsWith(QStringLiteral("//")))
+        throw ChooserFailure(ChooserReason::NotAFileName, {uri});
+    const qsizetype pathStart = uri.indexOf(u'/', colon + 3);
+    const QString host = uri.mid(colon + 3, pathStart < 0 ? -1 : pathStart - colon - 3);
+    if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0)
+        throw ChooserFailure(ChooserReason::NotOnThisComputer, {uri});
+    const std::optional<QByteArray> path =
+        pathStart < 0 ? std::nullopt : decodedPath(uri.mid(pathStart).toUtf8());
+    if (!path)
+        throw ChooserFailure(ChooserReason::NotAFileName, {uri});
+    return *path;
 }
 
 QString documentsFolder() {

@@ -29,31 +29,40 @@ struct SaveQuestion {
 // Why the chooser's answer cannot be used, with the names its sentence takes.
 enum class ChooserReason {
     NoFileChosen,      // (none): the chooser ended some other way, or gave no file
-    NotOnThisComputer, // the place chosen, such as sftp://host/sheet.pdf
+    NotOnThisComputer, // the place chosen, such as sftp://host/sheet.pdf or file://host/sheet.pdf
+    NotAFileName,      // what the chooser gave, as it gave it: no file:// URI, a path that is not
+                       // absolute, or one that names no file a user could have picked
 };
-inline constexpr int ChooserReasonCount = static_cast<int>(ChooserReason::NotOnThisComputer) + 1;
+inline constexpr int ChooserReasonCount = static_cast<int>(ChooserReason::NotAFileName) + 1;
 using ChooserFailure = Reasoned<ChooserReason>;
 
 // The user's choice: a file on this computer, or an answer the program cannot use (a place that
 // is not a file of this computer, a chooser that ended without a choice).
 class SaveAnswer {
 public:
-    static SaveAnswer file(QString path, QWidget* window);
+    // `path` as the file system's own bytes.
+    static SaveAnswer file(QByteArray path, QWidget* window);
     static SaveAnswer unusable(ChooserReason reason, QStringList names, QWidget* window);
 
-    // The full path chosen. An answer that cannot be used throws a ChooserFailure saying why.
-    QString path() const;
+    // The full path chosen, as the file system's own bytes (which need not be UTF-8). An answer
+    // that cannot be used throws a ChooserFailure saying why.
+    QByteArray path() const;
     // The window the chooser was over, while it is there.
     QWidget* window() const { return window_; }
 
 private:
-    SaveAnswer(QString path, bool unusable, ChooserReason reason, QStringList names, QWidget* window);
-    QString path_;
+    SaveAnswer(QByteArray path, bool unusable, ChooserReason reason, QStringList names, QWidget* window);
+    QByteArray path_;
     bool unusable_ = false;
     ChooserReason reason_ = ChooserReason::NoFileChosen;
     QStringList names_;
     QPointer<QWidget> window_;
 };
+
+// The portal's answer, a URI, as a file of this computer: only a file:// URI with no host or
+// "localhost" and an absolute path, its escapes decoded as the bytes they stand for. Any other
+// answer throws a ChooserFailure naming what was given.
+QByteArray localFileOf(const QString& uri);
 
 // The folder a new document is suggested in: the user's Documents folder where there is one, else
 // their home folder.
@@ -61,10 +70,10 @@ QString documentsFolder();
 
 // Opens the chooser over `parent` (by default the active window, else the first window on show)
 // and returns at once: the XDG desktop portal's where the session bus has one running or can start
-// one, Qt's own dialog where it has none. The portal's chooser may take as long as the user
-// likes; the window it is over takes no input meanwhile but can be closed, which withdraws the
-// question. Once the user has chosen, `chosen` runs as the handler of `question.command` (a failure
-// it throws gets its box); cancelling runs nothing.
+// one, Qt's own dialog where it has none. The chooser may take as long as the user likes; the
+// window it is over takes no input meanwhile but can be closed, which withdraws the portal's
+// question or closes Qt's chooser with it. Once the user has chosen, `chosen` runs as the handler of
+// `question.command` (a failure it throws gets its box); cancelling runs nothing.
 void askWhereToSave(QWidget* parent, const SaveQuestion& question,
                     const std::function<void(const SaveAnswer&)>& chosen);
 

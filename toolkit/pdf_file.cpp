@@ -161,9 +161,23 @@ void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPag
         incomplete();
 }
 
-// What to tell the user when the folder chosen for a saved page let a step of writing it fail.
-[[noreturn]] void failSaving(const QString& path, int error) {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+// The folder that holds `path`, as the system's own bytes: "." for a bare name.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+}
+
+// A path of the file system as the user reads it.
+QString shown(const QByteArray& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(path));
+}
+
+// What to tell the user when a step of writing the file `target`, the one the name chosen leads
+// to, failed: each reason names the folder that file is in, since that is where the system said no.
+[[noreturn]] void failSaving(const QByteArray& target, int error) {
+    QString folder = shown(folderOf(target));
+    if (folder == QStringLiteral("."))
+        folder = QDir::toNativeSeparators(QDir::currentPath());
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -173,7 +187,9 @@ void writePage(CheckedFile& file, const QString& path, QWidget& form, const QPag
     case EPERM:
         throw SaveFailure(SaveReason::FolderNotWritable, {folder, systemError(error)});
     case EISDIR:
-        throw SaveFailure(SaveReason::IsAFolder, {QDir::toNativeSeparators(path)});
+        throw SaveFailure(SaveReason::IsAFolder, {shown(target)});
+    case ELOOP:
+        throw SaveFailure(SaveReason::LinkLoop, {shown(target)});
     case ENOENT:
     case ENOTDIR:
         throw SaveFailure(SaveReason::FolderMissing, {folder, systemError(error)});
@@ -191,14 +207,45 @@ QByteArray pageAsPdf(QWidget& form, const QPageSize& paper) {
     return bytes;
 }
 
-// The file that saving to `path` writes: where the name is a symbolic link, the file it points to,
-// through any chain of links, so that the links stay as they are.
-QString followLinks(const QString& path) {
+// `path` with its folder as the system reaches it, links and ".." resolved, where that folder
+// exists; as it stands otherwise, so that the system says what is missing.
+QByteArray inItsRealFolder(const QByteArray& path) {
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        return path; // a folder's name, which the caller turns down
+    char real[PATH_MAX];
+    if (::realpath(folderOf(path).constData(), real) == nullptr)
+        return path;
+    const QByteArray folder(real);
+    return (folder == "/" ? folder : folder + '/') + name;
+}
+
+// The file that saving to `path` writes, as the system reaches it: each symbolic link read in
+// turn, a relative target taken from the link's own folder (its ".." too, which leads out of the
+// folder a link to a folder reached, not back up the name's text), so that the links stay as they
+// are. 0 in `error`, or ELOOP where the links lead round and reach no file, or the system's error.
+QByteArray followLinks(const QByteArray& path, int& error) {
     constexpr int MostLinks = 40; // as the system follows them
-    QFileInfo file(path);
-    for (int depth = 0; depth < MostLinks && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.filePath();
+    QByteArray file = path;
+    error = 0;
+    for (int links = 0;; ++links) {
+        struct stat found {};
+        if (::lstat(file.constData(), &found) != 0 || !S_ISLNK(found.st_mode))
+            return file;
+        if (links == MostLinks) {
+            error = ELOOP;
+            return file;
+        }
+        QByteArray target(static_cast<qsizetype>(found.st_size > 0 ? found.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t length =
+            ::readlink(file.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length < 0 || length >= target.size()) {
+            error = length < 0 ? errno : ENAMETOOLONG;
+            return file;
+        }
+        target.truncate(length);
+        file = inItsRealFolder(target.startsWith('/') ? target : folderOf(file) + '/' + target);
+    }
 }
 
 // The name of a hidden file beside `name` in `folder`: a dot, the name, a random tag. A name near
@@ -214,19 +261,25 @@ QByteArray hiddenName(const QByteArray& name, const QByteArray& folder) {
     return '.' + name.left(std::max<qsizetype>(kept, 0)) + tag;
 }
 
-// All of `bytes` written from the start of the open file `fd`, which ends with them, and on the
-// disk: 0, or the first error the system reported.
-int writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
+// `size` bytes of `data` written at `offset` of the open file `fd`: 0, or the system's error.
+int writeAt(int fd, const char* data, qint64 size, qint64 offset) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, static_cast<size_t>(size - done), offset + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return n < 0 ? errno : ENOSPC;
         done += n;
     }
+    return 0;
+}
+
+// All of `bytes` written from the start of the open file `fd`, which ends with them, and on the
+// disk: 0, or the first error the system reported.
+int writeAll(int fd, const QByteArray& bytes) {
+    if (const int error = writeAt(fd, bytes.constData(), bytes.size(), 0); error != 0)
+        return error;
     if (::ftruncate(fd, bytes.size()) != 0)
         return errno;
     if (::fsync(fd) != 0)
@@ -239,9 +292,8 @@ int writeAll(int fd, const QByteArray& bytes) {
 // user's (the umask decides); one that replaces a file is unreadable to others until it has the
 // replaced file's.
 int openHidden(const QByteArray& target, bool replacing, QByteArray& hidden) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray(slash == 0 ? "/" : ".");
-    const QByteArray name = target.mid(slash + 1);
+    const QByteArray folder = folderOf(target);
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         hidden = folder + '/' + hiddenName(name, folder);
@@ -263,25 +315,77 @@ int keepWhatItReplaces(int fd, const struct stat& replaced) {
     return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// The page written over the file `target` in place, where its folder takes no new file. The room
-// for the whole page is taken first, so that a full disk refuses before the old file is touched;
-// only a failure of the disk itself while writing can then leave the file part old, part new.
-void writeInPlace(const QByteArray& target, const QByteArray& page, const QString& path, int refused) {
-    int fd = -1;
+// `page` written over the open file `fd` of `oldSize` bytes: 0, or the system's error with the
+// file as it was, unless the disk itself failed while the old bytes were being overwritten. The
+// room for the whole page is taken first, past the end without moving the end; where the file
+// system takes no such reservation, the part beyond the old end goes first and is given back if
+// the disk runs out, so the old bytes are only written once every new one has its room.
+int replaceInPlace(int fd, const QByteArray& page, qint64 oldSize) {
+    int error = 0;
     do
-        fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+        error = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, page.size()) == 0 ? 0 : errno;
+    while (error == EINTR);
+    const auto backToTheOld = [fd, oldSize](int failed) {
+        while (::ftruncate(fd, oldSize) != 0 && errno == EINTR) {
+        }
+        return failed;
+    };
+    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL)
+        return backToTheOld(error); // the room it took beyond the end given back
+    if (page.size() > oldSize) {
+        error = writeAt(fd, page.constData() + oldSize, page.size() - oldSize, oldSize);
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (error != 0)
+            return backToTheOld(error);
+    }
+    error = writeAt(fd, page.constData(), std::min<qint64>(page.size(), oldSize), 0);
+    if (error == 0 && ::ftruncate(fd, page.size()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    return error;
+}
+
+// The page written over the file `target` in place, so that it stays the same file: `refused`
+// is why it is not replaced by a new file (0 where it has other names that must read the page
+// too), and is the reason given where the file itself cannot be written either.
+void writeInPlace(const QByteArray& target, const QByteArray& page, int refused) {
+    int fd = -1;
+    do // not through a link, and never waiting on a pipe put there meanwhile
+        fd = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        failSaving(path, refused); // neither the folder nor the file may be written
-    int error = ::posix_fallocate(fd, 0, page.size());
-    if (error == EINVAL || error == EOPNOTSUPP)
-        error = 0; // a file system that reserves no room ahead
+        failSaving(target, refused != 0 ? refused : errno);
+    struct stat old {};
+    int error = ::fstat(fd, &old) != 0 ? errno : 0;
+    if (error == 0 && !S_ISREG(old.st_mode)) {
+        ::close(fd);
+        throw SaveFailure(SaveReason::NotAFile, {shown(target)});
+    }
+    if (error == 0)
+        error = replaceInPlace(fd, page, old.st_size);
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0)
+        failSaving(target, error);
+}
+
+// The page written into the open hidden file `fd` named `hidden`, with what the file it replaces
+// had (where it replaces one), then renamed over `target`: 0, or the system's error, the hidden
+// file gone.
+int writeHidden(int fd, const QByteArray& hidden, const QByteArray& target, const QByteArray& page,
+                const struct stat* replaced) {
+    int error = replaced != nullptr ? keepWhatItReplaces(fd, *replaced) : 0;
     if (error == 0)
         error = writeAll(fd, page);
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
+    if (error == 0 && ::rename(hidden.constData(), target.constData()) != 0)
+        error = errno;
     if (error != 0)
-        failSaving(path, error);
+        ::unlink(hidden.constData());
+    return error;
 }
 
 } // namespace
@@ -358,36 +462,48 @@ SavingPaper paperForSaving(const QWidget& form) {
 }
 
 void SaveForm(QWidget& form, const QPageSize& paper, const QString& path) {
-    if (QFileInfo(path).isDir())
-        failSaving(path, EISDIR);
+    SaveForm(form, paper, QFile::encodeName(path));
+}
+
+void SaveForm(QWidget& form, const QPageSize& paper, const QByteArray& path) {
+    struct stat chosen {};
+    if (::stat(path.constData(), &chosen) == 0 && S_ISDIR(chosen.st_mode))
+        throw SaveFailure(SaveReason::IsAFolder, {shown(path)});
     // The whole page first, so that nothing on the disk changes before it is complete.
     const QByteArray page = pageAsPdf(form, paper);
-    const QString target = followLinks(path);
-    const QByteArray targetName = QFile::encodeName(target);
+    int unreached = 0;
+    const QByteArray target = followLinks(path, unreached);
+    if (unreached == ELOOP)
+        throw SaveFailure(SaveReason::LinkLoop, {shown(path)});
+    if (unreached != 0)
+        failSaving(target, unreached);
     struct stat replaced {};
-    const bool replacing = ::stat(targetName.constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const bool replacing = ::lstat(target.constData(), &replaced) == 0;
+    if (replacing && S_ISDIR(replaced.st_mode))
+        throw SaveFailure(SaveReason::IsAFolder, {shown(path)});
+    if (replacing && !S_ISREG(replaced.st_mode))
+        throw SaveFailure(SaveReason::NotAFile, {shown(target)});
+    // A file of more than one name stays the one file, so that each of its names reads the page.
+    if (replacing && replaced.st_nlink > 1)
+        return writeInPlace(target, page, 0);
 
     QByteArray hidden;
-    const int fd = openHidden(targetName, replacing, hidden);
+    const int fd = openHidden(target, replacing, hidden);
     if (fd < 0) {
         const int refused = errno;
         // A folder the user may not write to, holding a file they may write: the file is written
         // in place, once there is room for all of it.
         if (replacing && (refused == EACCES || refused == EPERM))
-            return writeInPlace(targetName, page, path, refused);
-        failSaving(path, refused);
+            return writeInPlace(target, page, refused);
+        failSaving(target, refused);
     }
-    int error = replacing ? keepWhatItReplaces(fd, replaced) : 0;
-    if (error == 0)
-        error = writeAll(fd, page);
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (error == 0 && ::rename(hidden.constData(), targetName.constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(hidden.constData());
-        failSaving(path, error);
-    }
+    const int error = writeHidden(fd, hidden, target, page, replacing ? &replaced : nullptr);
+    // Another user's file in a folder where only a file's owner may replace it (a sticky folder,
+    // such as /tmp): it may still be written, and is, in place.
+    if (replacing && (error == EPERM || error == EACCES))
+        return writeInPlace(target, page, error);
+    if (error != 0)
+        failSaving(target, error);
 }
 
 } // namespace toolkit

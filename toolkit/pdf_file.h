@@ -43,9 +43,11 @@ enum class SaveReason {
     IsAFolder,         // the name chosen
     FolderMissing,     // the folder, the system's error
     WriteFailed,       // the folder, the system's error
+    LinkLoop,          // the name chosen: symbolic links that lead round and reach no file
+    NotAFile,          // what the name leads to: a device, a named pipe or a socket, left as it is
 };
 // One past the last reason, for going through them all.
-inline constexpr int SaveReasonCount = static_cast<int>(SaveReason::WriteFailed) + 1;
+inline constexpr int SaveReasonCount = static_cast<int>(SaveReason::NotAFile) + 1;
 using SaveFailure = Reasoned<SaveReason>;
 
 // The paper a page saved on this computer is laid on: the paper of the user's locale, as glibc's
@@ -66,13 +68,18 @@ SavingPaper paperForSaving(const QWidget& form);
 inline constexpr double MostPdfPagePoints = 14400;
 inline constexpr double LeastLegibleScale = 0.5;
 
-// The very page that Print sends, laid on `paper`, saved as the PDF file `path`, whole or not at
-// all: into a hidden file of its own beside the target, every write checked and on the disk, then
-// renamed over it. Where `path` is a symbolic link, the file it points to is written and the link
-// stays; a file replaced keeps its mode, and its owner and group as far as the user may give them.
-// Where the folder takes no new file but the file there may be written, it is written in place,
-// once the room for the whole page has been taken. A failure throws a SaveFailure, or a
-// PageFailure where the page itself could not be drawn.
+// The very page that Print sends, laid on `paper`, saved as the PDF file `path` (the file
+// system's own bytes), whole or not at all: into a hidden file of its own beside the target,
+// every write checked and on the disk, then renamed over it. Where `path` is a symbolic link, the
+// file the system reaches through it is written and the link stays; a file replaced keeps its
+// mode, and its owner and group as far as the user may give them. A file of more than one name
+// (hard links), or one whose folder takes no new file or no rename over it but which may itself
+// be written, is written in place, so that every name of it reads the page: the room for the
+// whole page is taken first, and a disk that runs out leaves the file byte for byte as it was.
+// A device or a named pipe is left as it is. A failure throws a SaveFailure, or a PageFailure
+// where the page itself could not be drawn.
+void SaveForm(QWidget& form, const QPageSize& paper, const QByteArray& path);
+// The same, for a path as Qt names it.
 void SaveForm(QWidget& form, const QPageSize& paper, const QString& path);
 
 } // namespace toolkit

@@ -534,6 +534,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>Das Zuschnittblatt wurde als %1 auf A4-Papier gespeichert, da das Papier aus den Einstellungen dieses Computers, %2 × %3 mm, es nicht lesbar aufnehmen kann</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1 ist eine symbolische Verknüpfung, die im Kreis führt und nie bei einer Datei ankommt; wählen Sie einen anderen Namen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: %1 ist keine gewöhnliche Datei, sondern ein Gerät oder eine benannte Pipe, und wurde unverändert gelassen; wählen Sie einen Namen für eine Datei und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Dateiauswahl hat „%1“ angegeben, und das ist nicht der vollständige Name einer Datei auf diesem Computer; speichern Sie erneut und wählen Sie die Datei noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

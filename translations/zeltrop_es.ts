@@ -534,6 +534,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>La hoja de corte se guardó como %1 en papel A4, porque el papel de la configuración de este equipo, de %2 × %3 mm, no puede contenerla de forma legible</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>La hoja de corte no se guardó: %1 es un enlace simbólico que da vueltas en círculo y nunca llega a un archivo; elija otro nombre y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>La hoja de corte no se guardó: %1 no es un archivo normal sino un dispositivo o una tubería con nombre, y se dejó como estaba; elija un nombre para un archivo y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>La hoja de corte no se guardó: el selector de archivos dio «%1», que no es el nombre completo de un archivo de este equipo; vuelva a guardar y elija el archivo otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -534,6 +534,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>La fiche de coupe a été enregistrée sous %1 au format A4, car le papier des réglages de cet ordinateur, %2&#xa0;×&#xa0;%3&#xa0;mm, ne peut pas la contenir de façon lisible</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: %1 est un lien symbolique qui tourne en boucle et ne mène jamais à un fichier&#xa0;; choisissez un autre nom et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: %1 n’est pas un fichier ordinaire mais un périphérique ou un tube nommé, et a été laissé tel quel&#xa0;; choisissez un nom pour un fichier et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: le sélecteur de fichiers a donné «&#xa0;%1&#xa0;», qui n’est pas le nom complet d’un fichier de cet ordinateur&#xa0;; enregistrez de nouveau et choisissez encore une fois le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

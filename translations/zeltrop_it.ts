@@ -534,6 +534,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>Il foglio di taglio è stato salvato come %1 su carta A4, perché la carta delle impostazioni di questo computer, %2 × %3 mm, non può contenerlo in modo leggibile</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: %1 è un collegamento simbolico che gira in tondo e non arriva mai a un file; scegliete un altro nome e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: %1 non è un file normale ma un dispositivo o una pipe con nome, ed è stato lasciato com’era; scegliete un nome per un file e salvate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha dato «%1», che non è il nome completo di un file di questo computer; salvate di nuovo e scegliete ancora una volta il file.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

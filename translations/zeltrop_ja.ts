@@ -523,6 +523,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>このコンピューターの設定の用紙（%2×%3 mm）には切断シートを読みやすく収められないため、A4用紙で%1として保存しました</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>切断シートは保存されませんでした: %1はシンボリックリンクですが、リンクが循環していて、どのファイルにもたどり着きません。別の名前を選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>切断シートは保存されませんでした: %1は通常のファイルではなく、デバイスか名前付きパイプなので、そのままにしました。ファイルの名前を選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>切断シートは保存されませんでした: ファイル選択ダイアログから渡された「%1」は、このコンピューター上のファイルの完全な名前ではありません。もう一度保存して、ファイルを選び直してください。</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

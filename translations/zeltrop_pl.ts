@@ -545,6 +545,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>Karta cięcia została zapisana jako %1 na papierze A4, ponieważ papier z ustawień tego komputera, %2 × %3 mm, nie pomieści jej czytelnie</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>Karta cięcia nie została zapisana: %1 jest dowiązaniem symbolicznym, które prowadzi w kółko i nigdy nie dochodzi do pliku; wybierz inną nazwę i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>Karta cięcia nie została zapisana: %1 nie jest zwykłym plikiem, lecz urządzeniem lub potokiem nazwanym, więc pozostawiono go bez zmian; wybierz nazwę pliku i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>Karta cięcia nie została zapisana: okno wyboru pliku podało „%1”, a to nie jest pełna nazwa pliku na tym komputerze; zapisz ponownie i wybierz plik jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -534,6 +534,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>A folha de corte foi salva como %1 em papel A4, pois o papel das configurações deste computador, de %2 × %3 mm, não comporta a folha de forma legível</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>A folha de corte não foi salva: %1 é um link simbólico que anda em círculo e nunca chega a um arquivo; escolha outro nome e salve de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>A folha de corte não foi salva: %1 não é um arquivo comum, e sim um dispositivo ou um pipe nomeado, e foi deixado como estava; escolha um nome para um arquivo e salve de novo.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>A folha de corte não foi salva: o seletor de arquivos deu “%1”, que não é o nome completo de um arquivo deste computador; salve de novo e escolha o arquivo mais uma vez.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -545,6 +545,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>Told to screen readers once the sheet is saved on A4 paper in place of the paper of the computer&apos;s language settings, which is too small or too large for it; %1 is the file&apos;s full path, %2 and %3 that paper&apos;s width and height in millimetres.</extracomment>
         <translation>Лист раскроя сохранён как %1 на бумаге A4, так как на бумаге из настроек этого компьютера, %2 × %3 мм, он не поместится разборчиво</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
+        <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
+        <translation>Лист раскроя не сохранён: %1 — это символическая ссылка, которая ведёт по кругу и так и не доходит до файла; выберите другое имя и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
+        <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
+        <translation>Лист раскроя не сохранён: %1 — это не обычный файл, а устройство или именованный канал, поэтому его оставили как есть; выберите имя для файла и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
+        <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
+        <translation>Лист раскроя не сохранён: окно выбора файла вернуло «%1», но это не полное имя файла на этом компьютере; сохраните снова и выберите файл ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

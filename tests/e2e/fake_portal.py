@@ -12,6 +12,7 @@ kinds of file offered and the one chosen first) to RECORD as JSON, then behaves 
              RECORD.closed
     sftp     answers with a place that is no file of this computer (sftp://host/...)
     other    answers that the chooser ended some other way (code 2)
+    uri      answers with CHOSEN as the URI itself, as it stands: a portal's answer taken apart
 
 Prints "ready" once it owns the portal's name.
 
@@ -85,6 +86,8 @@ def main():
                 code, results = 0, {"uris": GLib.Variant("as", ["file://" + chosen])}
             elif behaviour == "sftp":
                 code, results = 0, {"uris": GLib.Variant("as", ["sftp://example.org/home/ham/sheet.pdf"])}
+            elif behaviour == "uri":
+                code, results = 0, {"uris": GLib.Variant("as", [chosen])}
             elif behaviour == "other":
                 code, results = 2, {}
             else:

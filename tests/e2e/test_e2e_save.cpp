@@ -11,11 +11,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
+#include <dirent.h>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -204,6 +211,32 @@ class TestEndToEndSave : public QObject {
         return program.answer(Chooser, QStringLiteral("Return"));
     }
 
+    // What the file of these bytes' name holds, read by that name as it is.
+    static QByteArray bytesOf(const QByteArray& path) {
+        QFile file;
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0)
+                ::close(fd);
+            return {};
+        }
+        return file.readAll();
+    }
+
+    // What a folder holds, each name as the file system's own bytes (QDir leaves out a name that
+    // is not in the locale's encoding).
+    static QByteArrayList rawEntries(const QString& folder) {
+        QByteArrayList names;
+        if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+            while (const dirent* entry = ::readdir(dir)) // NOLINT(concurrency-mt-unsafe): a folder of its own
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names.append(QByteArray(entry->d_name));
+            ::closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     static QString completePdf(const QString& path) {
         QString found;
         e2e::waitFor(
@@ -327,19 +360,52 @@ private Q_SLOTS:
         QTest::addColumn<QString>("behaviour"); // fake_portal.py's
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("box");
-        QTest::newRow("a name chosen") << "choose" << true << false;
-        QTest::newRow("cancelled") << "cancel" << false << false;
-        QTest::newRow("a portal that thinks") << "hold" << true << false;
-        QTest::newRow("a portal that never answers") << "silent" << false << false;
-        QTest::newRow("an sftp:// place") << "sftp" << false << true;
-        QTest::newRow("ended some other way") << "other" << false << true;
+        QTest::addColumn<QString>("uri"); // the answer itself, for "uri": %1 the home folder, escaped
+        QTest::newRow("a name chosen") << "choose" << true << false << "";
+        QTest::newRow("cancelled") << "cancel" << false << false << "";
+        QTest::newRow("a portal that thinks") << "hold" << true << false << "";
+        QTest::newRow("a portal that never answers") << "silent" << false << false << "";
+        QTest::newRow("an sftp:// place") << "sftp" << false << true << "";
+        QTest::newRow("ended some other way") << "other" << false << true << "";
+        // The answer taken as the URI it is, and nothing else.
+        QTest::newRow("file://localhost") << "uri" << true << false << "file://localhost%1/picked.pdf";
+        QTest::newRow("a file:// URI of another computer")
+            << "uri" << false << true << "file://somehost%1/picked.pdf";
+        QTest::newRow("a relative file: URI") << "uri" << false << true << "file:picked.pdf";
+        QTest::newRow("an escaped /../ out of the folder chosen")
+            << "uri" << false << true << "file://%1/Documents/%2F..%2Fpicked.pdf";
+        QTest::newRow("an escaped NUL") << "uri" << false << true << "file://%1/picked.pdf%00.txt";
+        QTest::newRow("not a URI at all") << "uri" << false << true << "::[not a uri";
+        QTest::newRow("an existing file whose name is not UTF-8")
+            << "uri" << true << false << "file://%1/r%E9sum%E9.pdf";
     }
     void theDesktopPortalsChooserWhereOneRuns() {
         QFETCH(QString, behaviour);
         QFETCH(bool, saved);
         QFETCH(bool, box);
+        QFETCH(QString, uri);
         const UserHome home;
-        const QString chosen = home.path() + QStringLiteral("/picked.pdf");
+        // Where the page goes (the file system's own bytes): the answer's file, else picked.pdf.
+        QByteArray written = QFile::encodeName(home.path()) + "/picked.pdf";
+        QString chosen = QFile::decodeName(written);
+        const bool latin1 = uri.contains(QStringLiteral("%E9"));
+        if (latin1) { // there before, under a name in ISO 8859-1
+            written = QFile::encodeName(home.path()) + "/r\xe9sum\xe9.pdf";
+            QFile old;
+            QVERIFY(old.open(::open(written.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644),
+                             QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+                    old.write("old") == 3);
+        }
+        // What the row leaves goes with it: the name not in the locale's encoding, which
+        // QTemporaryDir cannot see, and a page put into the working folder.
+        const auto removed = qScopeGuard([&] {
+            if (latin1)
+                ::unlink(written.constData());
+            QFile::remove(folder_.filePath(QStringLiteral("picked.pdf")));
+        });
+        if (behaviour == QStringLiteral("uri"))
+            chosen = QString(uri).replace(QStringLiteral("%1"),
+                                          QString::fromLatin1(QUrl::toPercentEncoding(home.path(), "/")));
         const PortalSession session(behaviour, chosen);
         QVERIFY2(session.ready(),
                  "no private session bus with the portal's stand-in (dbus-daemon, python3-gi)");
@@ -398,16 +464,29 @@ private Q_SLOTS:
             QVERIFY(entries(home.path()) == QStringList{QStringLiteral("Documents")});
             return;
         }
+        // Nothing where a URI taken as text would have put it: the working folder, the folder
+        // above the one chosen.
+        QVERIFY(!QFileInfo::exists(folder_.filePath(QStringLiteral("picked.pdf"))));
+        const QByteArray writtenName = written.mid(written.lastIndexOf('/') + 1);
+        QByteArrayList before{QByteArrayLiteral("Documents")};
+        if (latin1)
+            before.append(writtenName);
+        std::sort(before.begin(), before.end());
         if (saved) {
-            QVERIFY2(!completePdf(chosen).isEmpty(), "no file where the portal's chooser said");
-            QCOMPARE(testing::pdfFacts(chosen).pages, 1);
-        } else {
-            QCOMPARE(entries(home.path()), QStringList{QStringLiteral("Documents")});
+            QVERIFY2(e2e::waitFor([&] { return bytesOf(written).startsWith("%PDF-"); }, 30000),
+                     "no file where the portal's chooser said");
+            QVERIFY(bytesOf(written).trimmed().endsWith("%%EOF"));
+            QByteArrayList expected = before;
+            if (!latin1)
+                expected.append(writtenName);
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(rawEntries(home.path()), expected); // the one file, and no other made beside it
         }
-        if (box)
+        if (box) {
             QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
                      "no box saying the answer could not be used");
-        else
+            QCOMPARE(rawEntries(home.path()), before);
+        } else
             QVERIFY2(program.windows(QStringLiteral("Zeltrop")).isEmpty(),
                      "a box after the portal's chooser");
         QVERIFY(program.windows(Chooser).isEmpty()); // Qt's own chooser never opened
@@ -416,6 +495,24 @@ private Q_SLOTS:
         QVERIFY2(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")),
                  "the window took no input after the portal's chooser");
         QVERIFY(program.running());
+    }
+
+    // Qt's own chooser keeps no window from closing: the calculator window's close box ends the
+    // program at once, and the chooser goes with it, having saved nothing.
+    void theWindowClosesUnderQtsOwnChooser() {
+        const UserHome home;
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        e2e::Program program(xvfb_.display(), Binary, folder_.path(), env);
+        QVERIFY2(printThenSave(program), "no Save as PDF on the failure box, or no chooser after it");
+        const QString window = program.window(QStringLiteral("Velcario"));
+        QVERIFY(!window.isEmpty());
+        QVERIFY(e2e::closeBox(xvfb_.display(), window));
+        QVERIFY2(program.waitForExit(e2e::EndsWithinMs),
+                 "the window did not close while Qt's chooser was open");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(entries(home.documents()).isEmpty());
     }
 
     void cancellingTheChooserChangesNothing() {

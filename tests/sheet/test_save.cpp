@@ -4,10 +4,10 @@
 
 #include "../calculator/calculator_fixture.h"
 #include "../generated_locales.h"
-#include "toolkit/heard_news.h"
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "sheet_fixture.h"
+#include "toolkit/heard_news.h"
 
 #include "sheet/form2.h"
 #include "sheet/print.h"
@@ -18,6 +18,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -32,7 +35,9 @@
 #include <vector>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using sheet::Form2;
@@ -78,29 +83,116 @@ enum class There {
     Folder,
     NoFolder,           // the name's folder does not exist
     FileInLockedFolder, // a file the user may write, in a folder they may not
+    LinkThroughDotDot,  // a link to "sublink/../real.pdf", where sublink is a link to "elsewhere/deep"
+    LinkLoop,           // a link to a link back to it
+    HardLink,           // a file of two names
+    Fifo,               // a named pipe
+    LinkToFifo,
+    Device,            // a character device (as /dev/null is)
+    LinkToRootsDevice, // a link to a character device in a folder of root's
+    LinkIntoMissingFolder,
+    LinkToNewFileInRootsFolder,
+    OthersFileInStickyFolder, // another user's file of mode 0666 in a world-writable sticky folder
 };
 
-// The user that root saves as where the permissions of a folder matter: root's own are not checked.
+// Whether the row saves as a plain user, whose permissions are checked where root's are not.
+bool asAPlainUser(There there) {
+    return there == There::FileInLockedFolder || there == There::LinkToRootsDevice ||
+           there == There::LinkToNewFileInRootsFolder || there == There::OthersFileInStickyFolder;
+}
+
+// Whether the row needs root to set it up: a device made, a file given to another user.
+bool needsRoot(There there) {
+    return there == There::Device || there == There::LinkToRootsDevice ||
+           there == There::LinkToNewFileInRootsFolder || there == There::OthersFileInStickyFolder;
+}
+
+// Another user than the one who saves, and their group.
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 
-// The effective user and group switched to nobody's for the life of the object, where the test
-// runs as root; nothing otherwise.
-class AsAnotherUser {
+// A plain user of the test's own, made with useradd where the test runs as root and removed with
+// the object, and the sheet saved as that user by the save_as helper under runuser. Where the test
+// runs as a plain user already, it saves as itself.
+class PlainUser {
 public:
-    explicit AsAnotherUser(bool wanted) : switched_(wanted && ::geteuid() == 0) {
-        if (switched_ && (::setegid(NoGroup) != 0 || ::seteuid(Nobody) != 0))
-            qFatal("cannot become user %u", unsigned(Nobody));
+    PlainUser() {
+        if (::geteuid() != 0) {
+            uid_ = ::geteuid();
+            gid_ = ::getegid();
+            return;
+        }
+        const QString name = QStringLiteral("zeltrop-save-%1").arg(QCoreApplication::applicationPid());
+        if (QProcess::execute(QStringLiteral("useradd"),
+                              {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                               QStringLiteral("--user-group"), QStringLiteral("--shell"),
+                               QStringLiteral("/usr/sbin/nologin"), name}) != 0)
+            return;
+        name_ = name;
+        passwd entry{};
+        passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getpwnam_r(name.toLatin1().constData(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+            found != nullptr) {
+            uid_ = entry.pw_uid;
+            gid_ = entry.pw_gid;
+        }
+        // Its runtime folder, as a session gives one, so that Qt makes none of its own in /tmp.
+        if (!runtime_.isValid() || ::chown(QFile::encodeName(runtime_.path()).constData(), uid_, gid_) != 0)
+            uid_ = 0;
     }
-    AsAnotherUser(const AsAnotherUser&) = delete;
-    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-    ~AsAnotherUser() {
-        if (switched_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
-            qFatal("cannot become root again");
+    PlainUser(const PlainUser&) = delete;
+    PlainUser& operator=(const PlainUser&) = delete;
+    ~PlainUser() {
+        if (!name_.isEmpty())
+            QProcess::execute(QStringLiteral("userdel"), {name_});
+    }
+    bool there() const { return uid_ != 0; }
+    uid_t uid() const { return uid_; }
+    gid_t gid() const { return gid_; }
+
+    // The sheet saved at `path` as this user: the reason it was not, if it was not.
+    std::optional<toolkit::SaveFailure> save(const QString& path) const {
+        if (name_.isEmpty())
+            return saveHere(path);
+        QProcess helper;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.insert(QStringLiteral("ZELTROP_TEST_PICTURES"), qEnvironmentVariable("ZELTROP_TEST_PICTURES"));
+        helper.setProcessEnvironment(env);
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(QStringLiteral("runuser"),
+                     {QStringLiteral("-u"), name_, QStringLiteral("--"), QStringLiteral(SAVE_AS), path});
+        if (!helper.waitForFinished(120000) || helper.exitCode() != 0)
+            qFatal("save_as did not run as %s", qPrintable(name_));
+        const QJsonObject outcome = QJsonDocument::fromJson(helper.readAllStandardOutput()).object();
+        if (outcome.value(QStringLiteral("saved")).toBool())
+            return std::nullopt;
+        QStringList names;
+        for (const auto& name : outcome.value(QStringLiteral("names")).toArray())
+            names.append(name.toString());
+        return toolkit::SaveFailure(
+            static_cast<toolkit::SaveReason>(outcome.value(QStringLiteral("reason")).toInt()), names);
+    }
+
+    // The sheet saved at `path` by this process, as the user it runs as.
+    static std::optional<toolkit::SaveFailure> saveHere(const QString& path) {
+        try {
+            toolkit::SaveForm(Form2::instance(), QPageSize(QPageSize::A4), path);
+        } catch (const toolkit::SaveFailure& failure) {
+            return failure;
+        }
+        return std::nullopt;
     }
 
 private:
-    bool switched_;
+    QString name_;
+    QTemporaryDir runtime_;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
 };
 
 // A group the saving user may give a file that is not their own group: any, for root; else one of
@@ -117,9 +209,9 @@ std::optional<gid_t> anotherGroup() {
     return std::nullopt;
 }
 
-bool writeOld(const QString& path) {
+bool writeOld(const QString& path, const QByteArray& bytes = QByteArrayLiteral("old")) {
     QFile old(path);
-    return old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+    return old.open(QIODevice::WriteOnly) && old.write(bytes) == bytes.size();
 }
 
 QByteArray contents(const QString& path) {
@@ -131,6 +223,139 @@ struct stat statOf(const QString& path) {
     struct stat found {};
     ::lstat(QFile::encodeName(path).constData(), &found);
     return found;
+}
+
+// What the name `path` in `folder` is made to be for the rows of links, pipes, devices and
+// another user's file: `written` where the page is to go, `untouched` a file it must not touch,
+// `otherName` another name of the file written; `noDevice` where no device can be made here.
+void layOutTheOddOnes(There there, const QString& folder, const QString& path, QString& written,
+                      QString& untouched, QString& otherName, bool& noDevice) {
+    const QByteArray folderName = QFile::encodeName(folder);
+    switch (there) {
+    case There::LinkThroughDotDot:
+        // sublink/.. is elsewhere, as the system resolves it, not the folder of the link.
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("elsewhere/deep")));
+        QCOMPARE(::symlink("elsewhere/deep", (folderName + "/sublink").constData()), 0);
+        QCOMPARE(::symlink("sublink/../real.pdf", QFile::encodeName(path).constData()), 0);
+        written = folder + QStringLiteral("/elsewhere/real.pdf");
+        untouched = folder + QStringLiteral("/real.pdf");
+        QVERIFY(writeOld(written) && writeOld(untouched));
+        break;
+    case There::LinkLoop:
+        QCOMPARE(::symlink("loop.pdf", QFile::encodeName(path).constData()), 0);
+        QCOMPARE(::symlink("sheet.pdf", (folderName + "/loop.pdf").constData()), 0);
+        break;
+    case There::HardLink:
+        QVERIFY(writeOld(path));
+        otherName = folder + QStringLiteral("/other.pdf");
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()), 0);
+        break;
+    case There::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    case There::LinkToFifo:
+        QCOMPARE(::mkfifo((folderName + "/pipe").constData(), 0644), 0);
+        QCOMPARE(::symlink("pipe", QFile::encodeName(path).constData()), 0);
+        break;
+    case There::Device:
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            return void(noDevice = true);
+        break;
+    case There::LinkToRootsDevice:
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("roots")));
+        if (::mknod((folderName + "/roots/null").constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            return void(noDevice = true);
+        QCOMPARE(::symlink("roots/null", QFile::encodeName(path).constData()), 0);
+        break;
+    case There::LinkIntoMissingFolder:
+        QCOMPARE(::symlink("missing/real.pdf", QFile::encodeName(path).constData()), 0);
+        break;
+    case There::LinkToNewFileInRootsFolder:
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("roots")));
+        QCOMPARE(::symlink("roots/new.pdf", QFile::encodeName(path).constData()), 0);
+        written = folder + QStringLiteral("/roots/new.pdf");
+        break;
+    case There::OthersFileInStickyFolder:
+        QVERIFY(writeOld(path));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        QCOMPARE(::chmod(folderName.constData(), 01777), 0);
+        break;
+    default:
+        QFAIL("a row the table does not lay out");
+    }
+}
+
+// The file system a row of the save-target table asks for: none; a tmpfs with these options;
+// or "ext2" or "ext4", made in an image of 4 MiB (the words after it are the row's).
+void mountAsTheRowSays(const QStringList& kind, std::optional<MountedFolder>& mounted) {
+    if (kind.value(0).startsWith(QStringLiteral("ext")))
+        mounted.emplace(kind.value(0), qint64{4} << 20);
+    else if (!kind.value(0).isEmpty())
+        mounted.emplace(kind.join(u' '));
+}
+
+// What a row of the save-target table had before the save, to hold what it has after against.
+struct Before {
+    QString folder;
+    QString path;      // the name chosen
+    QString written;   // where the page is to go
+    QString otherName; // another name of that file, or none
+    QByteArray oldBytes;
+    bool existed = false;
+    struct stat file {};   // of `written`
+    struct stat chosen {}; // of `path`, not followed
+    QStringList entries;   // of the folder
+};
+
+// A save refused for `reason`, naming first the folder with `named` after it, and nothing changed.
+void checkRefused(const Before& was, const std::optional<toolkit::SaveFailure>& failed, int reason,
+                  const QString& named, There there) {
+    QVERIFY2(failed, "saved");
+    QCOMPARE(int(failed->kind()), reason);
+    QCOMPARE(failed->names().value(0), was.folder + named);
+    QCOMPARE(entries(was.folder), was.entries); // nothing left behind
+    if (was.existed)
+        QCOMPARE(contents(was.written), was.oldBytes);
+    if (there == There::Folder)
+        QVERIFY(entries(was.path).isEmpty());
+    // The name chosen is what it was: the same link, pipe or device.
+    const struct stat chosenAfter = statOf(was.path);
+    QCOMPARE(chosenAfter.st_mode, was.chosen.st_mode);
+    QCOMPARE(chosenAfter.st_ino, was.chosen.st_ino);
+}
+
+// The page saved where it was to go, keeping what the file it replaced had, nothing left behind.
+void checkSaved(const Before& was, const std::optional<toolkit::SaveFailure>& failed, There there) {
+    QVERIFY2(!failed, qPrintable(failed ? sheet::notSaved(*failed) : QString()));
+    QCOMPARE(testing::pdfFacts(was.written).pages, 1);
+    QStringList expected = was.entries;
+    if (!was.existed)
+        expected = QStringList(expected) << QFileInfo(was.path).fileName();
+    expected.sort();
+    QStringList found = entries(was.folder);
+    found.sort();
+    QCOMPARE(found, expected); // no hidden file left
+    const struct stat after = statOf(was.written);
+    if (was.existed) {
+        QCOMPARE(after.st_mode & 07777, was.file.st_mode & 07777);
+        QCOMPARE(after.st_gid, was.file.st_gid);
+        QCOMPARE(after.st_uid, was.file.st_uid);
+    } else {
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        QCOMPARE(after.st_mode & 07777, 0666 & ~mask);
+    }
+    if (there == There::Link || there == There::LinkThroughDotDot) {
+        QVERIFY2(QFileInfo(was.path).isSymLink(), "the link was replaced");
+        QCOMPARE(statOf(was.path).st_ino, was.chosen.st_ino);
+    }
+    if (there == There::Link)
+        QCOMPARE(QFileInfo(was.path).symLinkTarget(), was.written);
+    if (!was.otherName.isEmpty()) { // every name of the file reads the page
+        QCOMPARE(statOf(was.otherName).st_ino, statOf(was.written).st_ino);
+        QCOMPARE(contents(was.otherName), contents(was.written));
+    }
 }
 
 } // namespace
@@ -173,9 +398,11 @@ private:
 class TestSave : public QObject {
     Q_OBJECT
     std::optional<testing::GeneratedLocales> locales_;
+    std::optional<PlainUser> plainUser_;
 
 private Q_SLOTS:
     void initTestCase() {
+        plainUser_.emplace();
         // No session bus, so no desktop portal: Qt's own chooser asks.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         testing::installTheProgram();
@@ -183,6 +410,7 @@ private Q_SLOTS:
                                      QStringLiteral("es_MX.UTF-8"), QStringLiteral("de_DE.UTF-8"),
                                      QStringLiteral("en_GB.UTF-8")});
     }
+    void cleanupTestCase() { plainUser_.reset(); }
     void cleanup() { testing::dropTheSheet(); }
 
     // The paper of a saved sheet is the one glibc gives for LC_PAPER, the category GTK's print
@@ -371,23 +599,68 @@ private Q_SLOTS:
             << "size=4k" << There::File << int(toolkit::SaveReason::FolderFull) << "";
         QTest::newRow("a writable file in an unwritable full folder")
             << "size=4k" << There::FileInLockedFolder << int(toolkit::SaveReason::FolderFull) << "";
+        // The links the system follows, the way it follows them.
+        QTest::newRow("a link whose target goes through .. of a linked folder")
+            << "" << There::LinkThroughDotDot << saved << "";
+        QTest::newRow("a link loop") << "" << There::LinkLoop << int(toolkit::SaveReason::LinkLoop)
+                                     << "/sheet.pdf";
+        QTest::newRow("a file of two names") << "" << There::HardLink << saved << "";
+        QTest::newRow("a dangling link into a missing folder")
+            << "" << There::LinkIntoMissingFolder << int(toolkit::SaveReason::FolderMissing) << "/missing";
+        QTest::newRow("a link to a new file in root's folder, as a plain user")
+            << "" << There::LinkToNewFileInRootsFolder << int(toolkit::SaveReason::FolderNotWritable)
+            << "/roots";
+        QTest::newRow("another user's 0666 file in a sticky folder, as a plain user")
+            << "" << There::OthersFileInStickyFolder << saved << "";
+        // What is not a file is left as it is.
+        QTest::newRow("a named pipe")
+            << "" << There::Fifo << int(toolkit::SaveReason::NotAFile) << "/sheet.pdf";
+        QTest::newRow("a link to a named pipe")
+            << "" << There::LinkToFifo << int(toolkit::SaveReason::NotAFile) << "/pipe";
+        QTest::newRow("a character device")
+            << "" << There::Device << int(toolkit::SaveReason::NotAFile) << "/sheet.pdf";
+        QTest::newRow("a link to a device in root's folder, as a plain user")
+            << "" << There::LinkToRootsDevice << int(toolkit::SaveReason::NotAFile) << "/roots/null";
+        // Written in place: the reservation taken or not, a failure leaves the file as it was.
+        QTest::newRow("a writable file in an unwritable nearly full ext4 folder")
+            << "ext4 nearly full" << There::FileInLockedFolder << int(toolkit::SaveReason::FolderFull) << "";
+        QTest::newRow("a writable file in an unwritable ext2 folder (no fallocate)")
+            << "ext2" << There::FileInLockedFolder << saved << "";
+        QTest::newRow("a writable file in an unwritable nearly full ext2 folder")
+            << "ext2 nearly full" << There::FileInLockedFolder << int(toolkit::SaveReason::FolderFull) << "";
     }
     void savingOverWhatIsThere() {
         QFETCH(QString, mount);
         QFETCH(There, there);
         QFETCH(int, reason);
         QFETCH(QString, named);
+        if (needsRoot(there) && ::geteuid() != 0)
+            QSKIP("making a device or giving a file to another user needs root (tools/test.sh runs as root)");
+        const bool plain = asAPlainUser(there);
+        if (plain && !plainUser_->there())
+            QSKIP("no plain user could be made for the test (useradd)");
         std::optional<MountedFolder> mounted;
         QTemporaryDir own;
         QVERIFY(own.isValid());
         QString folder = own.path();
-        if (!mount.isEmpty()) {
-            mounted.emplace(mount);
+        const QStringList kind = mount.split(u' ');
+        mountAsTheRowSays(kind, mounted);
+        if (mounted) {
             if (!mounted->mounted())
-                QSKIP("mounting a tmpfs needs root (tools/test.sh runs as root)");
+                QSKIP(
+                    "mounting a file system needs root, mkfs and a loop device (tools/test.sh runs as root)");
             folder = mounted->path();
         }
         ::chmod(QFile::encodeName(folder).constData(), 0755); // reachable by the other user
+        const QByteArray folderName = QFile::encodeName(folder);
+        QString untouched; // a file of the same name elsewhere, which must keep its old bytes
+        // What a file there holds: on a file system of blocks, more than one block of them, which
+        // a reservation made by hand would read back.
+        const QByteArray oldBytes = kind.value(0).startsWith(QStringLiteral("ext"))
+                                        ? QByteArray(20000, 'o')
+                                        : QByteArrayLiteral("old");
+        QString otherName; // another name of the file written
+        bool noDevice = false;
 
         QString path = folder + QStringLiteral("/sheet.pdf");
         QString written = path; // where the page goes
@@ -397,7 +670,7 @@ private Q_SLOTS:
             break;
         case There::File:
         case There::FileInLockedFolder:
-            QVERIFY(writeOld(path));
+            QVERIFY(writeOld(path, oldBytes));
             break;
         case There::PrivateFile:
             QVERIFY(writeOld(path));
@@ -431,63 +704,92 @@ private Q_SLOTS:
         case There::NoFolder:
             path = written = folder + QStringLiteral("/gone/sheet.pdf");
             break;
+        default: // the links, the pipes and devices, another user's file
+            layOutTheOddOnes(there, folder, path, written, untouched, otherName, noDevice);
+            if (QTest::currentTestFailed())
+                return;
+            if (noDevice)
+                QSKIP("no device can be made here (mknod)");
+            break;
         }
         const bool locked = there == There::FileInLockedFolder;
         if (locked && ::geteuid() == 0) {
-            QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
-            QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, NoGroup), 0);
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), plainUser_->uid(), plainUser_->gid()), 0);
+            QCOMPARE(::chown(folderName.constData(), plainUser_->uid(), plainUser_->gid()), 0);
         }
         if (locked)
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            QCOMPARE(::chmod(folderName.constData(), 0555), 0);
+        if (kind.contains(QStringLiteral("nearly")))
+            QVERIFY2(mounted->fillLeaving(qint64{16} * 1024), "the file system could not be filled");
         const bool existed = QFileInfo(written).isFile();
         const struct stat before = statOf(written);
+        const struct stat chosenBefore = statOf(path);
         const QStringList entriesBefore = entries(folder);
 
         testing::fillTheSheet();
-        std::optional<toolkit::SaveFailure> failed;
-        {
-            const AsAnotherUser user(locked);
-            try {
-                toolkit::SaveForm(Form2::instance(), QPageSize(QPageSize::A4), path);
-            } catch (const toolkit::SaveFailure& failure) {
-                failed = failure;
-            }
-        }
-        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        const std::optional<toolkit::SaveFailure> failed =
+            plain ? plainUser_->save(path) : PlainUser::saveHere(path);
+        ::chmod(folderName.constData(), 0755);
+        if (!untouched.isEmpty())
+            QCOMPARE(contents(untouched), QByteArray("old"));
 
-        if (reason >= 0) {
-            QVERIFY2(failed, "saved");
-            QCOMPARE(int(failed->kind()), reason);
-            QCOMPARE(failed->names().value(0), folder + named);
-            QCOMPARE(entries(folder), entriesBefore); // nothing left behind
-            if (existed)
-                QCOMPARE(contents(written), QByteArray("old"));
-            if (there == There::Folder)
-                QVERIFY(entries(path).isEmpty());
-            return;
-        }
-        QVERIFY2(!failed, qPrintable(failed ? sheet::notSaved(*failed) : QString()));
-        QCOMPARE(testing::pdfFacts(written).pages, 1);
-        QStringList expected = entriesBefore;
-        if (!existed)
-            expected = QStringList(expected) << QFileInfo(path).fileName();
-        expected.sort();
-        QStringList found = entries(folder);
-        found.sort();
-        QCOMPARE(found, expected); // no hidden file left
-        const struct stat after = statOf(written);
-        if (existed) {
-            QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
-            QCOMPARE(after.st_gid, before.st_gid);
-            QCOMPARE(after.st_uid, before.st_uid);
-        } else {
-            const mode_t mask = ::umask(022);
-            ::umask(mask);
-            QCOMPARE(after.st_mode & 07777, 0666 & ~mask);
-        }
-        if (there == There::Link) {
-            QVERIFY2(QFileInfo(path).isSymLink(), "the link was replaced");
-            QCOMPARE(QFileInfo(path).symLinkTarget(), written);
+        const Before was{folder,  path,   written,      otherName,    oldBytes,
+                         existed, before, chosenBefore, entriesBefore};
+        if (reason >= 0)
+            return checkRefused(was, failed, reason, named, there);
+        checkSaved(was, failed, there);
+    }
+
+    // The portal's answer is a file of this computer only as a file:// URI with no host, or
+    // localhost, and an absolute path, its escapes the bytes of the name whatever their encoding;
+    // anything else gets a box that names the answer as it came.
+    void thePortalsAnswerIsTakenAsTheUriItIs_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QByteArray>("path"); // the file system's bytes, or empty for a box
+        QTest::addColumn<int>("reason");      // a toolkit::ChooserReason, or -1 where it is taken
+        const int taken = -1;
+        const int elsewhere = int(toolkit::ChooserReason::NotOnThisComputer);
+        const int notAName = int(toolkit::ChooserReason::NotAFileName);
+        const QByteArray sheet("/home/ham/sheet.pdf");
+        QTest::newRow("no host") << "file:///home/ham/sheet.pdf" << sheet << taken;
+        QTest::newRow("localhost") << "file://localhost/home/ham/sheet.pdf" << sheet << taken;
+        QTest::newRow("FILE and LocalHost") << "FILE://LocalHost/home/ham/sheet.pdf" << sheet << taken;
+        QTest::newRow("an escaped space")
+            << "file:///home/ham/my%20sheet.pdf" << QByteArray("/home/ham/my sheet.pdf") << taken;
+        QTest::newRow("ISO 8859-1 escapes, as bytes")
+            << "file:///home/ham/r%E9sum%e9.pdf" << QByteArray("/home/ham/r\xe9sum\xe9.pdf") << taken;
+        QTest::newRow("UTF-8 escapes, as bytes") << "file:///home/ham/r%C3%A9sum%C3%A9.pdf"
+                                                 << QByteArray("/home/ham/r\xc3\xa9sum\xc3\xa9.pdf") << taken;
+        QTest::newRow("another computer") << "file://somehost/out/host.pdf" << QByteArray() << elsewhere;
+        QTest::newRow("sftp") << "sftp://example.org/home/ham/sheet.pdf" << QByteArray() << elsewhere;
+        QTest::newRow("a relative path") << "file:relative.pdf" << QByteArray() << notAName;
+        QTest::newRow("file: with no //") << "file:/home/ham/sheet.pdf" << QByteArray() << notAName;
+        QTest::newRow("a host and no path") << "file://localhost" << QByteArray() << notAName;
+        QTest::newRow("an escaped /../")
+            << "file:///home/ham/Documents/%2F..%2Fsheet.pdf" << QByteArray() << notAName;
+        QTest::newRow("a .. in the path")
+            << "file:///home/ham/Documents/../sheet.pdf" << QByteArray() << notAName;
+        QTest::newRow("an escaped NUL") << "file:///home/ham/sheet.pdf%00.txt" << QByteArray() << notAName;
+        QTest::newRow("a broken escape") << "file:///home/ham/sheet%G1.pdf" << QByteArray() << notAName;
+        QTest::newRow("a cut-off escape") << "file:///home/ham/sheet.pdf%4" << QByteArray() << notAName;
+        QTest::newRow("a query") << "file:///home/ham/sheet.pdf?page=1" << QByteArray() << notAName;
+        QTest::newRow("a bare name") << "sheet.pdf" << QByteArray() << notAName;
+        QTest::newRow("not a URI at all") << "::[not a uri" << QByteArray() << notAName;
+        QTest::newRow("a space for a scheme") << " :///home/ham/sheet.pdf" << QByteArray() << notAName;
+    }
+    void thePortalsAnswerIsTakenAsTheUriItIs() {
+        QFETCH(QString, uri);
+        QFETCH(QByteArray, path);
+        QFETCH(int, reason);
+        try {
+            const QByteArray taken = toolkit::localFileOf(uri);
+            QVERIFY2(reason < 0, taken.constData());
+            QCOMPARE(taken, path);
+        } catch (const toolkit::ChooserFailure& failure) {
+            QVERIFY2(reason >= 0, qPrintable(sheet::notSaved(failure)));
+            QCOMPARE(int(failure.kind()), reason);
+            QCOMPARE(failure.names(), QStringList{uri});
+            QVERIFY2(sheet::notSaved(failure).contains(uri), qPrintable(sheet::notSaved(failure)));
         }
     }
 
@@ -514,14 +816,18 @@ private Q_SLOTS:
         const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
         sheet::saveCuttingSheet(); // returns with the chooser open
         QFileDialog* chooser = nullptr;
-        QTRY_VERIFY((chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+        QTRY_VERIFY((chooser = c.form().findChild<QFileDialog*>()) != nullptr && chooser->isVisible());
         QCOMPARE(chooser->parentWidget(), &c.form());
+        // The window takes no input while the chooser is open; the chooser does.
+        QVERIFY(!c.form().isEnabled());
+        QVERIFY(chooser->isEnabled());
         QVERIFY2(chooser->nameFilters().value(0).endsWith(QStringLiteral("(*.pdf)")),
                  qPrintable(chooser->nameFilters().join(u';')));
         QVERIFY(heard.take().isEmpty());
         chooser->selectFile(path);
         static_cast<QDialog*>(chooser)->accept(); // as its Save button does
         QTRY_COMPARE(testing::pdfFacts(path).pages, 1);
+        QVERIFY(c.form().isEnabled());
         const QString news =
             unfit ? QCoreApplication::translate("sheet",
                                                 "The cutting sheet was saved as %1 on A4 paper, since the "
