@@ -9,9 +9,11 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace testing {
@@ -39,6 +41,10 @@ inline bool isKind(const QWidget* w, toolkit::Kind kind) {
     }
     return false;
 }
+
+inline constexpr std::array AllKinds{toolkit::Kind::PictureBox, toolkit::Kind::GraphicalButton,
+                                     toolkit::Kind::StandardButton, toolkit::Kind::OptionButton,
+                                     toolkit::Kind::TextBox, toolkit::Kind::Label, toolkit::Kind::Image};
 
 inline QString shownText(const QWidget* w) {
     if (const auto* label = qobject_cast<const toolkit::Label*>(w))
@@ -69,8 +75,32 @@ inline QFont layoutFontOf(const QWidget* w) {
     return w->font();
 }
 
+// The window holds the table's controls and no others: each row names a control of its own,
+// takes a tab index of its own, and every control on the window is a row.
+inline void checkHoldsOnlyItsRows(const toolkit::Form& form, std::span<const toolkit::ControlSpec> table) {
+    QStringList names;
+    std::vector<int> tabIndexes;
+    for (const toolkit::ControlSpec& spec : table) {
+        const QString name = toolkit::toQString(spec.name);
+        QVERIFY2(!names.contains(name), qPrintable(QStringLiteral("two rows named %1").arg(name)));
+        names.append(name);
+        if (spec.tabIndex >= 0) {
+            QVERIFY2(std::find(tabIndexes.begin(), tabIndexes.end(), spec.tabIndex) == tabIndexes.end(),
+                     qPrintable(QStringLiteral("%1 shares its tab index %2").arg(name).arg(spec.tabIndex)));
+            tabIndexes.push_back(spec.tabIndex);
+        }
+    }
+    for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (std::any_of(AllKinds.begin(), AllKinds.end(), [w](toolkit::Kind kind) { return isKind(w, kind); }))
+            QVERIFY2(names.contains(w->objectName()),
+                     qPrintable(QStringLiteral("the control \"%1\" is no row of the table").arg(w->objectName())));
+    }
+}
+
 inline void checkBuiltFromTable(const toolkit::Form& form, std::span<const toolkit::ControlSpec> table) {
-    QCOMPARE(form.children().size() >= static_cast<qsizetype>(table.size()), true);
+    checkHoldsOnlyItsRows(form, table);
+    if (QTest::currentTestFailed())
+        return;
     for (const toolkit::ControlSpec& spec : table) {
         const QString name = toolkit::toQString(spec.name);
         auto* w = form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);

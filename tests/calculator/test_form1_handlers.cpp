@@ -2,7 +2,6 @@
 // and unit buttons, the markers they leave, and Exit.
 
 #include "toolkit/heard_news.h"
-#include "../text_rows.h"
 #include "calculator_fixture.h"
 
 #include "app/program.h"
@@ -71,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(!c.calculate().seen);
         QVERIFY(c.calcText("Label3").isEmpty() && c.calcText("Label4").isEmpty() &&
                 c.frequencyBox().isEmpty());
-        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QCOMPARE(c.form().LastInput, calculator::Markers.sameInput.toString());
         QCOMPARE(c.sheetFrequency(), QStringLiteral("146.52"));
         QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
 
@@ -82,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("Zeltrop"));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QCOMPARE(c.form().LastInput, calculator::Markers.sameInput.toString());
         QCOMPARE(c.sheetText("Label3"), QStringLiteral("1.597"));
 
         // Typing the same frequency again computes again.
@@ -143,7 +142,7 @@ private Q_SLOTS:
                                ? refusal
                                : refusal + QStringLiteral("\nYour locale writes it as ") + written);
         QVERIFY(c.calcText("Label3").isEmpty() && c.frequencyBox().isEmpty());
-        QCOMPARE(c.form().LastInput, QStringLiteral("0"));
+        QCOMPARE(c.form().LastInput, calculator::Markers.atStart.toString());
     }
 
     void textsThatAreNoFrequency() {
@@ -168,14 +167,14 @@ private Q_SLOTS:
         Calculator c;
         c.type(QStringLiteral("0"));
         QVERIFY(!c.calculate().seen);
-        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QCOMPARE(c.form().LastInput, calculator::Markers.sameInput.toString());
         QVERIFY(c.frequencyBox().isEmpty());
         c.type(QStringLiteral("0"));
         QVERIFY(c.calculate().seen);
         // Calculate on the empty box at start brings the message.
         Calculator fresh;
         QVERIFY(fresh.calculate().seen);
-        QCOMPARE(fresh.form().LastInput, QStringLiteral("0"));
+        QCOMPARE(fresh.form().LastInput, calculator::Markers.atStart.toString());
     }
 
     void trailingZeroIsANewText() {
@@ -193,10 +192,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("otherMarker");
-        testing::addTextRow("Dipole", {"Dipole", "-5", "-4"});
-        testing::addTextRow("Quarter Wave", {"Quarter", "-4", "-5"});
-        testing::addTextRow("Inches", {"Option2", "-4", "-3"});
-        testing::addTextRow("Feet", {"Option1", "-3", "-4"});
+        // Each button's own marker, and another's, as the program names them.
+        const calculator::LastInputMarkers& m = calculator::Markers;
+        QTest::newRow("Dipole") << QStringLiteral("Dipole") << m.dipole.toString() << m.quarterWave.toString();
+        QTest::newRow("Quarter Wave") << QStringLiteral("Quarter") << m.quarterWave.toString() << m.dipole.toString();
+        QTest::newRow("Inches") << QStringLiteral("Option2") << m.inches.toString() << m.feet.toString();
+        QTest::newRow("Feet") << QStringLiteral("Option1") << m.feet.toString() << m.inches.toString();
     }
 
     void markersLeftByTheModeButtons() {
@@ -215,7 +216,7 @@ private Q_SLOTS:
         c.press(button.toLatin1().constData());
         c.type(marker);
         QVERIFY(!c.calculate().seen);
-        QCOMPARE(c.form().LastInput, QStringLiteral("-1"));
+        QCOMPARE(c.form().LastInput, calculator::Markers.sameInput.toString());
         c.press(button.toLatin1().constData());
         c.type(otherMarker);
         QVERIFY(c.calculate().seen);
@@ -312,7 +313,7 @@ private Q_SLOTS:
         // Everything up to the diagrams is done; neither window keeps the quarter-wave diagram
         // beside the dipole's mode, and the description says there is none.
         QCOMPARE(c.form().WaveFactor, qint16(2));
-        QCOMPARE(c.form().LastInput, QStringLiteral("-5"));
+        QCOMPARE(c.form().LastInput, calculator::Markers.dipole.toString());
         QCOMPARE(c.form().button(QStringLiteral("Dipole")).backColor(), toolkit::SelectedGreen);
         checkRadialRow(c.sheet(), "Label12", toolkit::WindowOrange, toolkit::WindowOrange);
         QVERIFY(!quarter.isNull());
@@ -363,7 +364,8 @@ private Q_SLOTS:
                  qPrintable(answerer.seen().text));
         QVERIFY2(answerer.seen().text.contains(bad.reason), qPrintable(answerer.seen().text));
         QCOMPARE(c.form().WaveFactor, qint16(dipoleFile ? 2 : 1));
-        QCOMPARE(c.form().LastInput, dipoleFile ? QStringLiteral("-5") : QStringLiteral("-4"));
+        QCOMPARE(c.form().LastInput,
+                 (dipoleFile ? calculator::Markers.dipole : calculator::Markers.quarterWave).toString());
         QVERIFY(!before.isNull());
         QVERIFY(shown(c.form()).isNull());
         QVERIFY(shown(c.sheet()).isNull());

@@ -49,7 +49,6 @@ private Q_SLOTS:
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(form.palette().color(QPalette::Window), QColor(240, 122, 66));
         QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(calculator::form1Layout().size(), std::size_t{18});
         testing::checkBuiltFromTable(form, calculator::form1Layout());
         // A few settings worth stating on their own.
         QCOMPARE(form.label(QStringLiteral("Label6")).caption(), QStringLiteral("Lenth of Radial B-D in "));

@@ -34,7 +34,6 @@ private Q_SLOTS:
         QCOMPARE(sheet.windowTitle(), QStringLiteral("Velcario"));
         QCOMPARE(sheet.size(), QSize(792, 566)); // 11880 x 8490 twips
         QCOMPARE(sheet.palette().color(QPalette::Window), QColor(240, 122, 66));
-        QCOMPARE(sheet::form2Layout().size(), std::size_t{17});
         testing::checkBuiltFromTable(sheet, sheet::form2Layout());
         testing::checkCaptionsFit(sheet, sheet::form2Layout());
         QVERIFY(!sheet.isVisible());

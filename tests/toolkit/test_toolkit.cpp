@@ -172,6 +172,15 @@ constexpr std::array<toolkit::ControlSpec, 5> SmallLayout{{
 }};
 // clang-format on
 
+// A palette unlike any platform's, so that a system colour shows where it was taken from.
+QPalette systemColours() {
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+    palette.setColor(QPalette::ButtonText, QColor(0x65, 0x43, 0x21));
+    palette.setColor(QPalette::Base, QColor(0x0A, 0x0B, 0x0C));
+    return palette;
+}
+
 } // namespace
 
 class TestToolkit : public QObject {
@@ -179,22 +188,29 @@ class TestToolkit : public QObject {
 private Q_SLOTS:
     void initTestCase() { toolkit::installToolkit(*qApp, QStringLiteral("Zeltrop"), QIcon()); }
 
+    // A colour value is 0x00BBGGRR, red in the low byte; one with the top bit set names a colour
+    // of the system, which the palette given supplies, not the application's.
     void colourValues_data() {
         QTest::addColumn<quint32>("value");
         QTest::addColumn<QColor>("colour");
-        const QPalette palette = QApplication::palette();
-        QTest::newRow("window orange") << quint32(0x00427AF0) << QColor(240, 122, 66);
-        QTest::newRow("selected green") << quint32(65280) << QColor(0, 255, 0);
-        QTest::newRow("unselected grey") << quint32(14737632) << QColor(224, 224, 224);
-        QTest::newRow("white") << quint32(16777215) << QColor(255, 255, 255);
-        QTest::newRow("blue byte high") << quint32(0x00FF0000) << QColor(0, 0, 255);
-        QTest::newRow("button face") << quint32(0x8000000F) << palette.color(QPalette::Button);
-        QTest::newRow("button text") << quint32(0x80000012) << palette.color(QPalette::ButtonText);
+        const QPalette palette = systemColours();
+        QTest::newRow("red, the low byte") << quint32(0x000000FF) << QColor(255, 0, 0);
+        QTest::newRow("green, the middle byte") << quint32(0x0000FF00) << QColor(0, 255, 0);
+        QTest::newRow("blue, the high byte") << quint32(0x00FF0000) << QColor(0, 0, 255);
+        QTest::newRow("each byte its own channel") << quint32(0x00427AF0) << QColor(240, 122, 66);
+        QTest::newRow("black") << quint32(0) << QColor(0, 0, 0);
+        QTest::newRow("system: button face") << quint32(0x8000000F) << palette.color(QPalette::Button);
+        QTest::newRow("system: button text") << quint32(0x80000012) << palette.color(QPalette::ButtonText);
+        QTest::newRow("system: window background") << quint32(0x80000005) << palette.color(QPalette::Base);
+        QTest::newRow("system colour unknown") << quint32(0x800000FF) << QColor(Qt::black);
     }
     void colourValues() {
         QFETCH(quint32, value);
         QFETCH(QColor, colour);
-        QCOMPARE(toolkit::toQColor(value, QApplication::palette()), colour);
+        const QPalette palette = systemColours();
+        const QColor shown = toolkit::toQColor(value, palette);
+        QCOMPARE(shown, colour);
+        QCOMPARE(shown.alpha(), 255);
     }
 
     // Contrast as WCAG 2.1 gives it, either way round.
@@ -251,13 +267,37 @@ private Q_SLOTS:
         QCOMPARE(toolkit::textColour(fore, back, palette), drawn);
     }
 
-    void twips() {
-        QCOMPARE(toolkit::twipsToPixels(15), 1);
-        QCOMPARE(toolkit::twipsToPixels(10815), 721);
-        QCOMPARE(toolkit::twipsToPixels(7995), 533);
-        QCOMPARE(toolkit::twipsToPixels(0), 0);
-        QCOMPARE(toolkit::pointsToPixels(13.5), 18);
-        QCOMPARE(toolkit::pointsToPixels(24), 32);
+    // A length in twips becomes the nearest whole pixel, a half rounded up; a size in points the
+    // nearest pixel at 96 to the inch.
+    void twipsToPixels_data() {
+        using toolkit::TwipsPerPixel;
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("under half a pixel") << TwipsPerPixel / 2 << 0;
+        QTest::newRow("half a pixel, rounded up") << TwipsPerPixel / 2 + 1 << 1;
+        QTest::newRow("one pixel") << TwipsPerPixel << 1;
+        QTest::newRow("just under one and a half") << TwipsPerPixel + TwipsPerPixel / 2 << 1;
+        QTest::newRow("many pixels and a half") << 720 * TwipsPerPixel + TwipsPerPixel / 2 + 1 << 721;
+    }
+    void twipsToPixels() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(toolkit::twipsToPixels(twips), pixels);
+    }
+    void pointsToPixels_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("three points are four pixels") << 3.0 << 4;
+        QTest::newRow("a third of a pixel, down") << 0.25 << 0;
+        QTest::newRow("half a pixel, up") << 0.375 << 1;
+        QTest::newRow("a half point") << 13.5 << 18;
+        QTest::newRow("ten points, a third down") << 10.0 << 13;
+    }
+    void pointsToPixels() {
+        QFETCH(double, points);
+        QFETCH(int, pixels);
+        QCOMPARE(toolkit::pointsToPixels(points), pixels);
     }
 
     void messageBoxStyles_data() {

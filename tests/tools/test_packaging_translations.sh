@@ -4,7 +4,8 @@
 # LINGUAS without its catalogue, a catalogue whose language is not listed, an entry missing, fuzzy,
 # empty or left in English, a list of search words that is no list, French without its spaces,
 # and a template behind the sources; a program catalogue (.ts) of a language not listed, or a
-# listed language without one; and that the catalogues as committed pass.
+# listed language without one; and that catalogues in step pass. The tooling works on a tree
+# of its own (translation_fixture); the program's own catalogues are checked by the test `translations`.
 #   test_packaging_translations.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -137,13 +138,12 @@ run_check "$work/LINGUAS" "$po" "$work/fresh.pot" "$work/said" || true
 check "a text new in the sources is named in the template" says "$work/said" \
   'zeltrop.pot: "A text new in the sources": in the sources, not in the template'
 
-# The catalogues as committed pass the whole check, and a text added to the menu entry fails it
-# until it is translated in every language.
+# The whole check on a small tree (translation_fixture), whose catalogues are in step: it passes,
+# and a text added to the menu entry fails it until it is translated in every language. The
+# program's own catalogues are the test `translations`.
 copy=$work/tree
-mkdir -p "$copy"
-cp -r "$root/app" "$root/calculator" "$root/sheet" "$root/toolkit" "$root/numbers" "$root/translations" \
-  "$root/tools" "$root/packaging" "$copy/"
-check "the catalogues as committed pass" "$copy/tools/translations.sh" check
+translation_fixture "$copy"
+check "catalogues in step with their sources pass" "$copy/tools/translations.sh" check
 # One list of languages: a catalogue of the program whose language is not listed fails, and so
 # does a listed language without its catalogue.
 cp "$copy/translations/zeltrop_de.ts" "$copy/translations/zeltrop_uk.ts"

@@ -183,12 +183,11 @@ status=0
 python3 "$root/tools/check_translations.py" "$work/faulty_fr.ts" 2>"$work/said_nobook" || status=$?
 check "a catalogue without its phrase book is named" says "$work/said_nobook" "no phrase book"
 
-# The tree as it is passes; a text new in the sources fails until it is translated.
+# The whole check on a small tree (translation_fixture): in step, it passes; a text new in the
+# sources fails until it is translated. The program's own catalogues are the test `translations`.
 copy=$work/tree
-mkdir -p "$copy"
-cp -r "$root/app" "$root/calculator" "$root/sheet" "$root/toolkit" "$root/numbers" "$root/translations" "$root/tools" \
-  "$root/packaging" "$copy/"
-check "the catalogues as committed pass" "$copy/tools/translations.sh" check
+translation_fixture "$copy"
+check "catalogues in step with their sources pass" "$copy/tools/translations.sh" check
 printf '\nconst char* const Added = QT_TRANSLATE_NOOP("calculator::Form1", "A text new in the sources");\n' \
   >>"$copy/calculator/form1.cpp"
 status=0
