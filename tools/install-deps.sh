@@ -5,8 +5,8 @@
 #                                      catalogues, gettext (the menu entry's and AppStream's
 #                                      translations), and the screen fonts (Liberation Sans, IPA Gothic)
 #   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
-#                                      benchmarks), the X server, print spooler, PDF printer and PDF
-#                                      tools, Debian's package building and checking tools, the
+#                                      benchmarks), the X server, print spooler, the PDF printer's
+#                                      model (cups-pdf's PPD) and Ghostscript, the PDF tools, Debian's package building and checking tools, the
 #                                      accessibility bus, AT-SPI for Python, a Wayland compositor and
 #                                      the shell script checker, and clang-tidy with the headers its
 #                                      plugin is built with
@@ -20,7 +20,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext fonts-ipafont-gothic)
 test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils desktop-file-utils appstream
+  cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils desktop-file-utils appstream
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base bsdextrautils
   locales at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland shellcheck orca openbox)
 case ${1:-build} in

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, readies the PDF printer and runs every test:
+# Installs what is missing, builds everything and runs every test:
 #   1. clang-tidy over our own sources (tools/tidy.sh; any finding fails), the unit tests headless
-#      and the end-to-end tests against Xvfb and CUPS;
+#      and the end-to-end tests, each on an Xvfb of its own and, where it prints, with a CUPS
+#      scheduler of its own (tools/print-service.sh); the machine's CUPS is left as it is;
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
 #      fails), and then the random click sequences at greater length;
 #   3. the fuzzers' kept inputs, and each fuzzer for a bounded time (ZELTROP_FUZZ_SECONDS, 60);
@@ -11,7 +12,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
-tools/setup-printer.sh
 
 stage() { printf '\n=== %s ===\n' "$*"; }
 
