@@ -5,8 +5,9 @@
 #                                      catalogues, gettext (the menu entry's and AppStream's
 #                                      translations), and the screen fonts (Liberation Sans, IPA Gothic)
 #   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
-#                                      benchmarks), the X server, print spooler, the PDF printer's
-#                                      model (cups-pdf's PPD) and Ghostscript, the PDF tools, Debian's package building and checking tools, the
+#                                      benchmarks), the X server, the print spooler with the PDF
+#                                      printer's model (cups-pdf's PPD) and Ghostscript, the PDF
+#                                      tools, Debian's package building and checking tools, the
 #                                      accessibility bus, AT-SPI for Python, a Wayland compositor and
 #                                      the shell script checker, and clang-tidy with the headers its
 #                                      plugin is built with

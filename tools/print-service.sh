@@ -13,8 +13,9 @@
 # touched, and any number of these services run side by side.
 #
 # The command's exit status is this script's. The scheduler ends with the script, however the
-# script ends (killed outright too: the scheduler is told when its parent is gone), and the
-# folder goes with it; the scheduler's log is shown when the command failed.
+# script ends, and the folder goes with it; the scheduler's log is shown when the command failed.
+# Killed outright, the script leaves its folder behind, but the scheduler and the command are
+# told that it is gone, and end.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tools/common.sh
@@ -65,6 +66,11 @@ done
 install -m 0700 "$here/pdf-backend.sh" "$service/lib/backend/zeltrop-pdf"
 chmod 0755 "$service"
 chmod 1777 "$service/tmp"
+if ((EUID == 0)) && ! setpriv --reuid=lp --regid=lp --clear-groups test -x "$service/tmp"; then
+  echo "print-service: the user lp, who runs the print filters, cannot reach $service;" \
+    "give TMPDIR a folder that others may pass through" >&2
+  exit 1
+fi
 
 socket=$service/cups.sock
 cat >"$service/etc/cupsd.conf" <<CONF
@@ -118,6 +124,7 @@ admin -p ZeltropPDFDefaults -E -v "$device" -P "$model"
 admin -d ZeltropPDF
 
 # In the background, so that a signal to this script is taken at once; its status is the script's.
-"$@" <&0 &
+# Like the scheduler, it is told when the script is gone.
+setpriv --pdeathsig TERM -- "$@" <&0 &
 command=$!
 wait "$command"
