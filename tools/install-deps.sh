@@ -23,7 +23,7 @@ build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberatio
 test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils desktop-file-utils appstream
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base bsdextrautils
-  locales at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland shellcheck orca openbox)
+  locales iproute2 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland shellcheck orca openbox)
 case ${1:-build} in
 build) packages=("${build[@]}") ;;
 test) packages=("${build[@]}" "${test[@]}") ;;

@@ -406,13 +406,13 @@ private Q_SLOTS:
                                                QRegularExpression::MultilineOption)
                                 .match(sizes)
                                 .captured(1);
-        if (own == QStringLiteral("A4") || own == QStringLiteral("Letter"))
-            QTest::newRow("the printer itself, its own paper")
-                << QByteArray("Default ZeltropPDF\n")
-                << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792)) << real;
-        else
-            qWarning("the printer's own paper %s is neither A4 nor Letter: its row is left out",
-                     qPrintable(own));
+        QVERIFY2(
+            own == QStringLiteral("A4") || own == QStringLiteral("Letter"),
+            qPrintable(QStringLiteral("the printer's own paper is neither A4 nor Letter: \"%1\", from:\n%2")
+                           .arg(own, sizes)));
+        QTest::newRow("the printer itself, its own paper")
+            << QByteArray("Default ZeltropPDF\n")
+            << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792)) << real;
     }
 
     void printsOnTheUsersDefaultDestinationAndItsPaper() {

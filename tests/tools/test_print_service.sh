@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What tools/print-service.sh gives the command it runs: a CUPS scheduler of its own on a socket
-# in a folder of its own (CUPS_SERVER), its two PDF printers with ZeltropPDF the default, each
-# page arriving as a PDF file in ZELTROP_PRINTED; two services side by side that never see each
+# What tools/print-service.sh gives the command it runs: a CUPS scheduler of its own on a loopback
+# port (CUPS_SERVER), with a folder of its own, its two PDF printers with ZeltropPDF the default
+# and its PPD fetched from there, each page arriving as a PDF file in ZELTROP_PRINTED; two services side by side that never see each
 # other's printers or pages; the command's exit status; the scheduler and its folder gone when
 # the command ends, and the scheduler and the command gone when the script is killed outright;
 # and, where the test may make namespaces (root), the same with the machine's CUPS out of reach
@@ -38,6 +38,8 @@ echo "$CUPS_SERVER" >"$out.server"
 echo "$ZELTROP_PRINTED" >"$out.folder"
 lpstat -d >"$out.default"
 lpstat -v >"$out.devices"
+# The printer's PPD, which lpoptions fetches from the address the scheduler gives the printer.
+lpoptions -p ZeltropPDF -l | grep '^PageSize/' | cut -d: -f1 >"$out.ppd" || true
 # The scheduler: the one cupsd among the processes the service started.
 for pid in $(cat "/proc/$PPID/task/$PPID/children"); do
   [[ $(cat "/proc/$pid/comm" 2>/dev/null) == cupsd ]] && echo "$pid" >"$out.scheduler"
@@ -70,21 +72,21 @@ check "the second command ran to its end with its service, beside the first" tes
 for run in a b; do
   server=$(cat "$work/$run.server" 2>/dev/null) || server=''
   folder=$(cat "$work/$run.folder" 2>/dev/null) || folder=''
-  check "$run: CUPS_SERVER names a socket in a folder of the service's own, under TMPDIR ($server)" \
-    grep -qE "^$work/zeltrop-print\.[^/]+/cups\.sock$" <<<"$server"
-  check "$run: the pages' folder is in the service's folder ($folder)" \
-    test "$(dirname "$folder")" == "$(dirname "$server")"
+  check "$run: CUPS_SERVER names a loopback port ($server)" grep -qE '^localhost:[0-9]+$' <<<"$server"
+  check "$run: the pages' folder is in a folder of the service's own, under TMPDIR ($folder)" \
+    grep -qE "^$work/zeltrop-print\.[^/]+/printed$" <<<"$folder"
   check "$run: ZeltropPDF is the service's default" grep -qx 'system default destination: ZeltropPDF' "$work/$run.default"
   check "$run: both printers write into the pages' folder" \
     test "$(grep -c ": zeltrop-pdf:$folder\$" "$work/$run.devices")" -eq 2
   check "$run: each printer gave one page, the default's with the text it was sent" \
     diff <(printf '1 page for ZeltropPDF from %s\n1 pages\n' "$work/$run") "$work/$run.pages"
-  check "$run: the service's folder is gone with it" test ! -e "$(dirname "$server")"
+  check "$run: the printer's PPD is the service's" grep -qx 'PageSize/Page Size' "$work/$run.ppd"
+  check "$run: the service's folder is gone with it" test ! -e "$(dirname "$folder")"
   scheduler=$(cat "$work/$run.scheduler" 2>/dev/null) || scheduler=''
   check "$run: its scheduler was found while it ran" test -n "$scheduler"
   check "$run: its scheduler ended with it" test ! -e "/proc/${scheduler:-0}"
 done
-check "the two services had sockets of their own" test "$(cat "$work/a.server")" != "$(cat "$work/b.server")"
+check "the two services had ports of their own" test "$(cat "$work/a.server")" != "$(cat "$work/b.server")"
 
 # The command's exit status is the script's.
 for status in 0 1 7; do
@@ -121,8 +123,8 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 check "killed outright, the script's scheduler ends" wait_until 10 gone "${scheduler:-0}"
 check "... and so does its command" wait_until 10 gone "$command"
 
-# The machine's own CUPS out of reach (an empty /run/cups, a network of the test's own with no
-# port 631) and an empty /etc/cups that is watched: the service prints all the same, and /etc/cups
+# The machine's own CUPS out of reach (an empty /run/cups, a network of the test's own, its
+# loopback up, with nothing on port 631) and an empty /etc/cups that is watched: the service prints all the same, and /etc/cups
 # is as empty after as before.
 if ((EUID == 0)) && unshare --mount --net true 2>/dev/null; then
   cat >"$work/apart.sh" <<APART
@@ -131,6 +133,7 @@ set -euo pipefail
 mount --make-rprivate /
 mount -t tmpfs none /etc/cups
 mount -t tmpfs none /run/cups
+ip link set lo up
 "$service" "$work/inside.sh" "$here/../../tools/common.sh" "$work/apart" >"$work/apart.log" 2>&1 || echo "status \$?" >>"$work/apart.log"
 ! env -u CUPS_SERVER lpstat -r 2>&1 | grep -q 'is running' || echo "the machine's scheduler answered" >>"$work/apart.log"
 find /etc/cups -mindepth 1 >"$work/apart.etc"
@@ -139,6 +142,7 @@ APART
   unshare --mount --net "$work/apart.sh" || echo "the namespace's script failed" >>"$work/apart.log"
   check "apart from the machine's CUPS, the service prints on both printers" \
     diff <(printf '1 page for ZeltropPDF from %s\n1 pages\n' "$work/apart") "$work/apart.pages"
+  check "... and gives the printer's PPD from itself" grep -qx 'PageSize/Page Size' "$work/apart.ppd"
   check "... with nothing else said ($(cat "$work/apart.log" 2>/dev/null))" test ! -s "$work/apart.log"
   check "... and nothing written to /etc/cups ($(cat "$work/apart.etc" 2>/dev/null))" test ! -s "$work/apart.etc"
 else
