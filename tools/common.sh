@@ -11,12 +11,6 @@ as_root() {
   fi
 }
 
-# The PDF printer ZeltropPDF (tools/setup-printer.sh) writes each user's pages into a folder of
-# their own under this one.
-zeltrop_spool=/var/spool/zeltrop-pdf
-# The folder our own pages arrive in.
-spool_folder() { printf '%s/%s\n' "$zeltrop_spool" "$(id -un)"; }
-
 # Waits up to a number of seconds for a command to succeed, asking every twentieth of a second.
 # The command runs in this shell (a function may set variables), its output dropped.
 wait_until() {

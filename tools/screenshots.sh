@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: the calculator window under Xvfb after a calculation, and the
-# cutting sheet as the PDF printer printed it. It clicks each control where the layout table puts
-# it (tools/form1_centres.cpp).
+# cutting sheet as the PDF printer printed it, with a print service of its own
+# (tools/print-service.sh). It clicks each control where the layout table puts it
+# (tools/form1_centres.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/common.sh
 source tools/common.sh
 tools/install-deps.sh screenshots
-tools/setup-printer.sh >/dev/null
 cmake --preset default >/dev/null
 cmake --build --preset default --target zeltrop form1-centres >/dev/null
+# The rest with the print service, which names the folder its pages arrive in.
+[[ -n ${ZELTROP_PRINTED:-} ]] || exec tools/print-service.sh "$PWD/tools/screenshots.sh" "$@"
 out=docs/screenshots
 mkdir -p "$out"
 
@@ -43,7 +45,7 @@ xdotool key Return
 sleep 0.5
 shot window-146.52
 
-spool=$(spool_folder)
+spool=$ZELTROP_PRINTED
 pages() { find "$spool" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null | sort; }
 before=$(pages)
 click Command2

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, readies the PDF printer and runs every test:
+# Installs what is missing, builds everything and runs every test:
 #   build        the default build (the program, the tests, the tools and the benchmarks);
 #   tidy         clang-tidy over our own sources (tools/tidy.sh; any finding fails);
-#   suite        the unit tests headless and the end-to-end tests against Xvfb and CUPS;
+#   suite        the unit tests headless and the end-to-end tests, each on an Xvfb of its own and,
+#                where it prints, with a CUPS scheduler of its own (tools/print-service.sh); the
+#                machine's CUPS is left as it is;
 #   asan-build   the same built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   sanitized    the tests that run our compiled code, under the sanitizers (any report fails);
 #   sequences    the random click sequences at greater length, under the sanitizers;
@@ -13,8 +15,9 @@
 # A stage starts as soon as those it needs have passed, so stages that do not depend on each
 # other run side by side; each writes to its own log (build/stages/STAGE.log), printed whole
 # when it ends. The first stage to fail ends the run, the others stopped, with its log shown.
-# The suites run one after the other, as both print to the one PDF printer; the builds after the
-# first run one at a time, and with tidy and the package at a lower priority, beside the tests.
+# The suites run one after the other, so that the end-to-end tests never share the machine with
+# a second suite; the builds after the first run one at a time, and with tidy and the package at
+# a lower priority, beside the tests.
 # Each stage's time is printed at the end.
 # `tools/test.sh --quick` runs build, tidy and suite only.
 set -euo pipefail
@@ -22,7 +25,6 @@ cd "$(dirname "$0")/.."
 quick=false
 [[ ${1:-} == --quick ]] && quick=true
 tools/install-deps.sh test
-tools/setup-printer.sh
 
 jobs=$(nproc)
 logs=build/stages

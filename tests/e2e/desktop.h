@@ -1,8 +1,8 @@
 #pragma once
 // A desktop for end-to-end tests: a private Xvfb server, the real zeltrop binary started on it
 // in a working folder of the test's choosing, driven with xdotool as a user would (where its
-// controls are, read from the calculator's layout table), and the PDF files the cups-pdf printer
-// writes.
+// controls are, read from the calculator's layout table), and the PDF files that the printers of
+// the test's own print service write (tools/print-service.sh).
 
 #include "calculator/form1.h"
 #include "toolkit/controls.h"
@@ -311,18 +311,23 @@ inline void startDesktop(Xvfb& xvfb, const QTemporaryDir& folder) {
     QVERIFY(copyDiagrams(Pictures, folder.path()));
 }
 
-// The folder where the cups-pdf printer puts this user's jobs (tools/common.sh names its parent).
+// The folder where the printers of the test's own print service put each job as a PDF file: the
+// test runs under tools/print-service.sh (as ctest runs it), which names the folder in
+// ZELTROP_PRINTED and its scheduler in CUPS_SERVER. Empty without one.
 inline QString pdfFolder() {
-    const QString user = run(QStringLiteral("id"), {QStringLiteral("-un")});
-    return QStringLiteral(ZELTROP_SPOOL "/") + user;
+    return qEnvironmentVariable("ZELTROP_PRINTED");
 }
 
-// Whether the printer's folder for this user is there (tools/setup-printer.sh makes its parent).
-inline bool pdfFolderReady() {
-    return QDir(pdfFolder()).exists() || QDir().mkpath(pdfFolder());
+// Whether the test has a print service of its own to print to.
+inline bool printServiceReady() {
+    return !pdfFolder().isEmpty() && QDir(pdfFolder()).exists();
 }
+inline constexpr const char* NoPrintService =
+    "no print service of the test's own: run the test under tools/print-service.sh, as ctest does";
 
 inline QSet<QString> pdfFiles() {
+    if (!printServiceReady())
+        return {};
     const QStringList files = QDir(pdfFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     return QSet<QString>(files.begin(), files.end());
 }

@@ -1,5 +1,6 @@
-// The real zeltrop binary on a real X server (Xvfb), printing through a real CUPS scheduler to
-// Debian's cups-pdf printer, driven with mouse and keyboard as a user would.
+// The real zeltrop binary on a real X server (Xvfb), printing through a CUPS scheduler of the
+// test's own to its PDF printer (tools/print-service.sh), driven with mouse and keyboard as a user
+// would.
 
 #include "../pdf_check.h"
 #include "desktop.h"
@@ -28,10 +29,9 @@ class TestEndToEnd : public QObject {
     QTemporaryDir folder_;
 
 private Q_SLOTS:
-    void initTestCase() {
-        e2e::startDesktop(xvfb_, folder_);
-        QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
-    }
+    // (The print service is checked where a test prints: the installed program's check runs
+    // this test without one.)
+    void initTestCase() { e2e::startDesktop(xvfb_, folder_); }
 
     // The tests' X server does not start over when its last client leaves: a program or xdotool
     // that connected in those moments would be turned away, and its window never appear.
@@ -48,6 +48,7 @@ private Q_SLOTS:
     }
 
     void printAtStartGivesOnePageWithTheSheet() {
+        QVERIFY2(e2e::printServiceReady(), e2e::NoPrintService);
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
@@ -70,6 +71,7 @@ private Q_SLOTS:
     }
 
     void calculateThenPrintShowsTheFigures() {
+        QVERIFY2(e2e::printServiceReady(), e2e::NoPrintService);
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
@@ -115,13 +117,14 @@ private Q_SLOTS:
     }
 
     void printerFaultsAreReportedAndALaterPrintWorks() {
+        QVERIFY2(e2e::printServiceReady(), e2e::NoPrintService);
         QFETCH(QString, fault);
         QFETCH(QString, mend);
         e2e::Program program(xvfb_.display(), Binary, folder_.path(), printerEnvironment());
         const QString window = program.window(QStringLiteral("Velcario"));
         QVERIFY(!window.isEmpty());
-        if (QProcess::execute(fault, {QStringLiteral("ZeltropPDF")}) != 0)
-            QSKIP("changing the printer's state needs the rights of a CUPS administrator");
+        QVERIFY2(QProcess::execute(fault, {QStringLiteral("ZeltropPDF")}) == 0,
+                 "the print service did not take the printer's new state");
         const auto before = e2e::pdfFiles();
         program.press(window, Print);
         const bool reported = !program.window(QStringLiteral("Zeltrop")).isEmpty();

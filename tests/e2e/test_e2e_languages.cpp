@@ -54,9 +54,9 @@ QProcessEnvironment session(const Variables& variables, const testing::Generated
 }
 
 // A text as found on the page: without its blanks, which pdftotext places by its own measure,
-// and without the letters beyond Latin-1 that cups-pdf's rewriting of the page (Ghostscript)
-// keeps on paper but drops from the page's text; Qt's own PDF keeps them all (test_translations).
-// Ligatures ("fi") are compared in compatibility form.
+// and without the letters beyond Latin-1 that the PDF printer's rewriting of the page
+// (Ghostscript, as in Debian's cups-pdf) keeps on paper but drops from the page's text; Qt's own
+// PDF keeps them all (test_translations). Ligatures ("fi") are compared in compatibility form.
 QString squeezed(const QString& text) {
     QString kept;
     for (const QChar c : text.normalized(QString::NormalizationForm_KC))
@@ -134,7 +134,7 @@ class TestEndToEndLanguages : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
-        QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
+        QVERIFY2(e2e::printServiceReady(), e2e::NoPrintService);
         // Each language's session locale, and the English and German ones the other cases set.
         QStringList names{QStringLiteral("en_US.UTF-8")};
         for (const QString& language : QStringLiteral(ZELTROP_LANGUAGES).split(u':'))
@@ -154,9 +154,9 @@ private Q_SLOTS:
     void eachLanguagePrintsAWholePage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        // Whether the page's text survives cups-pdf: its Ghostscript turns the Cyrillic into
-        // stray Latin letters in the page's text (on paper each letter is right; Qt's own PDF
-        // is read in test_translations).
+        // Whether the page's text survives the PDF printer: its Ghostscript turns the Cyrillic
+        // into stray Latin letters in the page's text (on paper each letter is right; Qt's own
+        // PDF is read in test_translations).
         QTest::addColumn<bool>("textReadable");
         // Each language of translations/LINGUAS, in the locale of the country it is most spoken
         // in ("de" in de_DE, "ja" in ja_JP, "pt_BR" in pt_BR).

@@ -1,6 +1,7 @@
 // Printing as the user's own machine has it set up: their default destination and its paper,
 // a temporary folder that is full or read-only, and print servers that cannot take the job. The
-// real zeltrop binary on Xvfb, a real CUPS scheduler and Debian's cups-pdf printer "ZeltropPDF".
+// real zeltrop binary on Xvfb, and a CUPS scheduler of the test's own with its PDF printer
+// "ZeltropPDF" (tools/print-service.sh).
 
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
@@ -110,17 +111,21 @@ Reason reasonGiven(const QProcessEnvironment& extra) {
             process.exitStatus(), process.exitCode()};
 }
 
-// A printer of the test's own, paused or turning jobs away with a reason, as `cupsdisable -r`
-// and `cupsreject -r` leave one; gone with the object.
+// A printer of its own on the test's print service, paused or turning jobs away with a reason,
+// as `cupsdisable -r` and `cupsreject -r` leave one; gone with the object. Its jobs would go
+// where the PDF printer's go.
 class HeldPrinter {
 public:
     static inline const QString Name = QStringLiteral("ZeltropHeld");
     HeldPrinter(const QString& command, const QString& reason) {
-        made_ = QProcess::execute(QStringLiteral("lpadmin"),
-                                  {QStringLiteral("-p"), Name, QStringLiteral("-E"), QStringLiteral("-v"),
-                                   QStringLiteral("cups-pdf:/zeltrop"), QStringLiteral("-m"),
-                                   QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}) == 0 &&
-                QProcess::execute(command, {QStringLiteral("-r"), reason, Name}) == 0;
+        static const QRegularExpression device(QStringLiteral("^device for [^:]+: (\\S+)$"));
+        const QString uri =
+            device.match(e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-v"), Printer})).captured(1);
+        made_ =
+            !uri.isEmpty() &&
+            QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Name, QStringLiteral("-E"),
+                                                          QStringLiteral("-v"), uri}) == 0 &&
+            QProcess::execute(command, {QStringLiteral("-r"), reason, Name}) == 0;
     }
     HeldPrinter(const HeldPrinter&) = delete;
     HeldPrinter& operator=(const HeldPrinter&) = delete;
@@ -354,9 +359,9 @@ class TestEndToEndPrinting : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         e2e::startDesktop(xvfb_, folder_);
-        QVERIFY2(e2e::pdfFolderReady(), "tools/setup-printer.sh sets up the PDF printer");
+        QVERIFY2(e2e::printServiceReady(), e2e::NoPrintService);
         QVERIFY2(e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-p"), Printer}).contains(Printer),
-                 "tools/setup-printer.sh sets up the printer ZeltropPDF");
+                 "the print service has no printer ZeltropPDF");
         // The user's destination is whatever each test gives the program, never the caller's.
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
@@ -380,15 +385,11 @@ private Q_SLOTS:
             << QByteArray("Default ZeltropPDF media=Letter\n") << QSizeF(612, 792) << real;
         // Options set for the printer and one of its instances, no default named (a hand-written
         // file, or an older CUPS's): `lp` prints on the server's default, with the options the
-        // user set for it, and so does Print.
-        if (e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-d")})
-                .endsWith(QStringLiteral(": ") + Printer))
-            QTest::newRow("the server's default, with options but no default named")
-                << QByteArray("Dest ZeltropPDF media=Letter\nDest ZeltropPDF/a4 media=A4\n")
-                << QSizeF(612, 792) << real;
-        else
-            qWarning("the server's default printer is not %s: the row of options with no default is left out",
-                     qPrintable(Printer));
+        // user set for it, and so does Print. The test's print service has ZeltropPDF as its
+        // default.
+        QTest::newRow("the server's default, with options but no default named")
+            << QByteArray("Dest ZeltropPDF media=Letter\nDest ZeltropPDF/a4 media=A4\n") << QSizeF(612, 792)
+            << real;
         // Paper smaller than the sheet (the printer prints to its edges): shrunk to the paper's
         // height, 5.83 and 4 inches, proportions kept.
         QTest::newRow("instance with A5")
@@ -397,21 +398,21 @@ private Q_SLOTS:
         QTest::newRow("instance with 4 x 6 in")
             << QByteArray("Dest ZeltropPDF/postcard media=Custom.4x6in\nDefault ZeltropPDF/postcard\n")
             << QSizeF(288, 432) << QSizeF(280, 200);
-        // The printer's own default paper, as its PPD marks it (A4 as tools/setup-printer.sh sets
-        // it up; Letter where the machine's CUPS chose that).
+        // The printer's own default paper, as its PPD marks it (A4 as tools/print-service.sh sets
+        // it up; Letter where a CUPS built for Letter chose that).
         const QString sizes =
             e2e::run(QStringLiteral("lpoptions"), {QStringLiteral("-p"), Printer, QStringLiteral("-l")});
         const QString own = QRegularExpression(QStringLiteral("^PageSize/[^:]*:.* \\*(\\S+)"),
                                                QRegularExpression::MultilineOption)
                                 .match(sizes)
                                 .captured(1);
-        if (own == QStringLiteral("A4") || own == QStringLiteral("Letter"))
-            QTest::newRow("the printer itself, its own paper")
-                << QByteArray("Default ZeltropPDF\n")
-                << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792)) << real;
-        else
-            qWarning("the printer's own paper %s is neither A4 nor Letter: its row is left out",
-                     qPrintable(own));
+        QVERIFY2(
+            own == QStringLiteral("A4") || own == QStringLiteral("Letter"),
+            qPrintable(QStringLiteral("the printer's own paper is neither A4 nor Letter: \"%1\", from:\n%2")
+                           .arg(own, sizes)));
+        QTest::newRow("the printer itself, its own paper")
+            << QByteArray("Default ZeltropPDF\n")
+            << (own == QStringLiteral("A4") ? QSizeF(595, 842) : QSizeF(612, 792)) << real;
     }
 
     void printsOnTheUsersDefaultDestinationAndItsPaper() {
@@ -573,8 +574,7 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(toolkit::PrintReason, reason);
         const HeldPrinter held(command, QStringLiteral("toner low, back at noon"));
-        if (!held.made())
-            QSKIP("adding a printer needs the right to administer CUPS (root or lpadmin)");
+        QVERIFY2(held.made(), "the print service did not add a printer, paused or turning jobs away");
         QProcessEnvironment env;
         env.insert(QStringLiteral("PRINTER"), HeldPrinter::Name);
         const Reason given = reasonGiven(env);
@@ -662,7 +662,7 @@ private Q_SLOTS:
     void staysVectorThroughTheDefaultFilters() {
         const QString queue = QStringLiteral("ZeltropPDFDefaults");
         QVERIFY2(e2e::run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).contains(queue),
-                 "tools/setup-printer.sh sets up the printer ZeltropPDFDefaults");
+                 "the print service has no printer ZeltropPDFDefaults");
         QProcessEnvironment env;
         env.insert(QStringLiteral("PRINTER"), queue);
         const auto before = e2e::pdfFiles();
