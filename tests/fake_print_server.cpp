@@ -28,7 +28,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -147,56 +146,74 @@ public:
     void serve() {
         auto lastTrickle = std::chrono::steady_clock::now();
         for (;;) {
-            std::vector<pollfd> watched{{STDIN_FILENO, POLLIN, 0}, {listener_, POLLIN, 0}};
-            for (const auto& client : clients_) {
-                short events = 0;
-                if (behaviour_ != Behaviour::NeverReads)
-                    events |= POLLIN;
-                if (!client->out.isEmpty() || streaming(*client))
-                    events |= POLLOUT;
-                watched.push_back({client->fd, events, 0});
-            }
+            std::vector<pollfd> watched = toWatch();
             const int timeout = behaviour_ == Behaviour::Trickle || behaviour_ == Behaviour::NeverReads ? 50 : -1;
             if (::poll(watched.data(), watched.size(), timeout) < 0) {
                 if (errno == EINTR)
                     continue;
                 return;
             }
-            if (watched[0].revents != 0) {
-                std::array<char, 64> discard{};
-                if (::read(STDIN_FILENO, discard.data(), discard.size()) <= 0)
-                    return;
-            }
-            if ((watched[1].revents & POLLIN) != 0) {
-                const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-                if (fd >= 0) {
-                    auto client = std::make_unique<Client>();
-                    client->fd = fd;
-                    clients_.push_back(std::move(client));
-                }
-            }
-            for (std::size_t i = 2; i < watched.size(); ++i) {
-                Client& client = *clients_[i - 2];
-                if ((watched[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
-                    hear(client);
-                if (client.fd >= 0 && (watched[i].revents & POLLOUT) != 0)
-                    send(client);
-            }
-            if (behaviour_ == Behaviour::NeverReads)
-                for (const auto& client : clients_)
-                    noticeUnread(*client);
-            if (behaviour_ == Behaviour::Trickle &&
-                std::chrono::steady_clock::now() - lastTrickle >= std::chrono::milliseconds(50)) {
-                lastTrickle = std::chrono::steady_clock::now();
-                for (const auto& client : clients_)
-                    if (client->fd >= 0 && client->asked)
-                        trickle(*client);
-            }
+            if (watched[0].revents != 0 && !stillAsked())
+                return;
+            if ((watched[1].revents & POLLIN) != 0)
+                accept();
+            for (std::size_t i = 2; i < watched.size(); ++i)
+                serveClient(*clients_[i - 2], watched[i].revents);
+            afterEachWait(lastTrickle);
             std::erase_if(clients_, [](const auto& client) { return client->fd < 0; });
         }
     }
 
 private:
+    // What the behaviours that go on by themselves do: look for questions sent but never read,
+    // and send the next byte every 50 ms.
+    void afterEachWait(std::chrono::steady_clock::time_point& lastTrickle) {
+        if (behaviour_ == Behaviour::NeverReads)
+            for (const auto& client : clients_)
+                noticeUnread(*client);
+        if (behaviour_ != Behaviour::Trickle ||
+            std::chrono::steady_clock::now() - lastTrickle < std::chrono::milliseconds(50))
+            return;
+        lastTrickle = std::chrono::steady_clock::now();
+        for (const auto& client : clients_)
+            if (client->fd >= 0 && client->asked)
+                trickle(*client);
+    }
+
+    // Standard input, the listener, then each client.
+    std::vector<pollfd> toWatch() const {
+        std::vector<pollfd> watched{{STDIN_FILENO, POLLIN, 0}, {listener_, POLLIN, 0}};
+        for (const auto& client : clients_) {
+            short events = behaviour_ == Behaviour::NeverReads ? short(0) : short(POLLIN);
+            if (!client->out.isEmpty() || streaming(*client))
+                events |= POLLOUT;
+            watched.push_back({client->fd, events, 0});
+        }
+        return watched;
+    }
+
+    // False once standard input has closed.
+    static bool stillAsked() {
+        std::array<char, 64> discard{};
+        return ::read(STDIN_FILENO, discard.data(), discard.size()) > 0;
+    }
+
+    void accept() {
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            auto client = std::make_unique<Client>();
+            client->fd = fd;
+            clients_.push_back(std::move(client));
+        }
+    }
+
+    void serveClient(Client& client, short revents) {
+        if ((revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+            hear(client);
+        if (client.fd >= 0 && (revents & POLLOUT) != 0)
+            send(client);
+    }
+
     bool streaming(const Client& client) const {
         return behaviour_ == Behaviour::EndlessHeader && client.asked && client.fd >= 0;
     }
@@ -259,32 +276,39 @@ private:
             client.out.clear(); // these answer nothing proper, "100 Continue" neither
         qsizetype at = headerEnd + 4;
         QByteArray body;
-        if (chunked) {
-            for (;;) {
-                const qsizetype lineEnd = client.in.indexOf("\r\n", at);
-                if (lineEnd < 0)
-                    return false;
-                bool ok = false;
-                const qsizetype size = client.in.mid(at, lineEnd - at).trimmed().toLongLong(&ok, 16);
-                if (!ok)
-                    return false;
-                if (client.in.size() < lineEnd + 2 + size + 2)
-                    return false;
-                body += client.in.mid(lineEnd + 2, size);
-                at = lineEnd + 2 + size + 2;
-                if (size == 0)
-                    break;
-            }
-        } else {
-            if (client.in.size() < at + length)
-                return false;
-            body = client.in.mid(at, length);
-            at += length;
-        }
+        if (!(chunked ? chunkedBody(client.in, at, body) : sizedBody(client.in, length, at, body)))
+            return false;
         client.in.remove(0, at);
         client.continued = false;
         tell("asked\n");
         answer(client, header, body);
+        return true;
+    }
+
+    // The body that follows a header ending at `at`, in chunks; `at` moved past it. False while it
+    // is not all there.
+    static bool chunkedBody(const QByteArray& in, qsizetype& at, QByteArray& body) {
+        for (;;) {
+            const qsizetype lineEnd = in.indexOf("\r\n", at);
+            if (lineEnd < 0)
+                return false;
+            bool ok = false;
+            const qsizetype size = in.mid(at, lineEnd - at).trimmed().toLongLong(&ok, 16);
+            if (!ok || in.size() < lineEnd + 2 + size + 2)
+                return false;
+            body += in.mid(lineEnd + 2, size);
+            at = lineEnd + 2 + size + 2;
+            if (size == 0)
+                return true;
+        }
+    }
+
+    // The same for a body of `length` bytes.
+    static bool sizedBody(const QByteArray& in, qsizetype length, qsizetype& at, QByteArray& body) {
+        if (in.size() < at + length)
+            return false;
+        body = in.mid(at, length);
+        at += length;
         return true;
     }
 
@@ -414,7 +438,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string_view asked = argv[1];
-    const auto known = std::find_if(Behaviours.begin(), Behaviours.end(),
+    const auto* const known = std::find_if(Behaviours.begin(), Behaviours.end(),
                                     [&](const auto& behaviour) { return behaviour.first == asked; });
     if (known == Behaviours.end()) {
         (void)std::fprintf(stderr, "fake_print_server: no behaviour \"%s\"\n", argv[1]);
@@ -428,7 +452,7 @@ int main(int argc, char** argv) {
     auto* any = reinterpret_cast<sockaddr*>(&address);
     if (listener < 0 || ::bind(listener, any, size) != 0 || ::listen(listener, 64) != 0 ||
         ::getsockname(listener, any, &size) != 0) {
-        (void)std::fprintf(stderr, "fake_print_server: cannot listen: %s\n", std::strerror(errno));
+        std::perror("fake_print_server: cannot listen");
         return 1;
     }
     const quint16 port = ntohs(address.sin_port);

@@ -25,12 +25,15 @@ namespace toolkit {
 namespace {
 
 // Whether the print server asked this thread's exchange for a password.
-thread_local bool passwordAsked = false;
+bool& passwordAsked() {
+    thread_local bool asked = false;
+    return asked;
+}
 
 // libcups asks this for a password where the print server wants one, in place of asking on the
 // terminal: there is none to give.
 const char* declinePassword(const char*, http_t*, const char*, const char*, void*) {
-    passwordAsked = true;
+    passwordAsked() = true;
     return nullptr;
 }
 
@@ -166,7 +169,7 @@ void checkAnswered(const Waiting& waiting) {
         failPrinting(PrintReason::ProgramEnding, {waiting.program});
     if (waiting.gaveUp)
         failSilentServer();
-    if (passwordAsked)
+    if (passwordAsked())
         failPrinting(PrintReason::PasswordWanted, {printServerName(), waiting.program});
 }
 
