@@ -64,6 +64,21 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
         return sentence(QT_TRANSLATE_NOOP(
             "sheet",
             "The cutting sheet was not printed: the print server %1 did not list its printers (%2)."));
+    case PrintReason::PasswordWanted:
+        //: %1 is the print server (a socket file, or a host and port); %2 the program's name
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the print server %1 asks for a password, which %2 "
+                     "does not give; ask whoever looks after the print server to let you print without one."));
+    case PrintReason::ServerAnswerGarbled:
+        //: %1 is the print server's host and port, as CUPS_SERVER or the client settings name it
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: what answers at %1 does not answer as a print server "
+                     "does; check that this is the print server's address and press Print again."));
+    case PrintReason::ConnectionBroken:
+        //: %1 is the print server (a socket file, or a host and port); %2 the system's own words for the error
+        return sentence(QT_TRANSLATE_NOOP(
+            "sheet", "The cutting sheet was not printed: the print server %1 broke off the connection (%2); "
+                     "press Print again."));
     case PrintReason::EnvironmentPrinterMissing:
         //: %1 is a printer's name; %2 the variable that names it (LPDEST or PRINTER); %3 the program's name
         return sentence(QT_TRANSLATE_NOOP(
@@ -194,6 +209,21 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
     return reason.message();
 }
 
+QString notConfirmed(const toolkit::SentFailure& reason) {
+    switch (reason.kind()) {
+    case toolkit::SentReason::NotConfirmed:
+        //: %1 is the printer's name; %2 the print server (a socket file, or a host and port); %n the
+        //: seconds Print waited in all
+        return reason.fill(QCoreApplication::translate(
+            "sheet",
+            "The cutting sheet was sent to the printer \"%1\", but the print server %2 did not confirm it "
+            "within %n seconds of pressing Print; look in the printer's queue before you press Print "
+            "again, since it may yet be printed.",
+            nullptr, reason.count()));
+    }
+    return reason.message();
+}
+
 QString notPrinted(const toolkit::PageFailure& reason) {
     switch (reason.kind()) {
     case toolkit::PageReason::NotStarted:
@@ -214,6 +244,9 @@ NotPrinted::NotPrinted(const toolkit::PrintFailure& reason, toolkit::Remedy inst
 NotPrinted::NotPrinted(const toolkit::PageFailure& reason, toolkit::Remedy instead)
     : Failure(notPrinted(reason), std::move(instead)) {}
 
+NotConfirmed::NotConfirmed(const toolkit::SentFailure& reason)
+    : Failure(notConfirmed(reason)), reason_(reason) {}
+
 QString printCuttingSheet() {
     // Whatever kept the page from the printer, the user can still take it away as a file.
     try {
@@ -222,6 +255,8 @@ QString printCuttingSheet() {
         throw NotPrinted(reason, saveInstead());
     } catch (const toolkit::PageFailure& reason) {
         throw NotPrinted(reason, saveInstead());
+    } catch (const toolkit::SentFailure& reason) {
+        throw NotConfirmed(reason);
     }
 }
 

@@ -37,7 +37,21 @@ private:
     std::optional<toolkit::PrintFailure> reason_;
 };
 
-// Gives the name of the printer the page went to; a page not printed throws NotPrinted.
+// A page the print server took but did not confirm it kept, which may yet be printed: the
+// program's sentence for it, and the reason.
+QString notConfirmed(const toolkit::SentFailure& reason);
+
+class NotConfirmed : public toolkit::Failure {
+public:
+    explicit NotConfirmed(const toolkit::SentFailure& reason);
+    const toolkit::SentFailure& reason() const noexcept { return reason_; }
+
+private:
+    toolkit::SentFailure reason_;
+};
+
+// Gives the name of the printer the page went to; a page not printed throws NotPrinted, and a
+// page sent but not confirmed NotConfirmed.
 QString printCuttingSheet();
 // The same page drawn onto a PDF writer the caller has set up.
 void printCuttingSheet(QPdfWriter& pdf);

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <type_traits>
@@ -21,6 +23,19 @@
 namespace toolkit {
 
 namespace {
+
+// Whether the print server asked this thread's exchange for a password.
+bool& passwordAsked() {
+    thread_local bool asked = false;
+    return asked;
+}
+
+// libcups asks this for a password where the print server wants one, in place of asking on the
+// terminal: there is none to give.
+const char* declinePassword(const char*, http_t*, const char*, const char*, void*) {
+    passwordAsked() = true;
+    return nullptr;
+}
 
 // The functions of libcups this file calls, resolved when it is loaded.
 struct Cups {
@@ -53,6 +68,10 @@ struct Cups {
     decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
     decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
     decltype(&::cupsGetDestMediaBySize) destMediaBySize = nullptr;
+    decltype(&::cupsSetPasswordCB2) setPasswordCallback = nullptr;
+    decltype(&::httpEncryption) encrypt = nullptr;
+    decltype(&::httpError) error = nullptr;
+    decltype(&::httpGetAddress) address = nullptr;
     bool loaded = false;
 };
 
@@ -81,11 +100,18 @@ const Cups& cups() {
             resolve(c.doRequest, "cupsDoRequest") && resolve(c.findAttribute, "ippFindAttribute") &&
             resolve(c.getString, "ippGetString") && resolve(c.deleteIpp, "ippDelete") &&
             resolve(c.copyDestInfo, "cupsCopyDestInfo") && resolve(c.freeDestInfo, "cupsFreeDestInfo") &&
-            resolve(c.destMediaBySize, "cupsGetDestMediaBySize");
+            resolve(c.destMediaBySize, "cupsGetDestMediaBySize") &&
+            resolve(c.setPasswordCallback, "cupsSetPasswordCB2") && resolve(c.encrypt, "httpEncryption") &&
+            resolve(c.error, "httpError") && resolve(c.address, "httpGetAddress");
         return c;
     }();
     if (!library.loaded)
         failPrinting(PrintReason::LibraryMissing);
+    // libcups keeps its password callback for each thread: every thread that uses it declines
+    // from its first call, so that no prompt ever goes to the terminal the program was started
+    // from, nor waits there for what is typed next.
+    thread_local const bool declines = (library.setPasswordCallback(declinePassword, nullptr), true);
+    (void)declines;
     return library;
 }
 
@@ -108,9 +134,28 @@ std::pair<QString, QString> destinationFromEnvironment() {
     return {};
 }
 
-// libcups asks this every tenth of a second while it waits on the server.
-int keepWaiting(http_t*, void* data) {
-    return static_cast<Waiting*>(data)->keepGoing() ? 1 : 0;
+// libcups asks this every tenth of a second while it waits on the server. The connection may
+// be one libcups made anew meanwhile (it reconnects where the server closes, or to encrypt):
+// the wait is told which one it is now.
+//
+// An exchange that is over leaves libcups no server to connect to anew: libcups retries a
+// request whose connection failed on a new connection of its own, which the wait knows nothing
+// of, and to a server that answers without end it would go on doing so. The address it
+// connected to is made one that no connection reaches.
+int keepWaiting(http_t* http, void* data) {
+    auto* waiting = static_cast<Waiting*>(data);
+    waiting->useSocket(cups().getFd(http));
+    if (waiting->keepGoing())
+        return 1;
+    if (http_addr_t* address = cups().address(http)) {
+        if (address->addr.sa_family == AF_INET)
+            address->ipv4.sin_port = 0;
+        else if (address->addr.sa_family == AF_INET6)
+            address->ipv6.sin6_port = 0;
+        else if (address->addr.sa_family == AF_LOCAL)
+            address->un.sun_path[0] = '\0';
+    }
+    return 0;
 }
 
 [[noreturn]] void failSilentServer() {
@@ -118,12 +163,26 @@ int keepWaiting(http_t*, void* data) {
 }
 
 // A wait the server let run out says so, whatever error libcups made of it; a wait called off
-// goes no further.
+// goes no further; a server that asked for a password is told none.
 void checkAnswered(const Waiting& waiting) {
     if (waiting.cancelled.load())
         failPrinting(PrintReason::ProgramEnding, {waiting.program});
     if (waiting.gaveUp)
         failSilentServer();
+    if (passwordAsked())
+        failPrinting(PrintReason::PasswordWanted, {printServerName(), waiting.program});
+}
+
+// Why an exchange that reached the print server got no answer of IPP from it: the connection
+// broken off (its system error), or an answer that is no HTTP at all. Nothing where libcups
+// had an answer.
+void checkConnection(http_t* http) {
+    if (cups().lastError() != IPP_STATUS_ERROR_INTERNAL)
+        return;
+    const int error = cups().error(http);
+    if (error != 0 && error != EINVAL)
+        failPrinting(PrintReason::ConnectionBroken, {printServerName(), systemError(error)});
+    failPrinting(PrintReason::ServerAnswerGarbled, {printServerName()});
 }
 
 // The user's own default destination as their lpoptions file names it (the last "Default"
@@ -242,17 +301,28 @@ PrintServer::PrintServer(Waiting& waiting) : waiting_(waiting), connection_(std:
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waiting.deadline -
                                                                             std::chrono::steady_clock::now());
     waiting.useServer(printServerName());
-    http_t* http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC, cups().encryption(), 1,
+    // Encryption comes once the wait can call the connection off: libcups would otherwise wait
+    // its own minute for a server that never answers the upgrade, on a socket no one else knows.
+    const http_encryption_t encryption = cups().encryption();
+    const bool encrypted = encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS;
+    http_t* http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
+                                  encrypted ? HTTP_ENCRYPTION_IF_REQUESTED : encryption, 1,
                                   static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)),
                                   &waiting.cancelConnect);
-    if (http == nullptr) {
+    const auto unreachable = [&waiting] {
         if (std::chrono::steady_clock::now() >= waiting.deadline)
             failSilentServer();
         throw unreachableServer(QString::fromUtf8(cups().server()), waiting.program);
-    }
+    };
+    if (http == nullptr)
+        unreachable();
     cups().setTimeout(http, 0.1, keepWaiting, &waiting);
     connection_->http = http;
     waiting.useSocket(cups().getFd(http));
+    if (encrypted && cups().encrypt(http, encryption) != 0) {
+        checkAnswered(waiting);
+        unreachable();
+    }
 }
 
 PrintServer::~PrintServer() {
@@ -270,9 +340,11 @@ ReadyDestination PrintServer::defaultDestination() {
     const std::unique_ptr<cups_dest_t, DestsDeleter> dests(list, DestsDeleter{count});
     checkAnswered(waiting);
     if (count == 0 && cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const QString server = QString::fromUtf8(cups().server());
-        if (cups().lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            throw unreachableServer(server, waiting.program);
+        // The server was reached: whatever it answered, it is there. A server with no printers
+        // says so as "not found".
+        checkConnection(http);
+        if (cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            failNoDefault(waiting, 0, nullptr);
         failPrinting(PrintReason::ServerListedNoPrinters, {printServerName(), cupsError()});
     }
     cups_dest_t* dest = cups().getDest(nullptr, nullptr, count, dests.get());
@@ -321,7 +393,8 @@ ReadyDestination PrintServer::defaultDestination() {
     return ready;
 }
 
-void PrintServer::print(const ReadyDestination& ready, const QString& file, const QString& title) {
+void PrintServer::print(const ReadyDestination& ready, const QString& file, const QString& title,
+                        std::atomic<bool>& handedOver) {
     const Cups& c = cups();
     http_t* http = connection_->http;
     const Waiting& waiting = waiting_;
@@ -340,8 +413,12 @@ void PrintServer::print(const ReadyDestination& ready, const QString& file, cons
     const int job = c.printFile2(http, destination.printer.constData(), path.constData(),
                                  jobTitle.constData(), static_cast<int>(options.size()), options.data());
     checkAnswered(waiting);
-    if (job == 0)
+    if (job == 0) {
+        checkConnection(http);
         throw refusedJob(name, c.lastError(), cupsError());
+    }
+    // The server has the job and its page; what follows only checks that it kept them.
+    handedOver = true;
     // A job the server cancels or aborts as it takes it is no printed sheet either.
     cups_job_t* list = nullptr;
     const int jobs = c.getJobs2(http, &list, destination.printer.constData(), 0, CUPS_WHICHJOBS_ALL);

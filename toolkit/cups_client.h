@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,7 +52,10 @@ public:
     ReadyDestination defaultDestination();
     // Hands the PDF file `file` to the destination as a job titled `title`, with the
     // destination's options; a job refused, cancelled or aborted as it is taken throws.
-    void print(const ReadyDestination& ready, const QString& file, const QString& title);
+    // `handedOver` is set once the server has taken the job and its page, before it is asked
+    // whether it kept them.
+    void print(const ReadyDestination& ready, const QString& file, const QString& title,
+               std::atomic<bool>& handedOver);
 
 private:
     struct Connection;

@@ -20,6 +20,9 @@ enum class PrintReason {
     ServiceNotRunning,                // the program, where it looked for the server (socket, host)
     ServerUnreachable,                // the server's name (another computer)
     ServerListedNoPrinters,           // the server's name, libcups' error
+    PasswordWanted,                   // the server's name, the program
+    ServerAnswerGarbled,              // the server's name
+    ConnectionBroken,                 // the server's name, the system's error
     EnvironmentPrinterMissing,        // the printer, the variable (LPDEST, PRINTER), the program
     LpoptionsPrinterMissing,          // the lpoptions file, its printer, the first printer; count: printers
     LpoptionsPrinterMissingNoneSetUp, // the lpoptions file, its printer
@@ -48,6 +51,14 @@ enum class PrintReason {
 inline constexpr int PrintReasonCount = static_cast<int>(PrintReason::PageIncomplete) + 1;
 
 using PrintFailure = Reasoned<PrintReason>;
+
+// A page the print server took but did not say it kept: neither printed for certain nor not
+// printed, so no PrintReason.
+enum class SentReason {
+    NotConfirmed, // the printer, the server's name; count: the seconds waited
+};
+
+using SentFailure = Reasoned<SentReason>;
 
 [[noreturn]] inline void failPrinting(PrintReason reason, QStringList names = {}, int count = -1) {
     throw PrintFailure(reason, std::move(names), count);

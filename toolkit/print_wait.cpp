@@ -13,8 +13,11 @@
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/filter.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace toolkit {
@@ -62,6 +65,27 @@ struct Outcome {
     std::exception_ptr failure; // written before `done`
 };
 
+// Ends a connection for whoever reads or writes it, without closing any descriptor of theirs.
+// A TCP connection is stalled, not shut: a filter lets nothing more in, so that a reader soon
+// finds nothing to read, however the server sends, and the exchange's own look at the wait
+// every tenth of a second ends its wait as one that timed out. (A shut-down TCP socket still
+// takes what the server goes on sending; and an end that reads as the end of an answer, or a
+// reset, is one libcups takes for a connection to make anew, to a server that then answers
+// again.) A local socket is shut down, which stops its server's sending too and ends a read
+// at once.
+void endConnection(int socket) {
+    int domain = AF_UNSPEC;
+    socklen_t size = sizeof domain;
+    if (::getsockopt(socket, SOL_SOCKET, SO_DOMAIN, &domain, &size) == 0 &&
+        (domain == AF_INET || domain == AF_INET6)) {
+        sock_filter nothing{BPF_RET | BPF_K, 0, 0, 0};
+        const sock_fprog letNothingIn{1, &nothing};
+        if (::setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &letNothingIn, sizeof letNothingIn) == 0)
+            return;
+    }
+    ::shutdown(socket, SHUT_RDWR);
+}
+
 } // namespace
 
 std::shared_ptr<Waiting> Waiting::fromNow(const QString& program) {
@@ -81,21 +105,39 @@ bool Waiting::keepGoing() {
     return true;
 }
 
+Waiting::~Waiting() {
+    letGoOfSocket();
+}
+
+void Waiting::letGoOfSocket() {
+    if (socket_ >= 0)
+        ::close(socket_);
+    socket_ = -1;
+}
+
 void Waiting::useSocket(int socket) {
     const std::lock_guard lock(mutex_);
-    socket_ = socket;
+    struct stat now {};
+    if (socket < 0 || ::fstat(socket, &now) != 0) {
+        letGoOfSocket();
+        return;
+    }
+    if (socket_ >= 0 && now.st_dev == socketDevice_ && now.st_ino == socketInode_)
+        return;
+    letGoOfSocket();
+    socket_ = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    socketDevice_ = now.st_dev;
+    socketInode_ = now.st_ino;
     if (cancelled.load() && socket_ >= 0)
-        ::shutdown(socket_, SHUT_RDWR);
+        endConnection(socket_);
 }
 
 void Waiting::callOff() {
     cancelled = true;
     std::atomic_ref<int>(cancelConnect).store(1);
-    // Not closed, which is the exchange's to do: only ended, so that a read or a write on it
-    // returns at once, however the server sends.
     const std::lock_guard lock(mutex_);
     if (socket_ >= 0)
-        ::shutdown(socket_, SHUT_RDWR);
+        endConnection(socket_);
 }
 
 void Waiting::useServer(const QString& name) {
@@ -129,7 +171,9 @@ void onPrintServer(const std::shared_ptr<Waiting>& waiting, std::function<void()
         lookAgain.start(100);
     }
     bool late = false;
+    // A precise timer: a coarse one may end the wait up to a twentieth of it early or late.
     QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
         late = true;

@@ -30,21 +30,33 @@ struct Waiting {
     int cancelConnect = 0;               // the connect's own flag to give up; set only with `cancelled`
     bool gaveUp = false;                 // the deadline passed (written and read on the exchange's thread)
 
+    Waiting() = default;
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting();
+
     // A wait from now on, PrintWaitSeconds long, for the program `program`.
     static std::shared_ptr<Waiting> fromNow(const QString& program);
     // Whether the exchange may wait on: not called off, and within its deadline (else gaveUp).
     bool keepGoing();
-    // The connection the exchange reads from (-1: none), so that calling it off ends a read.
+    // The connection the exchange reads from and writes to (-1: none), so that calling it off
+    // ends a read or a write on it. Called on the exchange's thread while the socket is open,
+    // again whenever it may have changed (a connection made anew): the wait holds a descriptor
+    // of its own for the same socket, so it never touches a number the exchange has closed.
     void useSocket(int socket);
-    // Calls the exchange off: a connect gives up, and a read on the connection ends at once.
+    // Calls the exchange off: a connect gives up, and a read or write on the connection ends at
+    // once, however the server sends, and stays ended: nothing more the server sends is taken.
     void callOff();
     // The print server the exchange talks to, as the reasons name it, once it knows.
     void useServer(const QString& name);
     QString server();
 
 private:
+    void letGoOfSocket();
+
     std::mutex mutex_;
-    int socket_ = -1;
+    int socket_ = -1;      // the wait's own descriptor for the exchange's socket
+    unsigned long socketDevice_ = 0, socketInode_ = 0; // which socket that is
     QString server_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ struct Conversation {
     ReadyDestination ready;
     QString file;
     QString title;
+    std::atomic<bool> handedOver = false; // the server has the job and its page
 };
 
 } // namespace
@@ -43,9 +45,19 @@ QString PrintForm(QWidget& form, const QString& fileName) {
     // gets that far.
     const PrintFile file(form, talk->ready.paper, talk->ready.unprintable, fileName);
     talk->file = file.path();
-    onPrintServer(
-        talk->waiting, [talk] { talk->server->print(talk->ready, talk->file, talk->title); },
-        printServerName);
+    try {
+        onPrintServer(
+            talk->waiting,
+            [talk] { talk->server->print(talk->ready, talk->file, talk->title, talk->handedOver); },
+            printServerName);
+    } catch (const PrintFailure& failure) {
+        // A server silent once it has the page may yet print it: the user looks in the queue
+        // before printing it again.
+        if (failure.kind() == PrintReason::ServerSilent && talk->handedOver.load())
+            throw SentFailure(SentReason::NotConfirmed, {talk->ready.destination.name(), failure.names().value(0)},
+                              failure.count());
+        throw;
+    }
     return talk->ready.destination.name();
 }
 

@@ -16,7 +16,8 @@ namespace toolkit {
 // PrintFailure (print_reasons.h) when the print server cannot be reached, there is no default
 // printer, it is paused or not accepting jobs, the page cannot be written to the temporary
 // folder, or the server refuses the job, or does not answer within PrintWaitSeconds of the press; a
-// PageFailure (page_drawing.h) when the page cannot be drawn. Meanwhile the windows repaint but
+// SentFailure when the server took the job and its page but then did not answer whether it kept
+// them; a PageFailure (page_drawing.h) when the page cannot be drawn. Meanwhile the windows repaint but
 // take no input; told to end (a signal), it gives up at once. Gives the name of the destination
 // the page went to.
 QString PrintForm(QWidget& form, const QString& fileName);

@@ -549,6 +549,29 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>Das Zuschnittblatt wurde nicht gespeichert: Die Dateiauswahl hat „%1“ angegeben, und das ist nicht der vollständige Name einer Datei auf diesem Computer; speichern Sie erneut und wählen Sie die Datei noch einmal.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver %1 verlangt ein Passwort, das %2 nicht angibt; bitten Sie die Person, die den Druckserver betreut, Ihnen das Drucken ohne Passwort zu erlauben.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Was unter %1 antwortet, antwortet nicht wie ein Druckserver; prüfen Sie, ob dies die Adresse des Druckservers ist, und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Druckserver %1 hat die Verbindung abgebrochen (%2); drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Das Zuschnittblatt wurde an den Drucker „%1“ gesendet, aber der Druckserver %2 hat es nicht innerhalb von %n Sekunde nach dem Drücken auf Drucken bestätigt; sehen Sie in der Warteschlange des Druckers nach, bevor Sie erneut auf Drucken drücken, denn es kann noch gedruckt werden.</numerusform>
+            <numerusform>Das Zuschnittblatt wurde an den Drucker „%1“ gesendet, aber der Druckserver %2 hat es nicht innerhalb von %n Sekunden nach dem Drücken auf Drucken bestätigt; sehen Sie in der Warteschlange des Druckers nach, bevor Sie erneut auf Drucken drücken, denn es kann noch gedruckt werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

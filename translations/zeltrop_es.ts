@@ -549,6 +549,29 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>La hoja de corte no se guardó: el selector de archivos dio «%1», que no es el nombre completo de un archivo de este equipo; vuelva a guardar y elija el archivo otra vez.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>La hoja de corte no se imprimió: el servidor de impresión %1 pide una contraseña, que %2 no proporciona; pida a quien administra el servidor de impresión que le permita imprimir sin ella.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>La hoja de corte no se imprimió: lo que responde en %1 no responde como un servidor de impresión; compruebe que es la dirección del servidor de impresión y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>La hoja de corte no se imprimió: el servidor de impresión %1 cortó la conexión (%2); vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>La hoja de corte se envió a la impresora «%1», pero el servidor de impresión %2 no la confirmó en %n segundo tras pulsar Imprimir; mire la cola de la impresora antes de volver a pulsar Imprimir, porque aún puede imprimirse.</numerusform>
+            <numerusform>La hoja de corte se envió a la impresora «%1», pero el servidor de impresión %2 no la confirmó en %n segundos tras pulsar Imprimir; mire la cola de la impresora antes de volver a pulsar Imprimir, porque aún puede imprimirse.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

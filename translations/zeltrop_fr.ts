@@ -549,6 +549,29 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>La fiche de coupe n’a pas été enregistrée&#xa0;: le sélecteur de fichiers a donné «&#xa0;%1&#xa0;», qui n’est pas le nom complet d’un fichier de cet ordinateur&#xa0;; enregistrez de nouveau et choisissez encore une fois le fichier.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression %1 demande un mot de passe, que %2 ne fournit pas&#xa0;; demandez à la personne qui gère le serveur d’impression de vous permettre d’imprimer sans mot de passe.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: ce qui répond à l’adresse %1 ne répond pas comme un serveur d’impression&#xa0;; vérifiez que c’est bien l’adresse du serveur d’impression et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression %1 a interrompu la connexion (%2)&#xa0;; appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>La fiche de coupe a été envoyée à l’imprimante «&#xa0;%1&#xa0;», mais le serveur d’impression %2 ne l’a pas confirmée dans un délai de %n seconde après l’appui sur Imprimer&#xa0;; regardez la file d’attente de l’imprimante avant d’appuyer de nouveau sur Imprimer, car elle peut encore être imprimée.</numerusform>
+            <numerusform>La fiche de coupe a été envoyée à l’imprimante «&#xa0;%1&#xa0;», mais le serveur d’impression %2 ne l’a pas confirmée dans un délai de %n secondes après l’appui sur Imprimer&#xa0;; regardez la file d’attente de l’imprimante avant d’appuyer de nouveau sur Imprimer, car elle peut encore être imprimée.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

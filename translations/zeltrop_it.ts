@@ -549,6 +549,29 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>Il foglio di taglio non è stato salvato: il selettore di file ha dato «%1», che non è il nome completo di un file di questo computer; salvate di nuovo e scegliete ancora una volta il file.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 chiede una password, che %2 non fornisce; chiedete a chi gestisce il server di stampa di permettervi di stampare senza password.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: ciò che risponde all’indirizzo %1 non risponde come un server di stampa; controllate che sia l’indirizzo del server di stampa e premete di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 ha interrotto la connessione (%2); premete di nuovo Stampa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondo da quando avete premuto Stampa; guardate la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
+            <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondi da quando avete premuto Stampa; guardate la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -538,6 +538,28 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>切断シートは保存されませんでした: ファイル選択ダイアログから渡された「%1」は、このコンピューター上のファイルの完全な名前ではありません。もう一度保存して、ファイルを選び直してください。</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>切断シートは印刷されませんでした: 印刷サーバー%1がパスワードを求めていますが、%2はパスワードを送りません。パスワードなしで印刷できるよう、印刷サーバーの管理者に依頼してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>切断シートは印刷されませんでした: %1で応答しているものは印刷サーバーとして応答していません。これが印刷サーバーのアドレスであることを確かめて、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>切断シートは印刷されませんでした: 印刷サーバー%1が接続を切断しました（%2）。もう一度「印刷」を押してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>切断シートはプリンター「%1」に送られましたが、印刷サーバー%2は「印刷」を押してから%n秒以内に受け付けを確認しませんでした。まだ印刷される可能性があるので、もう一度「印刷」を押す前にプリンターのキューを確認してください。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -560,6 +560,30 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>Karta cięcia nie została zapisana: okno wyboru pliku podało „%1”, a to nie jest pełna nazwa pliku na tym komputerze; zapisz ponownie i wybierz plik jeszcze raz.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: serwer wydruku %1 żąda hasła, którego %2 nie podaje; poproś osobę zarządzającą serwerem wydruku o zezwolenie na drukowanie bez hasła.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: to, co odpowiada pod adresem %1, nie odpowiada jak serwer wydruku; sprawdź, czy to adres serwera wydruku, i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: serwer wydruku %1 zerwał połączenie (%2); ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Karta cięcia została wysłana do drukarki „%1”, ale serwer wydruku %2 nie potwierdził jej w ciągu %n sekundy od naciśnięcia Drukuj; zajrzyj do kolejki drukarki, zanim ponownie naciśniesz Drukuj, bo może jeszcze zostać wydrukowana.</numerusform>
+            <numerusform>Karta cięcia została wysłana do drukarki „%1”, ale serwer wydruku %2 nie potwierdził jej w ciągu %n sekund od naciśnięcia Drukuj; zajrzyj do kolejki drukarki, zanim ponownie naciśniesz Drukuj, bo może jeszcze zostać wydrukowana.</numerusform>
+            <numerusform>Karta cięcia została wysłana do drukarki „%1”, ale serwer wydruku %2 nie potwierdził jej w ciągu %n sekund od naciśnięcia Drukuj; zajrzyj do kolejki drukarki, zanim ponownie naciśniesz Drukuj, bo może jeszcze zostać wydrukowana.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

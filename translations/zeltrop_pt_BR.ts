@@ -549,6 +549,29 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>A folha de corte não foi salva: o seletor de arquivos deu “%1”, que não é o nome completo de um arquivo deste computador; salve de novo e escolha o arquivo mais uma vez.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão %1 pede uma senha, que o %2 não fornece; peça a quem administra o servidor de impressão que permita imprimir sem senha.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>A folha de corte não foi impressa: o que responde em %1 não responde como um servidor de impressão; verifique se este é o endereço do servidor de impressão e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>A folha de corte não foi impressa: o servidor de impressão %1 interrompeu a conexão (%2); clique de novo em Imprimir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundo depois do clique em Imprimir; veja a fila da impressora antes de clicar de novo em Imprimir, pois ela ainda pode ser impressa.</numerusform>
+            <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundos depois do clique em Imprimir; veja a fila da impressora antes de clicar de novo em Imprimir, pois ela ainda pode ser impressa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -560,6 +560,30 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
         <translation>Лист раскроя не сохранён: окно выбора файла вернуло «%1», но это не полное имя файла на этом компьютере; сохраните снова и выберите файл ещё раз.</translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати %1 требует пароль, который %2 не передаёт; попросите того, кто обслуживает сервер печати, разрешить вам печатать без пароля.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
+        <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
+        <translation>Лист раскроя не напечатан: то, что отвечает по адресу %1, отвечает не так, как сервер печати; проверьте, что это адрес сервера печати, и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
+        <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
+        <translation>Лист раскроя не напечатан: сервер печати %1 оборвал соединение (%2); снова нажмите «Печать».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
+        <translation>
+            <numerusform>Лист раскроя отправлен на принтер «%1», но сервер печати %2 не подтвердил его за %n секунду после нажатия «Печать»; загляните в очередь принтера, прежде чем снова нажать «Печать»: лист ещё может быть напечатан.</numerusform>
+            <numerusform>Лист раскроя отправлен на принтер «%1», но сервер печати %2 не подтвердил его за %n секунды после нажатия «Печать»; загляните в очередь принтера, прежде чем снова нажать «Печать»: лист ещё может быть напечатан.</numerusform>
+            <numerusform>Лист раскроя отправлен на принтер «%1», но сервер печати %2 не подтвердил его за %n секунд после нажатия «Печать»; загляните в очередь принтера, прежде чем снова нажать «Печать»: лист ещё может быть напечатан.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

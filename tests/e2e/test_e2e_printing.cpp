@@ -3,6 +3,7 @@
 // real zeltrop binary on Xvfb, and a CUPS scheduler of the test's own with its PDF printer
 // "ZeltropPDF" (tools/print-service.sh).
 
+#include "../fake_print_server.h"
 #include "../mounted_folder.h"
 #include "../pdf_check.h"
 #include "desktop.h"
@@ -77,11 +78,13 @@ qsizetype jobsOnRecord() {
 struct Reason {
     QString text;
     int kind = -1;
+    bool sent = false; // a reason of a page sent (toolkit::SentReason), not one of a page not printed
     QStringList names;
     QProcess::ExitStatus status = QProcess::CrashExit;
     int exitCode = -1;
 
-    bool is(toolkit::PrintReason reason) const { return kind == static_cast<int>(reason); }
+    bool is(toolkit::PrintReason reason) const { return !sent && kind == static_cast<int>(reason); }
+    bool is(toolkit::SentReason reason) const { return sent && kind == static_cast<int>(reason); }
     // Whether the reason's names begin with these, "%1" in them standing for `place`.
     bool namesBeginWith(const QStringList& expected, const QString& place = QString()) const {
         if (names.size() < expected.size())
@@ -94,21 +97,34 @@ struct Reason {
     QString told() const { return QStringLiteral("%1 [%2: %3]").arg(text).arg(kind).arg(names.join(u'|')); }
 };
 
-Reason reasonGiven(const QProcessEnvironment& extra) {
+// Run in a session of its own, with no terminal, its standard input a pipe the test holds open
+// and its standard error kept in `errors` where one is given (else passed on).
+Reason reasonGiven(const QProcessEnvironment& extra, QByteArray* errors = nullptr) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const QString& key : extra.keys())
         env.insert(key, extra.value(key));
     QProcess process;
     process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(errors != nullptr ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+    process.setChildProcessModifier([] { ::setsid(); });
     process.start(QStringLiteral(PRINT_ONCE), QStringList());
     process.waitForFinished(60000);
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (errors != nullptr)
+        *errors = process.readAllStandardError();
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    const bool sent = lines.value(1) == QStringLiteral("sent");
+    if (sent)
+        lines.removeAt(1);
     bool known = false;
     const int kind = lines.value(1).toInt(&known);
-    return {lines.value(0), known ? kind : -1, known ? lines.mid(2, lines.size() - 3) : QStringList(),
+    return {lines.value(0),          known ? kind : -1, sent, known ? lines.mid(2, lines.size() - 3) : QStringList(),
             process.exitStatus(), process.exitCode()};
+}
+
+// The threads of the process `pid`, as the system counts them.
+qsizetype threadsOf(const QString& pid) {
+    return QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 // A printer of its own on the test's print service, paused or turning jobs away with a reason,
@@ -134,113 +150,6 @@ public:
 
 private:
     bool made_ = false;
-};
-
-// How a print server of the test's own keeps Print waiting.
-enum class Keeping {
-    Silent,        // takes the connection and never answers
-    Trickling,     // answers a byte every 50 ms, an answer that never ends
-    HalfAnAnswer,  // sends half an answer, then closes the connection
-    NameUnresolved // a name that its name server never resolves
-};
-
-// A print server on the loopback interface, on a thread of its own for the life of the object,
-// that behaves as `keeping` says to every connection.
-class FakePrintServer {
-public:
-    explicit FakePrintServer(Keeping keeping)
-        : keeping_(keeping), listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (listener_ < 0 || ::bind(listener_, any, size) != 0 || ::listen(listener_, 16) != 0 ||
-            ::getsockname(listener_, any, &size) != 0 || ::pipe2(stop_, O_CLOEXEC) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    FakePrintServer(const FakePrintServer&) = delete;
-    FakePrintServer& operator=(const FakePrintServer&) = delete;
-    ~FakePrintServer() {
-        if (thread_.joinable()) {
-            [[maybe_unused]] const ssize_t told = ::write(stop_[1], "x", 1);
-            thread_.join();
-        }
-        for (const int fd : {listener_, stop_[0], stop_[1]})
-            if (fd >= 0)
-                ::close(fd);
-    }
-    bool listening() const { return port_ != 0; }
-    QString name() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
-    // Whether a client has connected and sent its question.
-    bool asked(int timeoutMs) const {
-        return e2e::waitFor([&] { return questions_.load() > 0; }, timeoutMs);
-    }
-
-private:
-    void serve() {
-        for (;;) {
-            std::vector<pollfd> watched{{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
-            for (const int client : clients_)
-                watched.push_back({client, POLLIN, 0});
-            if (::poll(watched.data(), watched.size(), keeping_ == Keeping::Trickling ? 50 : -1) < 0 &&
-                errno != EINTR)
-                break;
-            if (watched[0].revents != 0)
-                break;
-            if ((watched[1].revents & POLLIN) != 0) {
-                const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-                if (client >= 0)
-                    clients_.push_back(client);
-            }
-            for (std::size_t i = 2; i < watched.size(); ++i)
-                if ((watched[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
-                    hear(watched[i].fd);
-            if (keeping_ == Keeping::Trickling && questions_.load() > 0)
-                trickle();
-        }
-        for (const int client : clients_)
-            ::close(client);
-    }
-
-    // A client's question, or its end.
-    void hear(int client) {
-        std::array<char, 4096> question{};
-        if (::read(client, question.data(), question.size()) <= 0) {
-            ::shutdown(client, SHUT_RDWR);
-            return;
-        }
-        ++questions_;
-        if (keeping_ == Keeping::HalfAnAnswer) {
-            static const QByteArray half =
-                QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
-                                  "Content-Length: 4096\r\n\r\n\x02\x00\x00\x00\x00\x00");
-            [[maybe_unused]] const ssize_t sent = ::send(client, half.constData(), half.size(), MSG_NOSIGNAL);
-            ::shutdown(client, SHUT_RDWR);
-        }
-    }
-
-    // The next byte to every client: the status line, then header lines that never end.
-    void trickle() {
-        static const QByteArray status = QByteArrayLiteral("HTTP/1.1 200 OK\r\n");
-        static const QByteArray line = QByteArrayLiteral("X-Slowly: one byte at a time\r\n");
-        const char next =
-            trickled_ < status.size() ? status[trickled_] : line[(trickled_ - status.size()) % line.size()];
-        ++trickled_;
-        for (const int client : clients_)
-            [[maybe_unused]] const ssize_t sent = ::send(client, &next, 1, MSG_NOSIGNAL);
-    }
-
-    Keeping keeping_;
-    int listener_ = -1;
-    int stop_[2] = {-1, -1};
-    quint16 port_ = 0;
-    std::atomic<int> questions_ = 0;
-    std::vector<int> clients_; // the server's thread's own
-    qsizetype trickled_ = 0;
-    std::thread thread_;
 };
 
 // A name server that never answers, for a program in network and mount namespaces of its own:
@@ -592,25 +501,34 @@ private Q_SLOTS:
     // Whatever the print server does, Print's wait ends within its bound, counted from the
     // press: the box says so and the program goes on. Told to end while it waits, the program
     // ends at once, whatever the exchange with the server is doing.
+    // The exchange the wait called off ends too, and its thread with it, except where it waits for
+    // the name server: the system's look-up of a name cannot be called off.
     void printsWaitIsBoundedWhateverTheServerDoes_data() {
-        QTest::addColumn<Keeping>("keeping");
-        QTest::newRow("silent") << Keeping::Silent;
-        QTest::newRow("a byte every 50 ms") << Keeping::Trickling;
-        QTest::newRow("half an answer, then closed") << Keeping::HalfAnAnswer;
-        QTest::newRow("a name never resolved") << Keeping::NameUnresolved;
+        QTest::addColumn<QString>("behaviour"); // as fake_print_server.cpp names it
+        QTest::addColumn<QString>("encryption"); // CUPS_ENCRYPTION, or none
+        QTest::addColumn<bool>("byName");       // the server named by a name never resolved
+        QTest::newRow("silent") << "silent" << QString() << false;
+        QTest::newRow("a byte every 50 ms") << "trickle" << QString() << false;
+        QTest::newRow("half an answer, then closed") << "half" << QString() << false;
+        QTest::newRow("a header that never ends") << "endless-header" << QString() << false;
+        QTest::newRow("encryption required, a server that never reads") << "never-reads" << "Required" << false;
+        QTest::newRow("a name never resolved") << "silent" << QString() << true;
     }
     void printsWaitIsBoundedWhateverTheServerDoes() {
-        QFETCH(Keeping, keeping);
+        QFETCH(QString, behaviour);
+        QFETCH(QString, encryption);
+        QFETCH(bool, byName);
         // The box may come a little after the bound: the test looks for it every so often.
         const int boxWithinMs = (toolkit::PrintWaitSeconds + 3) * 1000;
-        const FakePrintServer server(keeping);
+        testing::FakePrintServer server(behaviour);
         QVERIFY(server.listening());
         const SilentNameServer nameServer;
         QVERIFY(nameServer.ready());
-        const bool byName = keeping == Keeping::NameUnresolved;
         QProcessEnvironment env;
         env.insert(QStringLiteral("CUPS_SERVER"),
                    byName ? SilentNameServer::Name + QStringLiteral(":631") : server.name());
+        if (!encryption.isEmpty())
+            env.insert(QStringLiteral("CUPS_ENCRYPTION"), encryption);
         const std::function<void()> inChild = byName ? nameServer.inChild() : nullptr;
         // Whether the program has asked its server (or the name server) and waits for it.
         const auto asked = [&](const QString& window) {
@@ -627,6 +545,9 @@ private Q_SLOTS:
                 program.exitCode() == SilentNameServer::NoNamespaces)
                 QSKIP("this system lets no user make network and mount namespaces");
             QVERIFY2(!window.isEmpty(), "the calculator window did not appear");
+            const QString pid = e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window},
+                                         xvfb_.display());
+            const qsizetype threadsBefore = threadsOf(pid);
             QElapsedTimer sincePress;
             sincePress.start();
             program.press(window, e2e::control::Print);
@@ -640,6 +561,11 @@ private Q_SLOTS:
             QVERIFY2(failureBoxAnswered(program), "the failure box did not close");
             QVERIFY(program.running());
             QVERIFY(!program.window(QStringLiteral("Velcario")).isEmpty());
+            if (!byName)
+                QVERIFY2(e2e::waitFor([&] { return threadsOf(pid) <= threadsBefore; }, 10000),
+                         qPrintable(QStringLiteral("%1 threads, %2 before the press")
+                                        .arg(threadsOf(pid))
+                                        .arg(threadsBefore)));
         }
         {
             e2e::Program program(xvfb_.display(), Binary, folder_.path(), env, inChild);
@@ -654,6 +580,51 @@ private Q_SLOTS:
             QCOMPARE(program.exitStatus(), QProcess::NormalExit);
             QCOMPARE(program.exitCode(), 0);
         }
+    }
+
+    // A print server that answers, but wrongly, gets a reason naming it, with its port, and what it
+    // did. One that asks for a password is told none, and nothing asks for one on a terminal.
+    void aPrintServersWrongAnswerIsNamedForWhatItIs_data() {
+        QTest::addColumn<QString>("behaviour"); // as fake_print_server.cpp names it
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QStringList>("names"); // the first names the reason gives; %1 is the server
+        using R = toolkit::PrintReason;
+        const auto kind = [](auto reason) { return static_cast<int>(reason); };
+        QTest::newRow("asks for a password") << "password" << kind(R::PasswordWanted) << false
+                                             << QStringList{QStringLiteral("%1"), QStringLiteral("Zeltrop")};
+        QTest::newRow("HTTP 500") << "error" << kind(R::ServerListedNoPrinters) << false
+                                  << QStringList{QStringLiteral("%1")};
+        QTest::newRow("an answer that is no HTTP") << "garbage" << kind(R::ServerAnswerGarbled) << false
+                                                   << QStringList{QStringLiteral("%1")};
+        // Then the system's words for how it broke: a reset, or a pipe broken by one, as the
+        // reset finds libcups reading or writing.
+        QTest::newRow("a reset at Create-Job") << "reset-at-create" << kind(R::ConnectionBroken) << false
+                                               << QStringList{QStringLiteral("%1")};
+        QTest::newRow("no printers at all") << "no-printers" << kind(R::NoPrinterSetUp) << false << QStringList();
+        QTest::newRow("silent once it has the page")
+            << "stall-after-send" << kind(toolkit::SentReason::NotConfirmed) << true
+            << QStringList{QStringLiteral("FakePrinter"), QStringLiteral("%1")};
+    }
+    void aPrintServersWrongAnswerIsNamedForWhatItIs() {
+        QFETCH(QString, behaviour);
+        QFETCH(int, kind);
+        QFETCH(bool, sent);
+        QFETCH(QStringList, names);
+        testing::FakePrintServer server(behaviour);
+        QVERIFY(server.listening());
+        const UserHome home(QByteArray{});
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("CUPS_SERVER"), server.name());
+        QByteArray errors;
+        const Reason given = reasonGiven(env, &errors);
+        QVERIFY2(server.asked(0), "the print server was never asked");
+        QCOMPARE(given.status, QProcess::NormalExit);
+        QCOMPARE(given.exitCode, 1);
+        QVERIFY2(given.kind == kind && given.sent == sent && given.namesBeginWith(names, server.name()),
+                 qPrintable(given.told()));
+        QVERIFY2(!errors.contains("Password"), errors.constData());
     }
 
     // Through a queue left at Debian's defaults, where the page becomes level-2 PostScript on its

@@ -1,7 +1,10 @@
 // Print against a print server that takes the connection and never answers: the wait is
 // bounded, the windows go on repainting meanwhile, and the program's end calls it off at once.
-// The server is the test's own, on the loopback interface or a socket file, for the test's life.
+// An exchange called off ends soon whatever the server does, and leaves nothing behind. The
+// servers are the test's own, on the loopback interface or a socket file, for the test's life.
 
+#include "../fake_print_server.h"
+#include "toolkit/cups_client.h"
 #include "toolkit/failure.h"
 #include "toolkit/print_reasons.h"
 #include "toolkit/print_wait.h"
@@ -10,6 +13,7 @@
 
 #include <QIcon>
 #include <QLocalServer>
+#include <QDir>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -19,15 +23,44 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What this process has open, as the system counts it: its threads and its file descriptors.
+struct Held {
+    qsizetype threads = 0;
+    qsizetype descriptors = 0;
+
+    static Held now() {
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+        };
+        return {entries(QStringLiteral("/proc/self/task")), entries(QStringLiteral("/proc/self/fd"))};
+    }
+    bool noMoreThan(const Held& other) const {
+        return threads <= other.threads && descriptors <= other.descriptors;
+    }
+    QString told() const { return QStringLiteral("%1 threads, %2 descriptors").arg(threads).arg(descriptors); }
+};
+
+// When an exchange ended, written on its own thread.
+struct Ending {
+    std::atomic<bool> ended = false;
+    std::atomic<Clock::rep> at = 0;
+};
 
 // Takes every connection and keeps it, reading nothing and answering nothing.
 class SilentServer {
@@ -103,7 +136,109 @@ class TestPrintServer : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { toolkit::installToolkit(*qApp, QStringLiteral("Zeltrop"), QIcon()); }
-    void cleanup() { qputenv("CUPS_SERVER", server_); }
+    void cleanup() {
+        qputenv("CUPS_SERVER", server_);
+        qunsetenv("CUPS_ENCRYPTION");
+    }
+
+    // Twenty presses of Print against a server that keeps the exchange busy, each called off at
+    // its deadline: each exchange ends soon after, whatever the server goes on sending and
+    // whether or not the connection was to be encrypted, and the threads and descriptors they
+    // used are all given back.
+    void calledOffExchangesEndAndLeaveNothingBehind_data() {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<QByteArray>("encryption"); // CUPS_ENCRYPTION, or none
+        QTest::newRow("silent") << "silent" << QByteArray();
+        QTest::newRow("a header that never ends") << "endless-header" << QByteArray();
+        QTest::newRow("a byte every 50 ms") << "trickle" << QByteArray();
+        QTest::newRow("encryption required, a server that never reads") << "never-reads" << QByteArray("Required");
+    }
+    void calledOffExchangesEndAndLeaveNothingBehind() {
+        QFETCH(QString, behaviour);
+        QFETCH(QByteArray, encryption);
+        testing::FakePrintServer server(behaviour);
+        QVERIFY(server.listening());
+        qputenv("CUPS_SERVER", server.name().toUtf8());
+        if (!encryption.isEmpty())
+            qputenv("CUPS_ENCRYPTION", encryption);
+        const Held before = Held::now();
+        constexpr int Presses = 20;
+        std::vector<std::shared_ptr<Ending>> endings;
+        std::vector<Clock::time_point> calledOff;
+        for (int press = 0; press < Presses; ++press) {
+            const auto waiting = toolkit::Waiting::fromNow(QStringLiteral("Zeltrop"));
+            waiting->deadline = Clock::now() + std::chrono::milliseconds(300);
+            const auto ending = std::make_shared<Ending>();
+            try {
+                toolkit::onPrintServer(
+                    waiting,
+                    [waiting, ending] {
+                        const auto ended = qScopeGuard([&] {
+                            ending->at = Clock::now().time_since_epoch().count();
+                            ending->ended = true;
+                        });
+                        toolkit::PrintServer connection(*waiting);
+                        connection.defaultDestination();
+                    },
+                    [] { return QString(); });
+                QFAIL("the print server answered");
+            } catch (const toolkit::PrintFailure& failure) {
+                QVERIFY2(failure.kind() == toolkit::PrintReason::ServerSilent, qPrintable(failure.message()));
+                QCOMPARE(failure.names(), QStringList{server.name()});
+            }
+            calledOff.push_back(Clock::now());
+            endings.push_back(ending);
+        }
+        QVERIFY2(server.asked(0), "the print server was never asked");
+        const auto allEnded = [&] {
+            return std::ranges::all_of(endings, [](const auto& ending) { return ending->ended.load(); });
+        };
+        const bool ended = QTest::qWaitFor(allEnded, 10000);
+        const auto left = std::ranges::count_if(endings, [](const auto& ending) { return !ending->ended.load(); });
+        QVERIFY2(ended, qPrintable(QStringLiteral("%1 of %2 exchanges called off have not ended; %3 now, %4 before")
+                                       .arg(left)
+                                       .arg(Presses)
+                                       .arg(Held::now().told(), before.told())));
+        Clock::duration longest{};
+        for (std::size_t i = 0; i < endings.size(); ++i)
+            longest = std::max(longest, Clock::time_point(Clock::duration(endings[i]->at.load())) - calledOff[i]);
+        qInfo("the longest an exchange went on once called off: %lld ms",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
+        // The threads end a moment after their exchanges.
+        QVERIFY2(QTest::qWaitFor([&] { return Held::now().noMoreThan(before); }, 10000),
+                 qPrintable(QStringLiteral("%1 now, %2 before").arg(Held::now().told(), before.told())));
+    }
+
+    // The wait never gives up before its deadline, however its timer is rounded: a deadline a
+    // little past a whole second, which a coarse timer would round down to the second.
+    void theWaitIsNeverCalledOffEarly() {
+        const auto waiting = toolkit::Waiting::fromNow(QStringLiteral("Zeltrop"));
+        waiting->useServer(QStringLiteral("printhost:631"));
+        const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(Clock::now());
+        const auto inTwoSeconds = now + std::chrono::milliseconds(2000);
+        waiting->deadline = inTwoSeconds -
+                            std::chrono::milliseconds(inTwoSeconds.time_since_epoch().count() % 1000) +
+                            std::chrono::milliseconds(40);
+        const auto ended = std::make_shared<std::atomic<bool>>(false);
+        try {
+            toolkit::onPrintServer(
+                waiting,
+                [waiting, ended] {
+                    while (!waiting->cancelled.load() && !ended->load())
+                        std::this_thread::yield();
+                },
+                [] { return QString(); });
+            QFAIL("the exchange ended");
+        } catch (const toolkit::PrintFailure& failure) {
+            const auto gaveUp = Clock::now();
+            *ended = true;
+            QCOMPARE(failure.kind(), toolkit::PrintReason::ServerSilent);
+            QVERIFY2(gaveUp >= waiting->deadline,
+                     qPrintable(QStringLiteral("gave up %1 ms before the deadline")
+                                    .arg(std::chrono::duration_cast<std::chrono::milliseconds>(waiting->deadline - gaveUp)
+                                             .count())));
+        }
+    }
 
     void aSilentServerIsReportedWhileTheWindowsRepaint_data() {
         QTest::addColumn<bool>("socketFile");
