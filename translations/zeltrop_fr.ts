@@ -178,26 +178,10 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
-        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;, &quot;0.538&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;0.538&quot;).</extracomment>
         <translation>
             <numerusform>%1 pied</numerusform>
             <numerusform>%1 pieds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pied</numerusform>
-            <numerusform>Longueur A %1 pieds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet, each radial %2 feet</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pied, chaque radian %2 pied</numerusform>
-            <numerusform>Longueur A %1 pieds, chaque radian %2 pieds</numerusform>
         </translation>
     </message>
     <message>
@@ -218,21 +202,30 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%1 pouces</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Length A %1 inches</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pouce</numerusform>
-            <numerusform>Longueur A %1 pouces</numerusform>
-        </translation>
+    <message>
+        <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
+        <translation>Saisissez le nombre sans séparateur de milliers&#xa0;: %1. Les décimales se séparent ici par %2.</translation>
     </message>
-    <message numerus="yes">
-        <source>Length A %1 inches, each radial %2 inches</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pouce, chaque radian %2 pouce</numerusform>
-            <numerusform>Longueur A %1 pouces, chaque radian %2 pouces</numerusform>
-        </translation>
+    <message>
+        <source>“%1”</source>
+        <extracomment>The decimal mark named in the refusal&apos;s hint, in the language&apos;s quotation marks: %1 is the mark (&quot;,&quot; or &quot;.&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Type the number in half-width digits: %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
+        <translation>Saisissez le nombre en chiffres de largeur normale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Length A %1</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as screen readers read the figure (&quot;3.194 feet&quot;).</extracomment>
+        <translation>Longueur A %1</translation>
+    </message>
+    <message>
+        <source>Length A %1, each radial %2</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit, %2 that of each of the four radials, each as screen readers read the figure (&quot;1.597 feet&quot;, &quot;1.677 feet&quot;).</extracomment>
+        <translation>Longueur A %1, chaque radian %2</translation>
     </message>
 </context>
 <context>
@@ -254,7 +247,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%n ft</source>
-        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip.</extracomment>
         <translation>
             <numerusform>%n pi</numerusform>
             <numerusform>%n pi</numerusform>
@@ -267,6 +260,86 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%n po</numerusform>
             <numerusform>%n po</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 foot</source>
+        <extracomment>One foot, as a voice says it in a tape-measure reading: &quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;.</extracomment>
+        <translation>1 pied</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n feet</source>
+        <extracomment>Whole feet (2 or more), as a voice says them in a tape-measure reading: &quot;2 feet and 7 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pied</numerusform>
+            <numerusform>%n pieds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 inch</source>
+        <extracomment>One inch, as a voice says it in a tape-measure reading: &quot;1 foot and 1 inch&quot;.</extracomment>
+        <translation>1 pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inches</source>
+        <extracomment>Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: &quot;1 foot and 7 inches&quot;, &quot;0 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pouce</numerusform>
+            <numerusform>%n pouces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half an inch</source>
+        <extracomment>An item of a list: half an inch, as a voice says it in a tape-measure reading, after the feet and inches if any (&quot;1 foot, 7 inches and half an inch&quot;).</extracomment>
+        <translation>un demi-pouce</translation>
+    </message>
+    <message>
+        <source>a quarter of an inch</source>
+        <extracomment>An item of a list: a quarter of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a quarter of an inch&quot;).</extracomment>
+        <translation>un quart de pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quarters of an inch</source>
+        <extracomment>Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 quarters of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n quart de pouce</numerusform>
+            <numerusform>%n quarts de pouce</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an eighth of an inch</source>
+        <extracomment>An item of a list: an eighth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and an eighth of an inch&quot;).</extracomment>
+        <translation>un huitième de pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eighths of an inch</source>
+        <extracomment>Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 eighths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n huitième de pouce</numerusform>
+            <numerusform>%n huitièmes de pouce</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sixteenth of an inch</source>
+        <extracomment>An item of a list: a sixteenth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a sixteenth of an inch&quot;).</extracomment>
+        <translation>un seizième de pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sixteenths of an inch</source>
+        <extracomment>Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n seizième de pouce</numerusform>
+            <numerusform>%n seizièmes de pouce</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, or %2 centimetres</source>
+        <extracomment>A tape-measure reading as a voice says it: %1 the feet and inches (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;), %2 the same length in centimetres, with one decimal (&quot;48.7&quot;).</extracomment>
+        <translation>%1, soit %2 centimètres</translation>
+    </message>
+    <message>
+        <source>%1, or %2 metres</source>
+        <extracomment>A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches (&quot;133 feet, 8 inches and 9 sixteenths of an inch&quot;), %2 the same length in metres, with three decimals (&quot;40.756&quot;).</extracomment>
+        <translation>%1, soit %2 mètres</translation>
     </message>
 </context>
 <context>
