@@ -34,12 +34,12 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Frage...</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
         <extracomment>What screen readers say the quarter-wave diagram shows.</extracomment>
-        <translation>Viertelwellen-Groundplane mit Radials: Strahler A senkrecht; vier Radials B, C, D und E, jedes 1,05-mal so lang wie A, um 45 Grad nach unten geneigt; Speisepunkt mit Koaxkabel den Mast hinunter</translation>
+        <translation>Viertelwellenantenne mit Radials: Strahler A senkrecht; vier Radials B, C, D und E, jedes 1,05-mal so lang wie A, um 45 Grad nach unten geneigt; Speisepunkt mit Koaxkabel den Mast hinunter</translation>
     </message>
     <message>
         <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Länge Radials B-D in </translation>
+        <translation>Länge je Radial in </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -154,7 +154,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet went to the printer %1</source>
         <extracomment>Said by screen readers after Print; %1 is the printer&apos;s name, quoted as the language quotes.</extracomment>
-        <translation>Das Zuschnittblatt ging an den Drucker „%1“</translation>
+        <translation>Das Zuschnittblatt wurde an den Drucker „%1“ gesendet</translation>
     </message>
     <message>
         <source>No diagram: its picture file could not be read</source>
@@ -617,7 +617,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Länge Radials B-D in </translation>
+        <translation>Länge je Radial in </translation>
     </message>
 </context>
 <context>

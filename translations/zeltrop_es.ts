@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Pregunta...</translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,12 +129,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Longitud radiales B-D en </translation>
+        <translation>Longitud de cada radial en </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
         <extracomment>The caption of length A, which serves both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip, both legs together. Name no part that is only one of the two (a leg, a whip). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Longitud radiante A en </translation>
+        <translation>Longitud A en </translation>
     </message>
     <message>
         <source>Enter Frequency in Mhz</source>
@@ -144,7 +144,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <extracomment>The instruction line across the top of the window.</extracomment>
-        <translation>Introduzca la frecuencia de transmisión deseada y corte la antena para su frecuencia según la guía</translation>
+        <translation>Escriba la frecuencia de transmisión deseada y corte la antena para su frecuencia según la guía</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
@@ -390,7 +390,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>La hoja de corte no se imprimió: no existe la impresora «%1», la que indica %2; ponga en %2 una de las impresoras de este equipo, o elimínela, y vuelva a iniciar %3.</translation>
+        <translation>La hoja de corte no se imprimió: no existe la impresora «%1», la que indica %2; ponga en %2 una de las impresoras de este equipo, o elimine la variable, y vuelva a iniciar %3.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
@@ -460,7 +460,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; aborted the job.</source>
         <extracomment>%1 is the printer&apos;s name</extracomment>
-        <translation>La hoja de corte no se imprimió: la impresora «%1» abortó el trabajo.</translation>
+        <translation>La hoja de corte no se imprimió: la impresora «%1» interrumpió el trabajo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: printing was stopped, since %1 is ending.</source>
@@ -612,12 +612,12 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial A in </source>
         <extracomment>The caption of length A on the printed sheet, for both antenna types: the radiator of the quarter wave, and for the dipole the whole wire, tip to tip. Name no part that is only one of the two (a leg, a whip). The unit word follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Longitud radiante A en </translation>
+        <translation>Longitud A en </translation>
     </message>
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Longitud radiales B-D en </translation>
+        <translation>Longitud de cada radial en </translation>
     </message>
 </context>
 <context>

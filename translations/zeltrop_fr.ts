@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Question...</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Longueur radians B-D en </translation>
+        <translation>Longueur d’un radian en </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -375,7 +375,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
         <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
-        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer.</translation>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression est injoignable, car le service d’impression (CUPS) n’est pas démarré sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
@@ -390,7 +390,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3.</translation>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez cette variable, et relancez %3.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
@@ -577,7 +577,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Comments please E-Mail %1</source>
         <extracomment>The comment line at the foot of the printed sheet; %1 is the author&apos;s e-mail address.</extracomment>
-        <translation>Avis par e-mail&#xa0;: %1</translation>
+        <translation>Commentaires par courriel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -617,7 +617,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Longueur radians B-D en </translation>
+        <translation>Longueur d’un radian en </translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>Usage: %1 [OPTION]... [QT-OPTION]...
 </source>
         <extracomment>The first line of --help. %1 is the command&apos;s name (&quot;zeltrop&quot;); OPTION and QT-OPTION stand for options the user types.</extracomment>
-        <translation>Usage&#xa0;: %1 [OPTION]... [OPTION-QT]...
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [OPTION-QT]...
 </translation>
     </message>
     <message>

@@ -29,12 +29,12 @@
     <message>
         <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
         <extracomment>The quit question; %1 is the web address of the site that gave the diagrams. The three blanks part the question from the credit.</extracomment>
-        <translation>Volete davvero uscire?   Immagini per gentile concessione di %1</translation>
+        <translation>Vuoi davvero uscire?   Immagini per gentile concessione di %1</translation>
     </message>
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Domanda...</translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Lunghezza radiali B-D in </translation>
+        <translation>Lunghezza di ogni radiale in </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -139,12 +139,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Enter Frequency in Mhz</source>
         <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
-        <translation>Inserite la frequenza in MHz</translation>
+        <translation>Inserisci la frequenza in MHz</translation>
     </message>
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <extracomment>The instruction line across the top of the window.</extracomment>
-        <translation>Inserite la frequenza di trasmissione voluta, poi tagliate l’antenna seguendo la guida</translation>
+        <translation>Inserisci la frequenza di trasmissione voluta, poi taglia l’antenna seguendo la guida</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
@@ -205,7 +205,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
         <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
-        <translation>Scrivete il numero senza separatore delle migliaia: %1. I decimali qui si separano con %2.</translation>
+        <translation>Scrivi il numero senza separatore delle migliaia: %1. I decimali qui si separano con %2.</translation>
     </message>
     <message>
         <source>“%1”</source>
@@ -215,7 +215,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Type the number in half-width digits: %1</source>
         <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
-        <translation>Scrivete il numero con cifre di larghezza normale: %1</translation>
+        <translation>Scrivi il numero con cifre di larghezza normale: %1</translation>
     </message>
     <message>
         <source>Length A %1</source>
@@ -369,18 +369,18 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondo da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
-            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondi da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondi da quando hai premuto Stampa; controlla che sia in funzione e che questo computer possa raggiungerlo, poi premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
         <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avviatelo e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avvialo e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
         <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controllate che sia attivo e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controlla che sia attivo e che questo computer possa raggiungerlo, poi premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
@@ -390,31 +390,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: non esiste la stampante «%1», quella indicata da %2; impostate %2 su una delle stampanti di questo computer, o eliminatela, e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: non esiste la stampante «%1», quella indicata da %2; imposta %2 su una delle stampanti di questo computer, o elimina la variabile, e riavvia %3.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e questo computer ha %n stampante; sceglietela come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
-            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegliete una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegli una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungine una nelle impostazioni delle stampanti e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>Il foglio di taglio non è stato stampato: su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: su questo computer non è configurata alcuna stampante; aggiungine una nelle impostazioni delle stampanti e premi di nuovo Stampa.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
         <extracomment>%n is the printers there are; %1 the first of them</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: su questo computer, che ha %n stampante, non è configurata una stampante predefinita; sceglietela come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
-            <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegliete una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegli una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
@@ -425,27 +425,27 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» è in pausa%2; riprendetela e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» è in pausa%2; riprendila e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa non vi permette di stampare su «%1»%2; chiedete il permesso di stampare a chi gestisce la stampante.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non ti permette di stampare su «%1»%2; chiedi il permesso di stampare a chi gestisce la stampante.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non è più sul server di stampa%2; scegliete un’altra stampante predefinita e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non è più sul server di stampa%2; scegli un’altra stampante predefinita e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non accetta una delle opzioni impostate%2; controllate le sue opzioni (lpoptions -p %1) e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non accetta una delle opzioni impostate%2; controlla le sue opzioni (lpoptions -p %1) e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
         <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa è scomparso mentre riceveva il lavoro%1; assicuratevi che il servizio di stampa (CUPS) sia attivo e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa è scomparso mentre riceveva il lavoro%1; assicurati che il servizio di stampa (CUPS) sia attivo e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
@@ -470,32 +470,32 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: nella cartella temporanea %1 non c’è più spazio per la pagina (%2); liberate spazio, o impostate TMPDIR su una cartella con spazio, e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: nella cartella temporanea %1 non c’è più spazio per la pagina (%2); libera spazio, o imposta TMPDIR su una cartella con spazio, e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: impossibile scrivere nella cartella temporanea %1 (%2); impostate TMPDIR su una cartella scrivibile e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: impossibile scrivere nella cartella temporanea %1 (%2); imposta TMPDIR su una cartella scrivibile e riavvia %3.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); impostate TMPDIR su un percorso più corto, come /tmp, e riavviate %2.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); imposta TMPDIR su un percorso più corto, come /tmp, e riavvia %2.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %2.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 è un file, non una cartella; imposta TMPDIR su una cartella, come /tmp, e riavvia %2.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; imposta TMPDIR su una cartella, come /tmp, e riavvia %3.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non esiste (%2); impostate TMPDIR su una cartella esistente e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non esiste (%2); imposta TMPDIR su una cartella esistente e riavvia %3.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
@@ -505,7 +505,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
         <extracomment>%1 is the temporary folder</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la pagina scritta nella cartella temporanea %1 è incompleta; premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la pagina scritta nella cartella temporanea %1 è incompleta; premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be started.</source>
@@ -518,22 +518,22 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
         <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: nella cartella %1 non c’è più spazio per il file (%2); liberate spazio, o scegliete un’altra cartella, e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: nella cartella %1 non c’è più spazio per il file (%2); libera spazio, o scegli un’altra cartella, e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
         <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: impossibile scrivere nella cartella %1 (%2); scegliete una cartella vostra, come la cartella home, e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: impossibile scrivere nella cartella %1 (%2); scegli una cartella tua, come la cartella home, e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
         <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: %1 è una cartella; scegliete un nome per il file e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: %1 è una cartella; scegli un nome per il file e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
         <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: la cartella %1 non esiste (%2); scegliete una cartella esistente e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: la cartella %1 non esiste (%2); scegli una cartella esistente e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
@@ -542,12 +542,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
-        <translation>Il foglio di taglio non è stato salvato: il selettore di file si è chiuso senza che fosse scelto un file; salvate di nuovo e scegliete un file.</translation>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file si è chiuso senza che fosse scelto un file; salva di nuovo e scegli un file.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
         <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha scelto %1, che non è un file di questo computer; salvate di nuovo e scegliete una cartella di questo computer.</translation>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha scelto %1, che non è un file di questo computer; salva di nuovo e scegli una cartella di questo computer.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the page could not be started.</source>
@@ -592,12 +592,12 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
-        <translation>Tagliate l’antenna un po’ più lunga e regolate il ROS. Si può accorciare, ma non allungare.</translation>
+        <translation>Taglia l’antenna un po’ più lunga e regola il ROS. Si può accorciare, ma non allungare.</translation>
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
         <extracomment>The start of a sentence that a second text ends on the same line: &quot; a foot not 12 inches&quot; (feet) or &quot;an inch Not 1/32 of an inch.&quot; (inches).</extracomment>
-        <translation>Ricordate che i calcoli sono espressi in 1/10 (decimi) </translation>
+        <translation>Ricorda che i calcoli sono espressi in 1/10 (decimi) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
@@ -617,7 +617,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Lunghezza radiali B-D in </translation>
+        <translation>Lunghezza di ogni radiale in </translation>
     </message>
 </context>
 <context>
@@ -742,7 +742,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
 </source>
         <extracomment>The end of --help. %1 is the program&apos;s manual page (&quot;zeltrop(1)&quot;), a name; NAME, DISPLAY and GEOMETRY stand for the values the user types after Qt&apos;s options.</extracomment>
         <translation>Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME,
--display DISPLAY, -qwindowgeometry GEOMETRIA e -reverse; vedete %1.
+-display DISPLAY, -qwindowgeometry GEOMETRIA e -reverse; vedi %1.
 </translation>
     </message>
     <message>

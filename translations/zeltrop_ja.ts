@@ -34,17 +34,17 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>確認...</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
         <extracomment>What screen readers say the quarter-wave diagram shows.</extracomment>
-        <translation>ラジアル付き1/4波長アンテナ: エレメントAは垂直; 4本のラジアルB、C、D、EはそれぞれAの1.05倍で45度下向き; 給電点から同軸ケーブルがマストに沿って下りる</translation>
+        <translation>ラジアル付き1/4波長アンテナ：エレメントAは垂直。4本のラジアルB、C、D、EはそれぞれAの1.05倍で45度下向き。給電点から同軸ケーブルがマストに沿って下りる。</translation>
     </message>
     <message>
         <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
         <extracomment>What screen readers say the dipole diagram shows.</extracomment>
-        <translation>逆V型ダイポール: 長さAは両側のエレメントを合わせた全長; 片側はAの半分; 給電点から同軸ケーブルがマストに沿って下りる</translation>
+        <translation>逆V型ダイポール：長さAは両側のエレメントを合わせた全長。片側はAの半分。給電点から同軸ケーブルがマストに沿って下りる。</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Frequency in megahertz</source>
-        <translation>周波数（メガヘルツ）</translation>
+        <translation>メガヘルツ単位の周波数</translation>
     </message>
     <message>
         <source>Print the cutting sheet</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>ラジアルB-Dの長さ </translation>
+        <translation>ラジアル1本の長さ </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -169,12 +169,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Length A in feet</source>
         <extracomment>The name screen readers give the figure of length A while the unit is feet.</extracomment>
-        <translation>長さA（フィート）</translation>
+        <translation>フィート単位の長さA</translation>
     </message>
     <message>
         <source>Length B-D, each radial, in feet</source>
         <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in feet.</extracomment>
-        <translation>長さB-D、ラジアル1本（フィート）</translation>
+        <translation>フィート単位のラジアル1本の長さB-D</translation>
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
@@ -186,12 +186,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Length A in inches</source>
         <extracomment>The name screen readers give the figure of length A while the unit is inches.</extracomment>
-        <translation>長さA（インチ）</translation>
+        <translation>インチ単位の長さA</translation>
     </message>
     <message>
         <source>Length B-D, each radial, in inches</source>
         <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in inches.</extracomment>
-        <translation>長さB-D、ラジアル1本（インチ）</translation>
+        <translation>インチ単位のラジアル1本の長さB-D</translation>
     </message>
     <message numerus="yes">
         <source>%1 inches</source>
@@ -380,7 +380,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>切断シートは印刷されませんでした: %2が指定するプリンター「%1」はありません。%2をこのコンピューターのプリンターのいずれかにするか削除して、%3を起動し直してください。</translation>
+        <translation>切断シートは印刷されませんでした: %2が指定するプリンター「%1」はありません。%2をこのコンピューターのプリンターのいずれかにするか、この変数を削除して、%3を起動し直してください。</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
@@ -605,7 +605,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>ラジアルB-Dの長さ </translation>
+        <translation>ラジアル1本の長さ </translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Pytanie...</translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Dł. przeciwwag B-D w </translation>
+        <translation>Dł. przeciwwagi w </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -154,7 +154,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet went to the printer %1</source>
         <extracomment>Said by screen readers after Print; %1 is the printer&apos;s name, quoted as the language quotes.</extracomment>
-        <translation>Karta cięcia poszła do drukarki „%1”</translation>
+        <translation>Karta cięcia została wysłana do drukarki „%1”</translation>
     </message>
     <message>
         <source>No diagram: its picture file could not be read</source>
@@ -600,11 +600,11 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
-        <translation>  B, C, D i E powinny być pod kątem 45 stopni, inaczej ucierpi WFS.</translation>
+        <translation>  B, C, D i E powinny być pod kątem 45 stopni, inaczej pogorszy się WFS.</translation>
     </message>
     <message>
         <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
-        <translation>Przytnij antenę nieco dłuższą i dostrój na minimum WFS. Skrócić można, wydłużyć już nie.</translation>
+        <translation>Utnij antenę nieco dłuższą i dostrój na minimum WFS. Skrócić można, wydłużyć już nie.</translation>
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
@@ -629,7 +629,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Dł. przeciwwag B-D w </translation>
+        <translation>Dł. przeciwwagi w </translation>
     </message>
 </context>
 <context>

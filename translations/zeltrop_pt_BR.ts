@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Pergunta...</translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Compr. radiais B-D em </translation>
+        <translation>Compr. de cada radial em </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -390,7 +390,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova-a, e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova a variável, e inicie %3 de novo.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
@@ -617,7 +617,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Compr. radiais B-D em </translation>
+        <translation>Compr. de cada radial em </translation>
     </message>
 </context>
 <context>

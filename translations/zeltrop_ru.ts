@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Вопрос...</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Длина противовесов B-D в </translation>
+        <translation>Длина противовеса в </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -600,7 +600,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
-        <translation>  B, C, D и E должны идти под углом 45 градусов, иначе пострадает КСВ.</translation>
+        <translation>  B, C, D и E должны идти под углом 45 градусов, иначе ухудшится КСВ.</translation>
     </message>
     <message>
         <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
@@ -629,7 +629,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Длина противовесов B-D в </translation>
+        <translation>Длина противовеса в </translation>
     </message>
 </context>
 <context>

@@ -491,7 +491,7 @@ private Q_SLOTS:
 
         testing::MessageBoxAnswerer no(QMessageBox::No);
         calc.press("Command3");
-        QCOMPARE(no.seen().title, QStringLiteral("Frage..."));
+        QCOMPARE(no.seen().title, QStringLiteral("Frage"));
         QVERIFY2(no.seen().text.startsWith(QStringLiteral("Möchten Sie das Programm wirklich beenden?")),
                  qPrintable(no.seen().text));
         QVERIFY(no.seen().text.endsWith(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)));
