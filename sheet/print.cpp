@@ -70,7 +70,16 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
             "The cutting sheet was not printed: there is no printer \"%1\", the one that %2 names; set "
             "%2 to one of the printers of this computer, or unset it, and start %3 again."));
     case PrintReason::LpoptionsPrinterMissing:
-        //: %1 is the user's lpoptions file; %2 the printer it names; %n how many printers; %3 the first
+        // One printer is named, not counted.
+        if (reason.count() == 1)
+            //: %1 is the user's lpoptions file; %2 the printer it names; %3 the one printer there is
+            return sentence(QT_TRANSLATE_NOOP(
+                "sheet",
+                "The cutting sheet was not printed: the default printer that %1 names, \"%2\", does not "
+                "exist; this computer has one printer, \"%3\": make it the default (for example: "
+                "lpoptions -d %3) and press Print again."));
+        //: %1 is the user's lpoptions file; %2 the printer it names; %n how many printers (two or
+        //: more); %3 the first
         return sentence(QT_TRANSLATE_N_NOOP(
             "sheet",
             "The cutting sheet was not printed: the default printer that %1 names, \"%2\", does not "
@@ -88,7 +97,14 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
                                           "this computer; add one in the printer settings and press "
                                           "Print again."));
     case PrintReason::NoDefaultPrinter:
-        //: %n is the printers there are; %1 the first of them
+        if (reason.count() == 1)
+            //: %1 is the one printer there is
+            return sentence(QT_TRANSLATE_NOOP(
+                "sheet",
+                "The cutting sheet was not printed: no default printer is set up on this computer, which "
+                "has one printer, \"%1\": make it the default (for example: lpoptions -d %1) and press "
+                "Print again."));
+        //: %n is the printers there are (two or more); %1 the first of them
         return sentence(QT_TRANSLATE_N_NOOP(
             "sheet",
             "The cutting sheet was not printed: no default printer is set up on this computer; choose "

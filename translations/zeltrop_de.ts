@@ -394,7 +394,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Der Standarddrucker „%2“, den %1 nennt, existiert nicht; wählen Sie den %n Drucker dieses Computers als Standard (zum Beispiel: lpoptions -d %3) und drücken Sie erneut auf Drucken.</numerusform>
             <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Der Standarddrucker „%2“, den %1 nennt, existiert nicht; wählen Sie einen der %n Drucker dieses Computers als Standard (zum Beispiel: lpoptions -d %3) und drücken Sie erneut auf Drucken.</numerusform>
@@ -411,7 +411,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet; wählen Sie seinen %n Drucker als Standard (zum Beispiel: lpoptions -d %1) und drücken Sie erneut auf Drucken.</numerusform>
             <numerusform>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet; wählen Sie einen seiner %n Drucker als Standard (zum Beispiel: lpoptions -d %1) und drücken Sie erneut auf Drucken.</numerusform>
@@ -560,6 +560,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>Das Zuschnittblatt wurde als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Der Standarddrucker „%2“, den %1 nennt, existiert nicht; dieser Computer hat einen Drucker, „%3“: Machen Sie ihn zum Standard (zum Beispiel: lpoptions -d %3) und drücken Sie erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet, er hat einen Drucker, „%1“: Machen Sie ihn zum Standard (zum Beispiel: lpoptions -d %1) und drücken Sie erneut auf Drucken.</translation>
     </message>
 </context>
 <context>

@@ -394,7 +394,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>La hoja de corte no se imprimió: la impresora predeterminada que indica %1, «%2», no existe, y este equipo tiene %n impresora; elíjala como predeterminada (por ejemplo: lpoptions -d %3) y vuelva a pulsar Imprimir.</numerusform>
             <numerusform>La hoja de corte no se imprimió: la impresora predeterminada que indica %1, «%2», no existe; elija una de las %n impresoras de este equipo como predeterminada (por ejemplo: lpoptions -d %3) y vuelva a pulsar Imprimir.</numerusform>
@@ -411,7 +411,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>La hoja de corte no se imprimió: no hay impresora predeterminada en este equipo, que tiene %n impresora; elíjala como predeterminada (por ejemplo: lpoptions -d %1) y vuelva a pulsar Imprimir.</numerusform>
             <numerusform>La hoja de corte no se imprimió: no hay impresora predeterminada en este equipo; elija una de sus %n impresoras como predeterminada (por ejemplo: lpoptions -d %1) y vuelva a pulsar Imprimir.</numerusform>
@@ -560,6 +560,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>La hoja de corte se guardó como %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>La hoja de corte no se imprimió: la impresora predeterminada que indica %1, «%2», no existe; este equipo tiene una sola impresora, «%3»: elíjala como predeterminada (por ejemplo: lpoptions -d %3) y vuelva a pulsar Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>La hoja de corte no se imprimió: no hay impresora predeterminada en este equipo, que tiene una sola impresora, «%1»: elíjala como predeterminada (por ejemplo: lpoptions -d %1) y vuelva a pulsar Imprimir.</translation>
     </message>
 </context>
 <context>

@@ -394,7 +394,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas, et cet ordinateur compte %n imprimante&#xa0;; choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</numerusform>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; choisissez l’une des %n imprimantes de cet ordinateur par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</numerusform>
@@ -411,7 +411,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur, qui compte %n imprimante&#xa0;; choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</numerusform>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur&#xa0;; choisissez l’une de ses %n imprimantes par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</numerusform>
@@ -560,6 +560,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>La fiche de coupe a été enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; cet ordinateur a une seule imprimante, «&#xa0;%3&#xa0;»&#xa0;: choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur, qui a une seule imprimante, «&#xa0;%1&#xa0;»&#xa0;: choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</translation>
     </message>
 </context>
 <context>

@@ -394,7 +394,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e questo computer ha %n stampante; sceglietela come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
             <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegli una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</numerusform>
@@ -411,7 +411,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: su questo computer, che ha %n stampante, non è configurata una stampante predefinita; sceglietela come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
             <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegli una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</numerusform>
@@ -560,6 +560,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>Il foglio di taglio è stato salvato come %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; questo computer ha una sola stampante, «%3»: sceglila come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: su questo computer, che ha una sola stampante, «%1», non è configurata una stampante predefinita: sceglila come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>切断シートは印刷されませんでした: %1が指定する既定のプリンター「%2」はありません。このコンピューターの%n台のプリンターのいずれかを既定にして（例: lpoptions -d %3）、もう一度「印刷」を押してください。</numerusform>
         </translation>
@@ -400,7 +400,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>切断シートは印刷されませんでした: このコンピューターには既定のプリンターが設定されていません。%n台のプリンターのいずれかを既定にして（例: lpoptions -d %1）、もう一度「印刷」を押してください。</numerusform>
         </translation>
@@ -548,6 +548,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>切断シートを%1として保存しました</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>切断シートは印刷されませんでした: %1が指定する既定のプリンター「%2」はありません。このコンピューターのプリンターは「%3」の1台です。それを既定にして（例: lpoptions -d %3）、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>切断シートは印刷されませんでした: このコンピューターには既定のプリンターが設定されていません。プリンターは「%1」の1台です。それを既定にして（例: lpoptions -d %1）、もう一度「印刷」を押してください。</translation>
     </message>
 </context>
 <context>

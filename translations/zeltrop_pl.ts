@@ -404,7 +404,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje, a ten komputer ma %n drukarkę; ustaw ją jako domyślną (na przykład: lpoptions -d %3) i ponownie naciśnij Drukuj.</numerusform>
             <numerusform>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje; wybierz jako domyślną jedną z %n drukarek tego komputera (na przykład: lpoptions -d %3) i ponownie naciśnij Drukuj.</numerusform>
@@ -422,7 +422,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>Karta cięcia nie została wydrukowana: na tym komputerze nie ustawiono drukarki domyślnej, a ma on %n drukarkę; ustaw ją jako domyślną (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</numerusform>
             <numerusform>Karta cięcia nie została wydrukowana: na tym komputerze nie ustawiono drukarki domyślnej; wybierz jako domyślną jedną z jego %n drukarek (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</numerusform>
@@ -572,6 +572,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>Karta cięcia została zapisana jako %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: drukarka domyślna „%2”, którą wskazuje %1, nie istnieje; ten komputer ma jedną drukarkę, „%3”: ustaw ją jako domyślną (na przykład: lpoptions -d %3) i ponownie naciśnij Drukuj.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>Karta cięcia nie została wydrukowana: na tym komputerze, który ma jedną drukarkę, „%1”, nie ustawiono drukarki domyślnej: ustaw ją jako domyślną (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</translation>
     </message>
 </context>
 <context>

@@ -394,7 +394,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e este computador tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
             <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
@@ -411,7 +411,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
             <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
@@ -560,6 +560,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>A folha de corte foi salva como %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; este computador tem uma só impressora, “%3”: escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem uma só impressora, “%1”: escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</translation>
     </message>
 </context>
 <context>

@@ -404,7 +404,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтер — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
             <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтера — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
@@ -422,7 +422,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтер, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
             <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтера, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
@@ -572,6 +572,16 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was saved as %1</source>
         <translation>Лист раскроя сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере один принтер, «%3»: сделайте его принтером по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>Лист раскроя не напечатан: на этом компьютере один принтер, «%1», но он не задан по умолчанию; сделайте его принтером по умолчанию (например: lpoptions -d %1) и снова нажмите «Печать».</translation>
     </message>
 </context>
 <context>
