@@ -307,11 +307,26 @@ QString notSaved(const toolkit::PageFailure& reason) {
     return reason.message();
 }
 
+namespace {
+
+// The file name the chooser suggests, in the language of the words; one that is no plain name of
+// a PDF file in a folder falls back to the English.
+QString suggestedFileName() {
+    //: A file name: the one Save as PDF suggests, in the language's words, as a file name
+    //: ("fiche de coupe.pdf"); it ends in ".pdf" and holds no "/".
+    const QString name = QCoreApplication::translate("sheet", "cutting-sheet.pdf");
+    const bool plain = name.endsWith(QStringLiteral(".pdf")) && name.size() > 4 && !name.contains(u'/') &&
+                       !name.startsWith(u'.') && !name.contains(QChar(0));
+    return plain ? name : CuttingSheet;
+}
+
+} // namespace
+
 void saveCuttingSheet() {
     const toolkit::SaveQuestion question{
         QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"),
         toolkit::documentsFolder(),
-        CuttingSheet,
+        suggestedFileName(),
         QCoreApplication::translate("sheet", "PDF document"),
         QStringLiteral("*.pdf"),
         QCoreApplication::translate("sheet", "Save as PDF")};

@@ -571,6 +571,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>Das Zuschnittblatt wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet, er hat einen Drucker, „%1“: Machen Sie ihn zum Standard (zum Beispiel: lpoptions -d %1) und drücken Sie erneut auf Drucken.</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>Zuschnittblatt.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

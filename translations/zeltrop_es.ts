@@ -571,6 +571,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>La hoja de corte no se imprimió: no hay impresora predeterminada en este equipo, que tiene una sola impresora, «%1»: elíjala como predeterminada (por ejemplo: lpoptions -d %1) y vuelva a pulsar Imprimir.</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>hoja de corte.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

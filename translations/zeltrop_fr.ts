@@ -571,6 +571,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur, qui a une seule imprimante, «&#xa0;%1&#xa0;»&#xa0;: choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>fiche de coupe.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -571,6 +571,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>Il foglio di taglio non è stato stampato: su questo computer, che ha una sola stampante, «%1», non è configurata una stampante predefinita: sceglila come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>foglio di taglio.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -559,6 +559,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>切断シートは印刷されませんでした: このコンピューターには既定のプリンターが設定されていません。プリンターは「%1」の1台です。それを既定にして（例: lpoptions -d %1）、もう一度「印刷」を押してください。</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>切断シート.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -583,6 +583,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>Karta cięcia nie została wydrukowana: na tym komputerze, który ma jedną drukarkę, „%1”, nie ustawiono drukarki domyślnej: ustaw ją jako domyślną (na przykład: lpoptions -d %1) i ponownie naciśnij Drukuj.</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>karta cięcia.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

@@ -571,6 +571,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem uma só impressora, “%1”: escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>folha de corte.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

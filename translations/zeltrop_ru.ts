@@ -583,6 +583,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the one printer there is</extracomment>
         <translation>Лист раскроя не напечатан: на этом компьютере один принтер, «%1», но он не задан по умолчанию; сделайте его принтером по умолчанию (например: lpoptions -d %1) и снова нажмите «Печать».</translation>
     </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>лист раскроя.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>

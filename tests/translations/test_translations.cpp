@@ -18,6 +18,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPdfWriter>
@@ -606,6 +608,22 @@ private Q_SLOTS:
         const std::optional<double> value = numbers::textToNumber(shown, locale);
         QVERIFY(value);
         QVERIFY2(given.at(0).contains(locale.toString(*value, 'f', 3)), qPrintable(given.at(0)));
+    }
+
+    // Save as PDF suggests a file name in the language of the words, as its catalogue has it.
+    void theSuggestedFileNameIsInTheLanguage_data() { everyTextFitsAndHasItsGlyphs_data(); }
+    void theSuggestedFileNameIsInTheLanguage() {
+        QFETCH(QString, language);
+        const QString name = catalogueSource(language).value(QStringLiteral("cutting-sheet.pdf")).value(0);
+        QVERIFY2(name.endsWith(QStringLiteral(".pdf")) && name != QStringLiteral("cutting-sheet.pdf"),
+                 qPrintable(name));
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        testing::Calculator calc{QLocale(language)};
+        sheet::saveCuttingSheet(); // returns with the chooser open
+        QFileDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(), name);
+        chooser->reject();
     }
 
     // With no catalogue the texts are those the sources are written in.
