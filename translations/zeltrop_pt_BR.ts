@@ -369,18 +369,18 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundo depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
-            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundos depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundos depois do clique em “Imprimir”; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
         <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (%1 o procurou em %2); inicie-o e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (o %1 o procurou em %2); inicie-o e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
         <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
@@ -390,31 +390,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova a variável, e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova a variável, e inicie o %3 de novo.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e este computador tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
-            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>A folha de corte não foi impressa: não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em “Imprimir”.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
         <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
-            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
     <message>
@@ -425,7 +425,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora “%1” está pausada%2; retome-a e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora “%1” está pausada%2; retome-a e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
@@ -435,17 +435,17 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
         <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
@@ -470,32 +470,32 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
-        <translation>A folha de corte não foi impressa: não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie o %3 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie %2 de novo.</translation>
+        <translation>A folha de corte não foi impressa: o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie o %2 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %2 de novo.</translation>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie o %2 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie o %3 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie o %3 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
@@ -505,7 +505,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
         <extracomment>%1 is the temporary folder</extracomment>
-        <translation>A folha de corte não foi impressa: a página gravada na pasta temporária %1 ficou incompleta; clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a página gravada na pasta temporária %1 ficou incompleta; clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be started.</source>
@@ -564,12 +564,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; este computador tem uma só impressora, “%3”: escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; este computador tem uma só impressora, “%3”: escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
         <extracomment>%1 is the one printer there is</extracomment>
-        <translation>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem uma só impressora, “%1”: escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem uma só impressora, “%1”: escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>cutting-sheet.pdf</source>
