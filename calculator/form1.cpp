@@ -291,19 +291,6 @@ void Form1::bind(QAbstractButton& clickable, const QString& command, void (Form1
     });
 }
 
-void Form1::Form_Load() {
-    UnitFactor = 1;
-    ZeroText = QStringLiteral("0");
-    LastInput = Markers.atStart.toString();
-    WaveFactor = 1;
-    Controls.dipole.in(*this).setBackColor(toolkit::UnselectedGrey);
-    Controls.quarterWave.in(*this).setBackColor(toolkit::SelectedGreen);
-    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture));
-    Controls.diagram.in(*this).setAccessibleDescription(tr(QuarterWaveDiagram));
-    Form2& sheet = Form2::instance();
-    Fields.diagram.in(sheet).setPicture(toolkit::LoadPicture(QuarterWavePicture));
-}
-
 // Calculate runs in resume-next mode: a step that fails is skipped and the next one runs; a
 // failing decision takes the path it guards.
 void Form1::Command1_Click() {
@@ -398,7 +385,8 @@ const AntennaType QuarterWaveType{Controls.quarterWave, Controls.dipole,     1,
 struct Unit {
     qint16 unitFactor = 0;
     const char* word = nullptr;
-    const char* note = nullptr; // the end of the sheet's units note
+    const char* note = nullptr;      // the end of the sheet's units note
+    const char* wholeNote = nullptr; // that note as one sentence, for a language that words it so
     QStringView marker;
 };
 namespace {
@@ -406,14 +394,26 @@ namespace {
 // The words are looked up in the catalogue when they are put: the unit word under this window's
 // name, the note under the sheet's, where the table holds its start value.
 const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"),
-                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), Markers.feet};
+                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"),
+                //: The note at the foot of the printed sheet while the lengths are in decimal feet, as
+                //: one sentence of its own on one line, in place of the two labels the English
+                //: sets: that the digits after the decimal mark are tenths of a foot, not inches
+                //: (1.597 is not 1 foot 5.97 inches).
+                QT_TRANSLATE_NOOP("sheet::Form2", "Remember: the decimals are tenths of a foot, not inches."),
+                Markers.feet};
 const Unit Inches{12,
                   //: The unit word after the captions "Length of Radial A in" and "... B-D in", on the
                   //: window and the printed sheet, as the unit stands after "in".
                   QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
                   //: A label of its own: the end of the sentence "Please remember the calculations
                   //: are in 1/10 (one Tenth) of", on the same line right after it, while the unit is inches.
-                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), Markers.inches};
+                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."),
+                  //: The note at the foot of the printed sheet while the lengths are in decimal inches,
+                  //: as one sentence of its own on one line: that the digits after the decimal mark are
+                  //: tenths of an inch, not the 32nds of an inch a tape measure marks.
+                  QT_TRANSLATE_NOOP("sheet::Form2",
+                                    "Remember: the decimals are tenths of an inch, not 32nds of an inch."),
+                  Markers.inches};
 
 } // namespace
 
@@ -485,7 +485,7 @@ void Form1::selectUnit(const Unit& unit) {
     UnitFactor = unit.unitFactor;
     setUnitWords(*this, Controls, tr(unit.word));
     setUnitWords(sheet, Fields, tr(unit.word));
-    Fields.unitsNote.in(sheet).setCaption(QCoreApplication::translate("sheet::Form2", unit.note));
+    sheet.setUnitsNote(unit.note, unit.wholeNote);
     Controls.lengthA.in(*this).setCaption(QString());
     Fields.lengthA.in(sheet).setCaption(QString());
     Controls.lengthBD.in(*this).setCaption(QString());
@@ -493,6 +493,20 @@ void Form1::selectUnit(const Unit& unit) {
     LastInput = unit.marker.toString();
     if (hadFigures)
         toolkit::announce(*this, tr(FiguresClearedNews));
+}
+
+void Form1::Form_Load() {
+    UnitFactor = 1;
+    ZeroText = QStringLiteral("0");
+    LastInput = Markers.atStart.toString();
+    WaveFactor = 1;
+    Controls.dipole.in(*this).setBackColor(toolkit::UnselectedGrey);
+    Controls.quarterWave.in(*this).setBackColor(toolkit::SelectedGreen);
+    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture));
+    Controls.diagram.in(*this).setAccessibleDescription(tr(QuarterWaveDiagram));
+    Form2& sheet = Form2::instance();
+    sheet.setUnitsNote(Feet.note, Feet.wholeNote);
+    Fields.diagram.in(sheet).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
 
 void Form1::Option1_Click() {

@@ -31,6 +31,20 @@ Form2::Form2()
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+void Form2::setUnitsNote(const char* end, const char* whole) {
+    toolkit::Label& start = Fields.unitsNoteStart.in(*this);
+    toolkit::Label& rest = Fields.unitsNote.in(*this);
+    const QString sentence = tr(whole);
+    if (sentence == QString::fromUtf8(whole)) { // the words the layout is written in: its two labels
+        rest.setCaption(tr(end));
+        return;
+    }
+    // The start's label reaches to the end of the end's, which is left empty.
+    start.resize(rest.geometry().right() + 1 - start.x(), start.height());
+    start.setCaption(sentence);
+    rest.setCaption(QString());
+}
+
 Form2& Form2::instance() {
     QPointer<Form2>& sheet = theSheet();
     if (sheet.isNull() || sheet->isUnloaded())

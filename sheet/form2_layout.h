@@ -26,7 +26,8 @@ struct Form2Fields {
     Field<toolkit::Label> lengthA, lengthBD; // the two lengths
     Field<toolkit::Label> radialCaption;     // the radial row's caption, hidden with it
     Field<toolkit::Label> unitA, unitBD;     // the unit word beside each length
-    Field<toolkit::Label> unitsNote;         // the end of the note on the units the lengths are in
+    Field<toolkit::Label> unitsNoteStart;    // the start of the note on the units the lengths are in
+    Field<toolkit::Label> unitsNote;         // the end of that note
     Field<toolkit::Label> comments;          // the line asking for comments, ending in the address
     Field<toolkit::PictureBox> diagram;      // the antenna's picture
 };
@@ -37,6 +38,7 @@ inline constexpr Form2Fields Fields{
     .radialCaption{u"Label6"},
     .unitA{u"Label1"},
     .unitBD{u"Label12"},
+    .unitsNoteStart{u"Label8"},
     .unitsNote{u"Label13"},
     .comments{u"Label10"},
     .diagram{u"Picture1"},

@@ -634,6 +634,16 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
         <translation>Longitud de cada radial en </translation>
     </message>
+    <message>
+        <source>Remember: the decimals are tenths of a foot, not inches.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal feet, as one sentence of its own on one line, in place of the two labels the English sets: that the digits after the decimal mark are tenths of a foot, not inches (1.597 is not 1 foot 5.97 inches).</extracomment>
+        <translation>Recuerde: los decimales son décimas de pie, no pulgadas.</translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of an inch, not 32nds of an inch.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal inches, as one sentence of its own on one line: that the digits after the decimal mark are tenths of an inch, not the 32nds of an inch a tape measure marks.</extracomment>
+        <translation>Recuerde: los decimales son décimas de pulgada, no treintaidosavos de pulgada.</translation>
+    </message>
 </context>
 <context>
     <name>toolkit</name>

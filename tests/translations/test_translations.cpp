@@ -483,7 +483,10 @@ private Q_SLOTS:
         calc.press("Option2");
         QCOMPARE(heard.take(), QStringList{QStringLiteral("Längen gelöscht")});
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Zoll"));
-        QCOMPARE(calc.sheetText("Label13"), QStringLiteral("eines Zolls, nicht 1/32 Zoll."));
+        // The note on the units is one sentence across its line.
+        QCOMPARE(calc.sheetText("Label8"),
+                 QStringLiteral("Beachten Sie: Die Nachkommastellen sind Zehntel eines Zolls, keine 32stel Zoll."));
+        QCOMPARE(calc.sheetText("Label13"), QString());
         QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Zoll"));
 
         calc.type(QStringLiteral("abc"));
