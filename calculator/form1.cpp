@@ -6,6 +6,7 @@
 #include "sheet/print.h"
 #include "sheet/window_caption.h"
 #include "toolkit/announcement.h"
+#include "toolkit/controls.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
@@ -136,10 +137,17 @@ int wholePart(const QString& figure, const QLocale& locale) {
     return value && *value >= 0 && *value < 1e9 ? static_cast<int>(*value) : 0;
 }
 
+// Each caption and the unit after it read as one phrase, on one baseline, on either window.
+template <typename Window, typename Handles> void alignUnitsWithCaptions(const Window& window, const Handles& handles) {
+    toolkit::alignBaselines(handles.captionA.in(window), handles.unitA.in(window));
+    toolkit::alignBaselines(handles.radialCaption.in(window), handles.unitBD.in(window));
+}
+
 template <typename Window, typename Handles>
 void setUnitWords(const Window& window, const Handles& handles, const QString& word) {
     handles.unitA.in(window).setCaption(word);
     handles.unitBD.in(window).setCaption(word);
+    alignUnitsWithCaptions(window, handles);
 }
 
 } // namespace
@@ -161,6 +169,7 @@ Form1::Form1(const QLocale& locale)
     connect(&Controls.frequency.in(*this), &QLineEdit::returnPressed, &Controls.calculate.in(*this),
             &QPushButton::click);
     Controls.frequency.in(*this).setFocus();
+    alignUnitsWithCaptions(*this, Controls);
 
     for (toolkit::Label* value : {&Controls.lengthA.in(*this), &Controls.lengthBD.in(*this)})
         value->installEventFilter(this);

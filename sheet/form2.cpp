@@ -2,6 +2,7 @@
 
 #include "sheet/settings.h"
 #include "sheet/window_caption.h"
+#include "toolkit/controls.h"
 
 #include <QPointer>
 
@@ -26,6 +27,9 @@ Form2::Form2()
     const QString comment = tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL));
     if (Fields.comments.in(*this).caption() != comment)
         Fields.comments.in(*this).setCaption(comment);
+    // Each caption and the unit after it read as one phrase, on one baseline.
+    toolkit::alignBaselines(Fields.captionA.in(*this), Fields.unitA.in(*this));
+    toolkit::alignBaselines(Fields.radialCaption.in(*this), Fields.unitBD.in(*this));
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_QuitOnClose, false);
