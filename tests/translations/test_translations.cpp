@@ -624,7 +624,7 @@ private Q_SLOTS:
         testing::Calculator calc{QLocale(language)};
         sheet::saveCuttingSheet(); // returns with the chooser open
         QFileDialog* chooser = nullptr;
-        QTRY_VERIFY((chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+        QTRY_VERIFY((chooser = calc.form().findChild<QFileDialog*>()) != nullptr && chooser->isVisible());
         QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(), name);
         chooser->reject();
     }
