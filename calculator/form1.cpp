@@ -6,6 +6,7 @@
 #include "sheet/print.h"
 #include "sheet/window_caption.h"
 #include "toolkit/announcement.h"
+#include "toolkit/controls.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
@@ -38,6 +39,19 @@ const char* const RejectionPrompt = QT_TRANSLATE_NOOP("calculator::Form1", "Inpu
 //: ("146.520" where the comma is the mark): %1 is the same number as this locale writes it
 //: ("146,52").
 const char* const DecimalMarkHint = QT_TRANSLATE_NOOP("calculator::Form1", "Your locale writes it as %1");
+//: A second line of the refusal, when the frequency was typed with the locale's digit grouping
+//: mark before three digits ("1.296" in Brazil, which may mean 1296 or a fraction): %1 is the
+//: whole number without grouping ("1296"), %2 the locale's decimal mark, already in the
+//: language's quotation marks.
+const char* const DigitGroupingHint = QT_TRANSLATE_NOOP(
+    "calculator::Form1", "Type the number without digit grouping: %1. A fraction takes the decimal mark %2.");
+//: The decimal mark named in the refusal's hint, in the language's quotation marks: %1 is the
+//: mark ("," or ".").
+const char* const QuotedMark = QT_TRANSLATE_NOOP("calculator::Form1", "\u201C%1\u201D");
+//: A second line of the refusal, when the frequency was typed in full-width digits
+//: ("１４６．５２", as an input method types them): %1 is the same number in half-width digits
+//: ("146.52").
+const char* const FullWidthHint = QT_TRANSLATE_NOOP("calculator::Form1", "Type the number in half-width digits: %1");
 //: The quit question; %1 is the web address of the site that gave the diagrams. The three blanks
 //: part the question from the credit.
 const char* const QuitPrompt =
@@ -84,27 +98,18 @@ void paintRadialRow(const Window& window, const Handles& handles, toolkit::Colou
 // counted by the figure's whole part (1 for "1.597"), for the languages that count a number with
 // a fraction by it; the figures always have three decimals.
 struct SpokenLengths {
-    const char* nameA;    // the name of length A's figure
-    const char* nameBD;   // the name of length B-D's figure
-    const char* reading;  // a figure with its unit
-    const char* newsA;    // the lengths after Calculate, length A alone (the dipole)
-    const char* newsBoth; // both lengths
+    const char* nameA;   // the name of length A's figure
+    const char* nameBD;  // the name of length B-D's figure
+    const char* reading; // a figure with its unit
 };
 const SpokenLengths SpokenInFeet{
     //: The name screen readers give the figure of length A while the unit is feet.
     QT_TRANSLATE_NOOP("calculator::Form1", "Length A in feet"),
     //: The name screen readers give the figure of length B-D, one of the four radials, in feet.
     QT_TRANSLATE_NOOP("calculator::Form1", "Length B-D, each radial, in feet"),
-    //: A figure read by screen readers: %1 is a length with three decimals ("1.597"); the form is
-    //: chosen by its whole part (1 for "1.597", 0 for ".532").
-    QT_TRANSLATE_N_NOOP("calculator::Form1", "%1 feet"),
-    //: Said by screen readers after Calculate for the dipole: %1 is length A ("3.194"); the form
-    //: is chosen by its whole part (3).
-    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 feet"),
-    //: Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each
-    //: of the four radials ("1.597", "1.677"); the form is chosen by the whole part of length A
-    //: (1), the radials being 1.05 times as long.
-    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 feet, each radial %2 feet")};
+    //: A figure read by screen readers: %1 is a length with three decimals ("1.597", "0.538");
+    //: the form is chosen by its whole part (1 for "1.597", 0 for "0.538").
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "%1 feet")};
 const SpokenLengths SpokenInInches{
     //: The name screen readers give the figure of length A while the unit is inches.
     QT_TRANSLATE_NOOP("calculator::Form1", "Length A in inches"),
@@ -112,14 +117,14 @@ const SpokenLengths SpokenInInches{
     QT_TRANSLATE_NOOP("calculator::Form1", "Length B-D, each radial, in inches"),
     //: A figure read by screen readers: %1 is a length with three decimals ("19.164"); the form
     //: is chosen by its whole part (19).
-    QT_TRANSLATE_N_NOOP("calculator::Form1", "%1 inches"),
-    //: Said by screen readers after Calculate for the dipole: %1 is length A ("38.329"); the form
-    //: is chosen by its whole part (38).
-    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 inches"),
-    //: Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each
-    //: of the four radials ("19.164", "20.123"); the form is chosen by the whole part of length A
-    //: (19), the radials being 1.05 times as long.
-    QT_TRANSLATE_N_NOOP("calculator::Form1", "Length A %1 inches, each radial %2 inches")};
+    QT_TRANSLATE_N_NOOP("calculator::Form1", "%1 inches")};
+//: Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as
+//: screen readers read the figure ("3.194 feet").
+const char* const NewsA = QT_TRANSLATE_NOOP("calculator::Form1", "Length A %1");
+//: Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit,
+//: %2 that of each of the four radials, each as screen readers read the figure ("1.597 feet",
+//: "1.677 feet").
+const char* const NewsBoth = QT_TRANSLATE_NOOP("calculator::Form1", "Length A %1, each radial %2");
 
 // The lengths as they are written out for the clipboard, in one unit, each a whole text: both on
 // one line, length A alone (the dipole, whose radial row is hidden), and one length with its
@@ -172,10 +177,17 @@ int wholePart(const QString& figure, const QLocale& locale) {
     return value && *value >= 0 && *value < 1e9 ? static_cast<int>(*value) : 0;
 }
 
+// Each caption and the unit after it read as one phrase, on one baseline, on either window.
+template <typename Window, typename Handles> void alignUnitsWithCaptions(const Window& window, const Handles& handles) {
+    toolkit::alignBaselines(handles.captionA.in(window), handles.unitA.in(window));
+    toolkit::alignBaselines(handles.radialCaption.in(window), handles.unitBD.in(window));
+}
+
 template <typename Window, typename Handles>
 void setUnitWords(const Window& window, const Handles& handles, const QString& word) {
     handles.unitA.in(window).setCaption(word);
     handles.unitBD.in(window).setCaption(word);
+    alignUnitsWithCaptions(window, handles);
 }
 
 } // namespace
@@ -197,6 +209,7 @@ Form1::Form1(const QLocale& locale)
     connect(&Controls.frequency.in(*this), &QLineEdit::returnPressed, &Controls.calculate.in(*this),
             &QPushButton::click);
     Controls.frequency.in(*this).setFocus();
+    alignUnitsWithCaptions(*this, Controls);
 
     // The figures can be selected, and copied from their menu; the desktop's keys for quitting and
     // printing press Exit and Print, and its copy key copies the lengths on show.
@@ -250,10 +263,8 @@ void Form1::describeForScreenReaders() {
     for (const bool radials : {false, true}) {
         toolkit::Label& value = (radials ? Controls.lengthBD : Controls.lengthA).in(*this);
         const bool shown = !value.caption().isEmpty() && (!radials || radialsShown());
-        value.setReading(
-            shown ? tr(spoken.reading, nullptr, wholePart(value.caption(), locale_)).arg(value.caption())
-                  : QStringLiteral(""));
-        describe(value, tapeReading(radials));
+        value.setReading(shown ? spokenLength(value.caption()) : QStringLiteral(""));
+        describe(value, spokenTapeReading(radials));
     }
     // The antenna type buttons are the two choices of one setting: the one of the type chosen is
     // pressed.
@@ -264,17 +275,47 @@ void Form1::describeForScreenReaders() {
 // The refusal, and below it, for a frequency typed with the other decimal mark, the same number
 // as this locale writes it.
 QString Form1::rejectionPrompt(const QString& frequency) const {
-    const std::optional<QString> written = numbers::inTheLocalesDecimalMark(frequency, ZeroText, locale_);
-    return written ? tr(RejectionPrompt) + u'\n' + tr(DecimalMarkHint).arg(*written) : tr(RejectionPrompt);
+    const std::optional<numbers::FrequencyHint> hint = numbers::frequencyHint(frequency, ZeroText, locale_);
+    if (!hint)
+        return tr(RejectionPrompt);
+    QString second;
+    switch (hint->kind) {
+    case numbers::FrequencyHint::Kind::OtherDecimalMark:
+        second = tr(DecimalMarkHint).arg(hint->number);
+        break;
+    case numbers::FrequencyHint::Kind::DigitGrouping:
+        second = tr(DigitGroupingHint).arg(hint->number, tr(QuotedMark).arg(locale_.decimalPoint()));
+        break;
+    case numbers::FrequencyHint::Kind::FullWidth:
+        second = tr(FullWidthHint).arg(hint->number);
+        break;
+    }
+    return tr(RejectionPrompt) + u'\n' + second;
+}
+
+std::optional<double> Form1::feetOnShow(bool radials) const {
+    const toolkit::Label& value = (radials ? Controls.lengthBD : Controls.lengthA).in(*this);
+    if (value.caption().isEmpty() || (radials && !radialsShown()))
+        return std::nullopt;
+    // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
+    return numbers::lengthFor(LastInput, 1, WaveFactor, radials, locale_);
 }
 
 QString Form1::tapeReading(bool radials) const {
-    const toolkit::Label& value = (radials ? Controls.lengthBD : Controls.lengthA).in(*this);
-    if (value.caption().isEmpty() || (radials && !radialsShown()))
-        return QString();
-    // The figures on show are those of the frequency Calculate last accepted, in this wave mode.
-    const std::optional<double> feet = numbers::lengthFor(LastInput, 1, WaveFactor, radials, locale_);
+    const std::optional<double> feet = feetOnShow(radials);
     return feet ? numbers::tapeMeasure(*feet, locale_) : QString();
+}
+
+QString Form1::spokenTapeReading(bool radials) const {
+    const std::optional<double> feet = feetOnShow(radials);
+    return feet ? numbers::spokenTapeMeasure(*feet, locale_) : QString();
+}
+
+// A figure on show with its unit, as screen readers get it: written as the language writes a
+// number, with its leading zero, and its unit counted by its own whole part.
+QString Form1::spokenLength(const QString& figure) const {
+    return tr(spokenLengths(lengthUnit()).reading, nullptr, wholePart(figure, locale_))
+        .arg(numbers::spokenFigure(figure, locale_));
 }
 
 bool Form1::figuresShown() const {
@@ -285,12 +326,10 @@ bool Form1::figuresShown() const {
 // The lengths on show, in the order the window shows them, each with its unit: "Length A 1.597
 // feet, each radial 1.677 feet"; the radials only while their row is on show.
 QString Form1::figuresNews() const {
-    const SpokenLengths& spoken = spokenLengths(lengthUnit());
-    const QString valueA = Controls.lengthA.in(*this).caption();
-    const int count = wholePart(valueA, locale_);
+    const QString valueA = spokenLength(Controls.lengthA.in(*this).caption());
     if (!radialsShown())
-        return tr(spoken.newsA, nullptr, count).arg(valueA);
-    return tr(spoken.newsBoth, nullptr, count).arg(valueA, Controls.lengthBD.in(*this).caption());
+        return tr(NewsA).arg(valueA);
+    return tr(NewsBoth).arg(valueA, spokenLength(Controls.lengthBD.in(*this).caption()));
 }
 
 QString Form1::figuresLine() const {
@@ -348,19 +387,6 @@ void Form1::bind(QAbstractButton& clickable, const QString& command, void (Form1
         if (!isUnloaded())
             describeForScreenReaders();
     });
-}
-
-void Form1::Form_Load() {
-    UnitFactor = 1;
-    ZeroText = QStringLiteral("0");
-    LastInput = Markers.atStart.toString();
-    WaveFactor = 1;
-    Controls.dipole.in(*this).setBackColor(toolkit::UnselectedGrey);
-    Controls.quarterWave.in(*this).setBackColor(toolkit::SelectedGreen);
-    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture));
-    Controls.diagram.in(*this).setAccessibleDescription(tr(QuarterWaveDiagram));
-    Form2& sheet = Form2::instance();
-    Fields.diagram.in(sheet).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
 
 // Calculate runs in resume-next mode: a step that fails is skipped and the next one runs; a
@@ -457,7 +483,8 @@ const AntennaType QuarterWaveType{Controls.quarterWave, Controls.dipole,     1,
 struct Unit {
     qint16 unitFactor = 0;
     const char* word = nullptr;
-    const char* note = nullptr; // the end of the sheet's units note
+    const char* note = nullptr;      // the end of the sheet's units note
+    const char* wholeNote = nullptr; // that note as one sentence, for a language that words it so
     QStringView marker;
 };
 namespace {
@@ -465,14 +492,26 @@ namespace {
 // The words are looked up in the catalogue when they are put: the unit word under this window's
 // name, the note under the sheet's, where the table holds its start value.
 const Unit Feet{1, QT_TRANSLATE_NOOP("calculator::Form1", "Feet"),
-                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"), Markers.feet};
+                QT_TRANSLATE_NOOP("sheet::Form2", " a foot not 12 inches"),
+                //: The note at the foot of the printed sheet while the lengths are in decimal feet, as
+                //: one sentence of its own on one line, in place of the two labels the English
+                //: sets: that the digits after the decimal mark are tenths of a foot, not inches
+                //: (1.597 is not 1 foot 5.97 inches).
+                QT_TRANSLATE_NOOP("sheet::Form2", "Remember: the decimals are tenths of a foot, not inches."),
+                Markers.feet};
 const Unit Inches{12,
                   //: The unit word after the captions "Length of Radial A in" and "... B-D in", on the
                   //: window and the printed sheet, as the unit stands after "in".
                   QT_TRANSLATE_NOOP("calculator::Form1", "Inches"),
                   //: A label of its own: the end of the sentence "Please remember the calculations
                   //: are in 1/10 (one Tenth) of", on the same line right after it, while the unit is inches.
-                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."), Markers.inches};
+                  QT_TRANSLATE_NOOP("sheet::Form2", "an inch Not 1/32 of an inch."),
+                  //: The note at the foot of the printed sheet while the lengths are in decimal inches,
+                  //: as one sentence of its own on one line: that the digits after the decimal mark are
+                  //: tenths of an inch, not the 32nds of an inch a tape measure marks.
+                  QT_TRANSLATE_NOOP("sheet::Form2",
+                                    "Remember: the decimals are tenths of an inch, not 32nds of an inch."),
+                  Markers.inches};
 
 } // namespace
 
@@ -544,7 +583,7 @@ void Form1::selectUnit(const Unit& unit) {
     UnitFactor = unit.unitFactor;
     setUnitWords(*this, Controls, tr(unit.word));
     setUnitWords(sheet, Fields, tr(unit.word));
-    Fields.unitsNote.in(sheet).setCaption(QCoreApplication::translate("sheet::Form2", unit.note));
+    sheet.setUnitsNote(unit.note, unit.wholeNote);
     Controls.lengthA.in(*this).setCaption(QString());
     Fields.lengthA.in(sheet).setCaption(QString());
     Controls.lengthBD.in(*this).setCaption(QString());
@@ -552,6 +591,20 @@ void Form1::selectUnit(const Unit& unit) {
     LastInput = unit.marker.toString();
     if (hadFigures)
         toolkit::announce(*this, tr(FiguresClearedNews));
+}
+
+void Form1::Form_Load() {
+    UnitFactor = 1;
+    ZeroText = QStringLiteral("0");
+    LastInput = Markers.atStart.toString();
+    WaveFactor = 1;
+    Controls.dipole.in(*this).setBackColor(toolkit::UnselectedGrey);
+    Controls.quarterWave.in(*this).setBackColor(toolkit::SelectedGreen);
+    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture));
+    Controls.diagram.in(*this).setAccessibleDescription(tr(QuarterWaveDiagram));
+    Form2& sheet = Form2::instance();
+    sheet.setUnitsNote(Feet.note, Feet.wholeNote);
+    Fields.diagram.in(sheet).setPicture(toolkit::LoadPicture(QuarterWavePicture));
 }
 
 void Form1::Option1_Click() {

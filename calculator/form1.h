@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class QAbstractButton;
 class QPoint;
 
@@ -60,6 +62,9 @@ public:
     // What a tape measure reads for a length on show (A, or with radials B-D), for its tooltip;
     // empty while that length is empty or hidden.
     QString tapeReading(bool radials) const;
+    // The same reading as screen readers get it, in words ("1 foot, 7 inches and 3 sixteenths of an inch, or
+    // 48.7 centimetres").
+    QString spokenTapeReading(bool radials) const;
 
     // The antenna type that WaveFactor stands for, and the unit that UnitFactor stands for.
     Antenna antenna() const;
@@ -85,6 +90,10 @@ private:
     // there are none.
     QString figuresLine() const;
     void figureMenu(toolkit::Label& value, const QPoint& where);
+    // A length on show in feet, where one is on show (A, or with radials B-D).
+    std::optional<double> feetOnShow(bool radials) const;
+    // A figure with its unit, as screen readers read it.
+    QString spokenLength(const QString& figure) const;
     // The box's text for a frequency turned away.
     QString rejectionPrompt(const QString& frequency) const;
 

@@ -62,7 +62,7 @@ constexpr bool holdsEveryHandle() {
     return isRowOf(c.frequency, Layout) && isRowOf(c.calculate, Layout) && isRowOf(c.print, Layout) &&
            isRowOf(c.exit, Layout) && isRowOf(c.quarterWave, Layout) && isRowOf(c.dipole, Layout) &&
            isRowOf(c.feet, Layout) && isRowOf(c.inches, Layout) && isRowOf(c.lengthA, Layout) &&
-           isRowOf(c.lengthBD, Layout) && isRowOf(c.radialCaption, Layout) && isRowOf(c.unitA, Layout) &&
+           isRowOf(c.lengthBD, Layout) && isRowOf(c.captionA, Layout) && isRowOf(c.radialCaption, Layout) && isRowOf(c.unitA, Layout) &&
            isRowOf(c.unitBD, Layout) && isRowOf(c.diagram, Layout);
 }
 static_assert(holdsEveryHandle(), "a handle of the calculator names no row of its kind");

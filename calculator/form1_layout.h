@@ -27,6 +27,7 @@ struct Form1Controls {
     Form1Control<toolkit::CommandButton> quarterWave, dipole; // the antenna type buttons
     Form1Control<toolkit::OptionButton> feet, inches;         // the unit options
     Form1Control<toolkit::Label> lengthA, lengthBD;           // the two lengths
+    Form1Control<toolkit::Label> captionA;                    // length A's caption
     Form1Control<toolkit::Label> radialCaption;               // the radial row's caption, hidden with it
     Form1Control<toolkit::Label> unitA, unitBD;               // the unit word beside each length
     Form1Control<toolkit::PictureBox> diagram;                // the antenna's picture
@@ -42,6 +43,7 @@ inline constexpr Form1Controls Controls{
     .inches{u"Option2"},
     .lengthA{u"Label3"},
     .lengthBD{u"Label4"},
+    .captionA{u"Label5"},
     .radialCaption{u"Label6"},
     .unitA{u"Label8"},
     .unitBD{u"Label9"},

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -211,6 +213,45 @@ std::optional<QString> inTheLocalesDecimalMark(QStringView text, QStringView zer
     return valueToText(*value, locale);
 }
 
+std::optional<FrequencyHint> frequencyHint(QStringView text, QStringView zeroText, const QLocale& locale) {
+    if (text.size() > LongestNumberText)
+        return std::nullopt;
+    const auto accepted = [&](const QString& candidate) {
+        return !isRejectedFrequency(candidate, zeroText, locale) && lengthFor(candidate, 1, 1, true, locale);
+    };
+    // Full-width digits and marks are the same characters in compatibility form.
+    const QString halfWidth = text.toString().normalized(QString::NormalizationForm_KC);
+    if (halfWidth != text && accepted(halfWidth))
+        return FrequencyHint{FrequencyHint::Kind::FullWidth, halfWidth};
+    const std::optional<QString> written = inTheLocalesDecimalMark(text, zeroText, locale);
+    if (!written)
+        return std::nullopt;
+    // The other mark is the locale's grouping mark, with a group of three after it: the text is
+    // also a whole number with its thousands grouped.
+    const QString group = locale.groupSeparator();
+    const qsizetype at = text.indexOf(group);
+    const QStringView after = at < 0 ? QStringView() : text.mid(at + group.size());
+    const bool threeDigits =
+        after.size() == 3 && std::all_of(after.begin(), after.end(), [](QChar c) { return c.isDigit(); });
+    // A group's digits follow a first digit other than zero.
+    if (at > 0 && threeDigits && text.left(1) != localeDigit(locale, 0)) {
+        QString whole = text.toString();
+        whole.remove(at, group.size());
+        if (accepted(whole))
+            if (const std::optional<double> value = textToNumber(whole, locale))
+                return FrequencyHint{FrequencyHint::Kind::DigitGrouping, valueToText(*value, locale)};
+        return std::nullopt;
+    }
+    return FrequencyHint{FrequencyHint::Kind::OtherDecimalMark, *written};
+}
+
+QString spokenFigure(const QString& figure, const QLocale& locale) {
+    const QString mark = locale.decimalPoint();
+    if (!mark.isEmpty() && figure.startsWith(mark))
+        return localeDigit(locale, 0) + figure;
+    return figure;
+}
+
 std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor) {
     double q = Numerator / frequency;
     q = q * static_cast<double>(unitFactor);
@@ -287,46 +328,114 @@ std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, 
     return valueToText(Round(*length, 3), locale);
 }
 
-QString tapeMeasure(double feet, const QLocale& locale) {
+namespace {
+
+// A length as a tape measure reads it: whole feet, whole inches (0 to 11) and a fraction of an
+// inch in sixteenths, reduced ("3/16", "1/2"; a numerator of 0 for none).
+struct TapeReading {
+    long long feet = 0;
+    long long inches = 0;
+    long long numerator = 0;
+    long long denominator = 16;
+};
+
+std::optional<TapeReading> onTheTape(double feet) {
     if (!std::isfinite(feet) || feet < 0 || feet > 1e9)
-        return QString();
+        return std::nullopt;
     constexpr long long PerInch = 16;
     constexpr long long PerFoot = 12 * PerInch;
     const long long sixteenths = std::llround(feet * static_cast<double>(PerFoot));
-    const long long wholeFeet = sixteenths / PerFoot;
-    const long long inches = sixteenths % PerFoot / PerInch;
-    long long numerator = sixteenths % PerInch;
-    long long denominator = PerInch;
-    while (numerator != 0 && numerator % 2 == 0)
-        numerator /= 2, denominator /= 2;
+    TapeReading reading{sixteenths / PerFoot, sixteenths % PerFoot / PerInch, sixteenths % PerInch, PerInch};
+    while (reading.numerator != 0 && reading.numerator % 2 == 0)
+        reading.numerator /= 2, reading.denominator /= 2;
+    return reading;
+}
 
-    // Feet and centimetres alike without grouping, as every figure of the program is written.
+// Feet and centimetres alike without grouping, as every figure of the program is written.
+QLocale ungrouped(const QLocale& locale) {
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain;
+}
+
+QString translated(const char* text, int count = -1) {
+    return QCoreApplication::translate("numbers", text, nullptr, count);
+}
+
+// A fraction of an inch in words, as an item of the spoken reading: "half an inch", "3
+// sixteenths of an inch". A numerator of one has a text of its own, so that English, the
+// language the texts are written in, says "an eighth of an inch".
+QString fractionInWords(const TapeReading& reading, const QLocale& locale) {
+    const int numerator = static_cast<int>(reading.numerator);
+    QString words;
+    switch (reading.denominator) {
+    case 2:
+        //: An item of a list: half an inch, as a voice says it in a tape-measure reading, after
+        //: the feet and inches if any ("1 foot, 7 inches and half an inch").
+        words = translated(QT_TRANSLATE_NOOP("numbers", "half an inch"));
+        break;
+    case 4:
+        words = numerator == 1
+                    //: An item of a list: a quarter of an inch, as a voice says it in a tape-measure
+                    //: reading ("1 foot, 7 inches and a quarter of an inch").
+                    ? translated(QT_TRANSLATE_NOOP("numbers", "a quarter of an inch"))
+                    //: Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading
+                    //: ("1 foot, 7 inches and 3 quarters of an inch").
+                    : translated(QT_TRANSLATE_N_NOOP("numbers", "%n quarters of an inch"), numerator);
+        break;
+    case 8:
+        words = numerator == 1
+                    //: An item of a list: an eighth of an inch, as a voice says it in a tape-measure
+                    //: reading ("1 foot, 7 inches and an eighth of an inch").
+                    ? translated(QT_TRANSLATE_NOOP("numbers", "an eighth of an inch"))
+                    //: Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure
+                    //: reading ("1 foot, 7 inches and 3 eighths of an inch").
+                    : translated(QT_TRANSLATE_N_NOOP("numbers", "%n eighths of an inch"), numerator);
+        break;
+    default:
+        words = numerator == 1
+                    //: An item of a list: a sixteenth of an inch, as a voice says it in a
+                    //: tape-measure reading ("1 foot, 7 inches and a sixteenth of an inch").
+                    ? translated(QT_TRANSLATE_NOOP("numbers", "a sixteenth of an inch"))
+                    //: Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a
+                    //: tape-measure reading ("1 foot, 7 inches and 3 sixteenths of an inch").
+                    : translated(QT_TRANSLATE_N_NOOP("numbers", "%n sixteenths of an inch"), numerator);
+        break;
+    }
+    return localeDigits(words, locale);
+}
+
+} // namespace
+
+QString tapeMeasure(double feet, const QLocale& locale) {
+    const std::optional<TapeReading> tape = onTheTape(feet);
+    if (!tape)
+        return QString();
+    const QLocale plain = ungrouped(locale);
     const auto digits = [&](long long number) { return localeDigits(plain.toString(number), locale); };
     // Each quantity is one whole text of the catalogue, a counted one in the language's plural
     // forms (Qt writes %n in ASCII digits, which then become the locale's); the reading sets
     // them side by side, the feet before the inches and the centimetres last.
     QStringList parts;
-    if (wholeFeet > 0) {
-        const int count = static_cast<int>(wholeFeet); // at most a billion
+    if (tape->feet > 0) {
+        const int count = static_cast<int>(tape->feet); // at most a billion
         //: The whole feet of a tape-measure reading, as short as a tape measure writes it: "1 ft"
-        //: in "1 ft 7 3/16 in · 48.7 cm"; the inches follow. Written on a tooltip and read by
-        //: screen readers.
+        //: in "1 ft 7 3/16 in · 48.7 cm"; the inches follow. Written on a tooltip.
         parts << localeDigits(QCoreApplication::translate("numbers", "%n ft", nullptr, count), locale);
     }
-    const QString fraction =
-        numerator == 0 ? QString() : QStringLiteral("%1/%2").arg(digits(numerator), digits(denominator));
-    if (fraction.isEmpty() && (inches > 0 || wholeFeet == 0)) {
-        const int count = static_cast<int>(inches);
+    const QString fraction = tape->numerator == 0
+                                 ? QString()
+                                 : QStringLiteral("%1/%2").arg(digits(tape->numerator), digits(tape->denominator));
+    if (fraction.isEmpty() && (tape->inches > 0 || tape->feet == 0)) {
+        const int count = static_cast<int>(tape->inches);
         //: Whole inches of a tape-measure reading (0 to 11), after the feet if any: "7 in" in
         //: "1 ft 7 in · 45.7 cm", or alone: "0 in · 0.0 cm".
         parts << localeDigits(QCoreApplication::translate("numbers", "%n in", nullptr, count), locale);
-    } else if (inches > 0) {
+    } else if (tape->inches > 0) {
         //: Inches and sixteenths of a tape-measure reading: %1 the whole inches (1 to 11), %2 the
         //: fraction ("3/16", "1/2"), so "7 3/16 in" in "1 ft 7 3/16 in · 48.7 cm": a number with a
         //: fraction, never a whole count.
-        parts << QCoreApplication::translate("numbers", "%1 %2 in").arg(digits(inches), fraction);
+        parts << QCoreApplication::translate("numbers", "%1 %2 in").arg(digits(tape->inches), fraction);
     } else if (!fraction.isEmpty()) {
         //: A fraction of an inch alone in a tape-measure reading: %1 is "1/2", "3/16" and the like,
         //: so "1/2 in" in "1/2 in · 1.3 cm" or "1 ft 1/2 in · 31.8 cm": less than one inch.
@@ -337,6 +446,49 @@ QString tapeMeasure(double feet, const QLocale& locale) {
            //: after the dot: "1 ft 7 3/16 in · 48.7 cm".
            QCoreApplication::translate("numbers", "%1 cm")
                .arg(localeDigits(plain.toString(feet * 30.48, 'f', 1), locale));
+}
+
+QString spokenTapeMeasure(double feet, const QLocale& locale) {
+    const std::optional<TapeReading> tape = onTheTape(feet);
+    if (!tape)
+        return QString();
+    // The feet, the inches and the fraction are each a whole text, set side by side as the
+    // locale writes a list ("1 foot, 7 inches and 3 sixteenths of an inch"). A count of one has
+    // a text of its own, for the languages that say "1 foot" but "2 feet".
+    QStringList items;
+    if (tape->feet == 1)
+        //: One foot, as a voice says it in a tape-measure reading: "1 foot, 7 inches and 3
+        //: sixteenths of an inch".
+        items << translated(QT_TRANSLATE_NOOP("numbers", "1 foot"));
+    else if (tape->feet > 1)
+        //: Whole feet (2 or more), as a voice says them in a tape-measure reading: "2 feet and 7
+        //: inches".
+        items << translated(QT_TRANSLATE_N_NOOP("numbers", "%n feet"), static_cast<int>(tape->feet));
+    if (tape->inches == 1)
+        //: One inch, as a voice says it in a tape-measure reading: "1 foot and 1 inch".
+        items << translated(QT_TRANSLATE_NOOP("numbers", "1 inch"));
+    else if (tape->inches > 1 || (tape->feet == 0 && tape->numerator == 0))
+        //: Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: "1 foot
+        //: and 7 inches", "0 inches".
+        items << translated(QT_TRANSLATE_N_NOOP("numbers", "%n inches"), static_cast<int>(tape->inches));
+    for (QString& item : items)
+        item = localeDigits(item, locale);
+    if (tape->numerator != 0)
+        items << fractionInWords(*tape, locale);
+    const QString imperial = locale.createSeparatedList(items);
+    const QLocale plain = ungrouped(locale);
+    const double centimetres = feet * 30.48;
+    if (centimetres < 100)
+        //: A tape-measure reading as a voice says it: %1 the feet and inches ("1 foot, 7 inches
+        //: and 3 sixteenths of an inch"), %2 the same length in centimetres, with one decimal
+        //: ("48.7").
+        return translated(QT_TRANSLATE_NOOP("numbers", "%1, or %2 centimetres"))
+            .arg(imperial, localeDigits(plain.toString(centimetres, 'f', 1), locale));
+    //: A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches ("133
+    //: feet, 8 inches and 9 sixteenths of an inch"), %2 the same length in metres, with three
+    //: decimals ("40.756").
+    return translated(QT_TRANSLATE_NOOP("numbers", "%1, or %2 metres"))
+        .arg(imperial, localeDigits(plain.toString(centimetres / 100, 'f', 3), locale));
 }
 
 } // namespace numbers

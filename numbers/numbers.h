@@ -32,6 +32,25 @@ bool isRejectedFrequency(QStringView text, QStringView zeroText, const QLocale& 
 // mark is neither.
 std::optional<QString> inTheLocalesDecimalMark(QStringView text, QStringView zeroText, const QLocale& locale);
 
+// What the refusal of a frequency adds, where the text is a frequency typed in another way:
+//  - with the other decimal mark ("146,52" in English): the number as the locale writes it;
+//  - with the locale's digit grouping mark and three digits after it ("1.296" in Brazil, "1,296"
+//    in Japan), which reads as a grouped whole number as well as a fraction: that whole number
+//    without the grouping ("1296"), never the fraction, which may not be what was meant;
+//  - in full-width digits ("１４６．５２", as an input method types them): the same in
+//    half-width digits ("146.52").
+// Nothing for a text that is none of these.
+struct FrequencyHint {
+    enum class Kind { OtherDecimalMark, DigitGrouping, FullWidth };
+    Kind kind = Kind::OtherDecimalMark;
+    QString number;
+};
+std::optional<FrequencyHint> frequencyHint(QStringView text, QStringView zeroText, const QLocale& locale);
+
+// A figure on show as a voice should get it: the locale's zero before a leading decimal mark
+// (".538" is read as "0.538"); any other text as it stands.
+QString spokenFigure(const QString& figure, const QLocale& locale);
+
 // 234 / f * unit * wave, and for the radials that same product times 1.05, left to right in
 // doubles; nothing when the result is not a finite number.
 std::optional<double> lengthA(double frequency, qint16 unitFactor, qint16 waveFactor);
@@ -65,5 +84,10 @@ std::optional<QString> lengthText(QStringView frequencyText, qint16 unitFactor, 
 // centimetres to one decimal: "1 ft 7 3/16 in · 48.7 cm". Empty for a length no tape measures
 // (negative, not finite, or beyond a billion feet).
 QString tapeMeasure(double feet, const QLocale& locale);
+
+// The same reading as a voice says it, in whole words of the language: "1 foot, 7 inches and 3
+// sixteenths of an inch, or 48.7 centimetres", no symbol a voice reads aloud, and a metre or more
+// in metres ("40.756 metres") rather than in thousands of centimetres. Empty where tapeMeasure is.
+QString spokenTapeMeasure(double feet, const QLocale& locale);
 
 } // namespace numbers

@@ -2,6 +2,7 @@
 
 #include "sheet/settings.h"
 #include "sheet/window_caption.h"
+#include "toolkit/controls.h"
 
 #include <QPointer>
 
@@ -26,9 +27,26 @@ Form2::Form2()
     const QString comment = tr("Comments please E-Mail %1").arg(QStringLiteral(ZELTROP_AUTHOR_EMAIL));
     if (Fields.comments.in(*this).caption() != comment)
         Fields.comments.in(*this).setCaption(comment);
+    // Each caption and the unit after it read as one phrase, on one baseline.
+    toolkit::alignBaselines(Fields.captionA.in(*this), Fields.unitA.in(*this));
+    toolkit::alignBaselines(Fields.radialCaption.in(*this), Fields.unitBD.in(*this));
     // Never on screen, so it is no window that keeps the program running either.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void Form2::setUnitsNote(const char* end, const char* whole) {
+    toolkit::Label& start = Fields.unitsNoteStart.in(*this);
+    toolkit::Label& rest = Fields.unitsNote.in(*this);
+    const QString sentence = tr(whole);
+    if (sentence == QString::fromUtf8(whole)) { // the words the layout is written in: its two labels
+        rest.setCaption(tr(end));
+        return;
+    }
+    // The start's label reaches to the end of the end's, which is left empty.
+    start.resize(rest.geometry().right() + 1 - start.x(), start.height());
+    start.setCaption(sentence);
+    rest.setCaption(QString());
 }
 
 Form2& Form2::instance() {

@@ -16,6 +16,12 @@ public:
     static Form2& instance();
     static bool exists();
 
+    // The note on the units the lengths are in. The layout sets it as two labels on one line, a
+    // start and an end (`end`, " a foot not 12 inches"); a language that words it as one sentence
+    // of its own (`whole`, both looked up in the catalogue) has that sentence alone across the
+    // whole line, at one baseline.
+    void setUnitsNote(const char* end, const char* whole);
+
 private:
     Form2();
 };

@@ -55,8 +55,8 @@ constexpr std::array<toolkit::ControlSpec, 17> Layout{{
 constexpr bool holdsEveryHandle() {
     const Form2Fields& f = Fields;
     return isRowOf(f.frequency, Layout) && isRowOf(f.lengthA, Layout) && isRowOf(f.lengthBD, Layout) &&
-           isRowOf(f.radialCaption, Layout) && isRowOf(f.unitA, Layout) && isRowOf(f.unitBD, Layout) &&
-           isRowOf(f.unitsNote, Layout) && isRowOf(f.comments, Layout) && isRowOf(f.diagram, Layout);
+           isRowOf(f.captionA, Layout) && isRowOf(f.radialCaption, Layout) && isRowOf(f.unitA, Layout) && isRowOf(f.unitBD, Layout) &&
+           isRowOf(f.unitsNoteStart, Layout) && isRowOf(f.unitsNote, Layout) && isRowOf(f.comments, Layout) && isRowOf(f.diagram, Layout);
 }
 static_assert(holdsEveryHandle(), "a handle of the sheet names no row of its kind");
 

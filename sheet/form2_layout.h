@@ -24,9 +24,11 @@ template <typename Control> using Field = toolkit::Handle<Form2, Control>;
 struct Form2Fields {
     Field<toolkit::TextBox> frequency;       // the frequency, as it was typed
     Field<toolkit::Label> lengthA, lengthBD; // the two lengths
+    Field<toolkit::Label> captionA;          // length A's caption
     Field<toolkit::Label> radialCaption;     // the radial row's caption, hidden with it
     Field<toolkit::Label> unitA, unitBD;     // the unit word beside each length
-    Field<toolkit::Label> unitsNote;         // the end of the note on the units the lengths are in
+    Field<toolkit::Label> unitsNoteStart;    // the start of the note on the units the lengths are in
+    Field<toolkit::Label> unitsNote;         // the end of that note
     Field<toolkit::Label> comments;          // the line asking for comments, ending in the address
     Field<toolkit::PictureBox> diagram;      // the antenna's picture
 };
@@ -34,9 +36,11 @@ inline constexpr Form2Fields Fields{
     .frequency{u"Text1"},
     .lengthA{u"Label3"},
     .lengthBD{u"Label4"},
+    .captionA{u"Label5"},
     .radialCaption{u"Label6"},
     .unitA{u"Label1"},
     .unitBD{u"Label12"},
+    .unitsNoteStart{u"Label8"},
     .unitsNote{u"Label13"},
     .comments{u"Label10"},
     .diagram{u"Picture1"},

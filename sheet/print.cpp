@@ -86,7 +86,16 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
             "The cutting sheet was not printed: there is no printer \"%1\", the one that %2 names; set "
             "%2 to one of the printers of this computer, or unset it, and start %3 again."));
     case PrintReason::LpoptionsPrinterMissing:
-        //: %1 is the user's lpoptions file; %2 the printer it names; %n how many printers; %3 the first
+        // One printer is named, not counted.
+        if (reason.count() == 1)
+            //: %1 is the user's lpoptions file; %2 the printer it names; %3 the one printer there is
+            return sentence(QT_TRANSLATE_NOOP(
+                "sheet",
+                "The cutting sheet was not printed: the default printer that %1 names, \"%2\", does not "
+                "exist; this computer has one printer, \"%3\": make it the default (for example: "
+                "lpoptions -d %3) and press Print again."));
+        //: %1 is the user's lpoptions file; %2 the printer it names; %n how many printers (two or
+        //: more); %3 the first
         return sentence(QT_TRANSLATE_N_NOOP(
             "sheet",
             "The cutting sheet was not printed: the default printer that %1 names, \"%2\", does not "
@@ -104,7 +113,14 @@ QString notPrinted(const toolkit::PrintFailure& reason) {
                                           "this computer; add one in the printer settings and press "
                                           "Print again."));
     case PrintReason::NoDefaultPrinter:
-        //: %n is the printers there are; %1 the first of them
+        if (reason.count() == 1)
+            //: %1 is the one printer there is
+            return sentence(QT_TRANSLATE_NOOP(
+                "sheet",
+                "The cutting sheet was not printed: no default printer is set up on this computer, which "
+                "has one printer, \"%1\": make it the default (for example: lpoptions -d %1) and press "
+                "Print again."));
+        //: %n is the printers there are (two or more); %1 the first of them
         return sentence(QT_TRANSLATE_N_NOOP(
             "sheet",
             "The cutting sheet was not printed: no default printer is set up on this computer; choose "
@@ -342,11 +358,26 @@ QString notSaved(const toolkit::PageFailure& reason) {
     return reason.message();
 }
 
+namespace {
+
+// The file name the chooser suggests, in the language of the words; one that is no plain name of
+// a PDF file in a folder falls back to the English.
+QString suggestedFileName() {
+    //: A file name: the one Save as PDF suggests, in the language's words, as a file name
+    //: ("fiche de coupe.pdf"); it ends in ".pdf" and holds no "/".
+    const QString name = QCoreApplication::translate("sheet", "cutting-sheet.pdf");
+    const bool plain = name.endsWith(QStringLiteral(".pdf")) && name.size() > 4 && !name.contains(u'/') &&
+                       !name.startsWith(u'.') && !name.contains(QChar(0));
+    return plain ? name : CuttingSheet;
+}
+
+} // namespace
+
 void saveCuttingSheet() {
     const toolkit::SaveQuestion question{
         QCoreApplication::translate("sheet", "Save the cutting sheet as PDF"),
         toolkit::documentsFolder(),
-        CuttingSheet,
+        suggestedFileName(),
         QCoreApplication::translate("sheet", "PDF document"),
         QStringLiteral("*.pdf"),
         QCoreApplication::translate("sheet", "Save as PDF")};

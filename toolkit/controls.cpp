@@ -20,6 +20,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -188,6 +189,33 @@ void Label::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+qreal Label::baseline() const {
+    return y() + textTop() + QFontMetricsF(font()).ascent();
+}
+
+void alignBaselines(Label& first, Label& second) {
+    first.shift_ = 0;
+    second.shift_ = 0;
+    const qreal apart = second.baseline() - first.baseline();
+    if (std::abs(apart) < 0.5 || first.caption().isEmpty() || second.caption().isEmpty())
+        return;
+    Label& lower = apart > 0 ? second : first;
+    Label& higher = apart > 0 ? first : second;
+    // The room above and below the letters' ink, within each label as it is drawn now.
+    const auto ink = [](const Label& label) {
+        return QFontMetricsF(label.font()).tightBoundingRect(label.caption());
+    };
+    const qreal above = QFontMetricsF(lower.font()).ascent() + ink(lower).top() + lower.textTop();
+    const qreal below = higher.height() -
+                        (QFontMetricsF(higher.font()).ascent() + ink(higher).bottom() + higher.textTop());
+    const qreal raise = std::clamp(std::abs(apart), 0.0, std::max(0.0, above));
+    const qreal lowerBy = std::clamp(std::abs(apart) - raise, 0.0, std::max(0.0, below));
+    lower.shift_ = raise;
+    higher.shift_ = -lowerBy;
+    lower.update();
+    higher.update();
+}
+
 void Label::setReading(const QString& reading) {
     const QString before = spokenText();
     reading_ = reading;
@@ -225,6 +253,7 @@ void Label::fitCaption() {
         elided_ = line.advance() > width() - 2 * FigureMargin;
     }
     qreal raise = 0;
+    shift_ = 0; // until the program puts it on another label's baseline again
     const int room = parentWidget() ? std::min(height(), parentWidget()->height() - y()) : height();
     if (!caption.isEmpty() && room > 0) {
         // Raised by as much as the text reaches past the room, up to the empty space above the
@@ -281,7 +310,9 @@ void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRectF box = QRectF(rect()).translated(0, -raise_);
+    // A raised caption starts above the label and still reaches to its foot, so that what the
+    // raise made room for below is drawn, not clipped away.
+    const QRectF box(0, textTop(), width(), height() - textTop());
     const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
     if (selected_) {
         // A selected caption stands on the selection's colour, as a selected text does anywhere.

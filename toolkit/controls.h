@@ -77,7 +77,9 @@ public:
     void setLayoutFont(const QFont& font);
     const QFont& layoutFont() const { return layoutFont_; }
     // Where the first line of the caption starts, from the label's top (negative when raised).
-    qreal textTop() const { return -raise_; }
+    qreal textTop() const { return -raise_ - shift_; }
+    // Where the caption's baseline is, from the parent's top.
+    qreal baseline() const;
     // Whether the caption is too wide even at the smallest size, and cut with an ellipsis.
     bool isCut() const { return elided_; }
     // A label whose caption can be selected with the mouse: a press selects the whole caption
@@ -105,6 +107,8 @@ private:
     QFont layoutFont_;
     QString reading_;
     qreal raise_ = 0;
+    qreal shift_ = 0; // raised further (lowered, where negative) to share a baseline with another
+    friend void alignBaselines(Label& first, Label& second);
     bool elided_ = false; // too wide even at the smallest size: cut at its end with an ellipsis
     bool selectable_ = false;
     bool selected_ = false;
@@ -112,6 +116,12 @@ private:
     // ellipsis, which is cut to the width the label has when it is drawn.
     std::optional<ShapedLine> shaped_;
 };
+
+// Puts two labels read as one phrase, a caption and the unit after it, on one baseline, however
+// each was fitted: the lower is raised as far as the room above its letters allows, and the other
+// lowered as far as the room below its letters allows for the rest. Called again whenever either
+// caption changes.
+void alignBaselines(Label& first, Label& second);
 
 class CommandButton : public QPushButton, public Colours {
     Q_OBJECT

@@ -48,6 +48,11 @@ MID_SENTENCE = re.compile(r"^\s*[a-z,;]")
 # A label that continues another beside it on the window or the sheet is no piece to fill in; its
 # translator comment says so.
 LABEL_OF_ITS_OWN = "A label of its own"
+# Nor is an item that the program sets in a list as the locale writes one (QLocale's
+# createSeparatedList), such as "half an inch" in a tape-measure reading.
+ITEM_OF_A_LIST = "An item of a list"
+# Nor is a file name, which a file system writes in small letters as it likes.
+FILE_NAME = "A file name"
 PLACEHOLDERS_JOINED = re.compile(r"^\s*%\d+[\s,;:]*(\w+[\s,;:]+){0,2}%\d+\s*$")
 
 
@@ -137,7 +142,7 @@ def faults_of(path):
             if not texts or any(not text.strip() for text in texts):
                 fault("empty")
                 continue
-            on_its_own = (message.findtext("extracomment") or "").startswith(LABEL_OF_ITS_OWN)
+            on_its_own = (message.findtext("extracomment") or "").startswith((LABEL_OF_ITS_OWN, ITEM_OF_A_LIST, FILE_NAME))
             if (MID_SENTENCE.match(source) or PLACEHOLDERS_JOINED.match(source)) and not on_its_own:
                 fault("a piece of a sentence, to be filled into another text: make each sentence whole")
             for text in texts:

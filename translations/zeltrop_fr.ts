@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Question...</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Longueur radians B-D en </translation>
+        <translation>Longueur d’un radian en </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -178,26 +178,10 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
-        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;, &quot;0.538&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;0.538&quot;).</extracomment>
         <translation>
             <numerusform>%1 pied</numerusform>
             <numerusform>%1 pieds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pied</numerusform>
-            <numerusform>Longueur A %1 pieds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet, each radial %2 feet</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pied, chaque radian %2 pied</numerusform>
-            <numerusform>Longueur A %1 pieds, chaque radian %2 pieds</numerusform>
         </translation>
     </message>
     <message>
@@ -216,22 +200,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>
             <numerusform>%1 pouce</numerusform>
             <numerusform>%1 pouces</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pouce</numerusform>
-            <numerusform>Longueur A %1 pouces</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches, each radial %2 inches</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Longueur A %1 pouce, chaque radian %2 pouce</numerusform>
-            <numerusform>Longueur A %1 pouces, chaque radian %2 pouces</numerusform>
         </translation>
     </message>
     <message>
@@ -274,6 +242,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>The second entry of a length&apos;s menu: copies the figure with its unit and what a tape measure reads for it (&quot;1.597 ft (1 ft 7 3/16 in · 48.7 cm)&quot;).</extracomment>
         <translation>Copier avec la lecture au mètre ruban</translation>
     </message>
+    <message>
+        <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
+        <translation>Saisissez le nombre sans séparateur de milliers&#xa0;: %1. Les décimales se séparent ici par %2.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>The decimal mark named in the refusal&apos;s hint, in the language&apos;s quotation marks: %1 is the mark (&quot;,&quot; or &quot;.&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Type the number in half-width digits: %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
+        <translation>Saisissez le nombre en chiffres de largeur normale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Length A %1</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as screen readers read the figure (&quot;3.194 feet&quot;).</extracomment>
+        <translation>Longueur A %1</translation>
+    </message>
+    <message>
+        <source>Length A %1, each radial %2</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit, %2 that of each of the four radials, each as screen readers read the figure (&quot;1.597 feet&quot;, &quot;1.677 feet&quot;).</extracomment>
+        <translation>Longueur A %1, chaque radian %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -294,7 +287,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%n ft</source>
-        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip.</extracomment>
         <translation>
             <numerusform>%n pi</numerusform>
             <numerusform>%n pi</numerusform>
@@ -307,6 +300,86 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%n po</numerusform>
             <numerusform>%n po</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 foot</source>
+        <extracomment>One foot, as a voice says it in a tape-measure reading: &quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;.</extracomment>
+        <translation>1 pied</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n feet</source>
+        <extracomment>Whole feet (2 or more), as a voice says them in a tape-measure reading: &quot;2 feet and 7 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pied</numerusform>
+            <numerusform>%n pieds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 inch</source>
+        <extracomment>One inch, as a voice says it in a tape-measure reading: &quot;1 foot and 1 inch&quot;.</extracomment>
+        <translation>1 pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inches</source>
+        <extracomment>Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: &quot;1 foot and 7 inches&quot;, &quot;0 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pouce</numerusform>
+            <numerusform>%n pouces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half an inch</source>
+        <extracomment>An item of a list: half an inch, as a voice says it in a tape-measure reading, after the feet and inches if any (&quot;1 foot, 7 inches and half an inch&quot;).</extracomment>
+        <translation>un demi-pouce</translation>
+    </message>
+    <message>
+        <source>a quarter of an inch</source>
+        <extracomment>An item of a list: a quarter of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a quarter of an inch&quot;).</extracomment>
+        <translation>un quart de pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quarters of an inch</source>
+        <extracomment>Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 quarters of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n quart de pouce</numerusform>
+            <numerusform>%n quarts de pouce</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an eighth of an inch</source>
+        <extracomment>An item of a list: an eighth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and an eighth of an inch&quot;).</extracomment>
+        <translation>un huitième de pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eighths of an inch</source>
+        <extracomment>Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 eighths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n huitième de pouce</numerusform>
+            <numerusform>%n huitièmes de pouce</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sixteenth of an inch</source>
+        <extracomment>An item of a list: a sixteenth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a sixteenth of an inch&quot;).</extracomment>
+        <translation>un seizième de pouce</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sixteenths of an inch</source>
+        <extracomment>Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n seizième de pouce</numerusform>
+            <numerusform>%n seizièmes de pouce</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, or %2 centimetres</source>
+        <extracomment>A tape-measure reading as a voice says it: %1 the feet and inches (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;), %2 the same length in centimetres, with one decimal (&quot;48.7&quot;).</extracomment>
+        <translation>%1, soit %2 centimètres</translation>
+    </message>
+    <message>
+        <source>%1, or %2 metres</source>
+        <extracomment>A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches (&quot;133 feet, 8 inches and 9 sixteenths of an inch&quot;), %2 the same length in metres, with three decimals (&quot;40.756&quot;).</extracomment>
+        <translation>%1, soit %2 mètres</translation>
     </message>
 </context>
 <context>
@@ -342,7 +415,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
         <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
-        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression est injoignable, car le service d’impression (CUPS) ne tourne pas sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer.</translation>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: le serveur d’impression est injoignable, car le service d’impression (CUPS) n’est pas démarré sur cet ordinateur (%1 l’a cherché à %2)&#xa0;; démarrez-le et appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
@@ -357,11 +430,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez-la, et relancez %3.</translation>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: il n’y a pas d’imprimante «&#xa0;%1&#xa0;», celle que nomme %2&#xa0;; donnez à %2 le nom d’une des imprimantes de cet ordinateur, ou supprimez cette variable, et relancez %3.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas, et cet ordinateur compte %n imprimante&#xa0;; choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</numerusform>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; choisissez l’une des %n imprimantes de cet ordinateur par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</numerusform>
@@ -378,7 +451,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur, qui compte %n imprimante&#xa0;; choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</numerusform>
             <numerusform>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur&#xa0;; choisissez l’une de ses %n imprimantes par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</numerusform>
@@ -572,6 +645,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>La fiche de coupe a été envoyée à l’imprimante «&#xa0;%1&#xa0;», mais le serveur d’impression %2 ne l’a pas confirmée dans un délai de %n secondes après l’appui sur Imprimer&#xa0;; regardez la file d’attente de l’imprimante avant d’appuyer de nouveau sur Imprimer, car elle peut encore être imprimée.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: l’imprimante par défaut que nomme %1, «&#xa0;%2&#xa0;», n’existe pas&#xa0;; cet ordinateur a une seule imprimante, «&#xa0;%3&#xa0;»&#xa0;: choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %3) et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>La fiche de coupe n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée sur cet ordinateur, qui a une seule imprimante, «&#xa0;%1&#xa0;»&#xa0;: choisissez-la par défaut (par exemple&#xa0;: lpoptions -d %1) et appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>fiche de coupe.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>
@@ -588,7 +676,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Comments please E-Mail %1</source>
         <extracomment>The comment line at the foot of the printed sheet; %1 is the author&apos;s e-mail address.</extracomment>
-        <translation>Avis par e-mail&#xa0;: %1</translation>
+        <translation>Commentaires par courriel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -628,7 +716,17 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Longueur radians B-D en </translation>
+        <translation>Longueur d’un radian en </translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of a foot, not inches.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal feet, as one sentence of its own on one line, in place of the two labels the English sets: that the digits after the decimal mark are tenths of a foot, not inches (1.597 is not 1 foot 5.97 inches).</extracomment>
+        <translation>Attention&#xa0;: les décimales sont des dixièmes de pied, pas des pouces.</translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of an inch, not 32nds of an inch.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal inches, as one sentence of its own on one line: that the digits after the decimal mark are tenths of an inch, not the 32nds of an inch a tape measure marks.</extracomment>
+        <translation>Attention&#xa0;: les décimales sont des dixièmes de pouce, pas des 32es de pouce.</translation>
     </message>
 </context>
 <context>
@@ -744,7 +842,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
         <source>Usage: %1 [OPTION]... [QT-OPTION]...
 </source>
         <extracomment>The first line of --help. %1 is the command&apos;s name (&quot;zeltrop&quot;); OPTION and QT-OPTION stand for options the user types.</extracomment>
-        <translation>Usage&#xa0;: %1 [OPTION]... [OPTION-QT]...
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [OPTION-QT]...
 </translation>
     </message>
     <message>

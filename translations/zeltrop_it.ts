@@ -29,12 +29,12 @@
     <message>
         <source>Are you sure you would like to quit?   Pictures courtesy of %1</source>
         <extracomment>The quit question; %1 is the web address of the site that gave the diagrams. The three blanks part the question from the credit.</extracomment>
-        <translation>Volete davvero uscire?   Immagini per gentile concessione di %1</translation>
+        <translation>Vuoi davvero uscire?   Immagini per gentile concessione di %1</translation>
     </message>
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Domanda...</translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Lunghezza radiali B-D in </translation>
+        <translation>Lunghezza di ogni radiale in </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -139,12 +139,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Enter Frequency in Mhz</source>
         <extracomment>The heading above the frequency box; about 22 letters fit.</extracomment>
-        <translation>Inserite la frequenza in MHz</translation>
+        <translation>Inserisci la frequenza in MHz</translation>
     </message>
     <message>
         <source>Input Xmt Frequency you want then follow guide to cut antenna to your frequency</source>
         <extracomment>The instruction line across the top of the window.</extracomment>
-        <translation>Inserite la frequenza di trasmissione voluta, poi tagliate l’antenna seguendo la guida</translation>
+        <translation>Inserisci la frequenza di trasmissione voluta, poi taglia l’antenna seguendo la guida</translation>
     </message>
     <message>
         <source>Lengths cleared</source>
@@ -178,26 +178,10 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
-        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;, &quot;0.538&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;0.538&quot;).</extracomment>
         <translation>
             <numerusform>%1 piedi</numerusform>
             <numerusform>%1 piedi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
-        <translation>
-            <numerusform>Lunghezza A %1 piedi</numerusform>
-            <numerusform>Lunghezza A %1 piedi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet, each radial %2 feet</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Lunghezza A %1 piedi, ogni radiale %2 piedi</numerusform>
-            <numerusform>Lunghezza A %1 piedi, ogni radiale %2 piedi</numerusform>
         </translation>
     </message>
     <message>
@@ -216,22 +200,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>
             <numerusform>%1 pollici</numerusform>
             <numerusform>%1 pollici</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
-        <translation>
-            <numerusform>Lunghezza A %1 pollici</numerusform>
-            <numerusform>Lunghezza A %1 pollici</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches, each radial %2 inches</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Lunghezza A %1 pollici, ogni radiale %2 pollici</numerusform>
-            <numerusform>Lunghezza A %1 pollici, ogni radiale %2 pollici</numerusform>
         </translation>
     </message>
     <message>
@@ -274,6 +242,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>The second entry of a length&apos;s menu: copies the figure with its unit and what a tape measure reads for it (&quot;1.597 ft (1 ft 7 3/16 in · 48.7 cm)&quot;).</extracomment>
         <translation>Copia con la lettura del metro a nastro</translation>
     </message>
+    <message>
+        <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
+        <translation>Scrivi il numero senza separatore delle migliaia: %1. I decimali qui si separano con %2.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>The decimal mark named in the refusal&apos;s hint, in the language&apos;s quotation marks: %1 is the mark (&quot;,&quot; or &quot;.&quot;).</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Type the number in half-width digits: %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
+        <translation>Scrivi il numero con cifre di larghezza normale: %1</translation>
+    </message>
+    <message>
+        <source>Length A %1</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as screen readers read the figure (&quot;3.194 feet&quot;).</extracomment>
+        <translation>Lunghezza A %1</translation>
+    </message>
+    <message>
+        <source>Length A %1, each radial %2</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit, %2 that of each of the four radials, each as screen readers read the figure (&quot;1.597 feet&quot;, &quot;1.677 feet&quot;).</extracomment>
+        <translation>Lunghezza A %1, ogni radiale %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -294,7 +287,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%n ft</source>
-        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip.</extracomment>
         <translation>
             <numerusform>%n piede</numerusform>
             <numerusform>%n piedi</numerusform>
@@ -307,6 +300,86 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%n pollice</numerusform>
             <numerusform>%n pollici</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 foot</source>
+        <extracomment>One foot, as a voice says it in a tape-measure reading: &quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;.</extracomment>
+        <translation>1 piede</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n feet</source>
+        <extracomment>Whole feet (2 or more), as a voice says them in a tape-measure reading: &quot;2 feet and 7 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n piede</numerusform>
+            <numerusform>%n piedi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 inch</source>
+        <extracomment>One inch, as a voice says it in a tape-measure reading: &quot;1 foot and 1 inch&quot;.</extracomment>
+        <translation>1 pollice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inches</source>
+        <extracomment>Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: &quot;1 foot and 7 inches&quot;, &quot;0 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pollice</numerusform>
+            <numerusform>%n pollici</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half an inch</source>
+        <extracomment>An item of a list: half an inch, as a voice says it in a tape-measure reading, after the feet and inches if any (&quot;1 foot, 7 inches and half an inch&quot;).</extracomment>
+        <translation>mezzo pollice</translation>
+    </message>
+    <message>
+        <source>a quarter of an inch</source>
+        <extracomment>An item of a list: a quarter of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a quarter of an inch&quot;).</extracomment>
+        <translation>un quarto di pollice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quarters of an inch</source>
+        <extracomment>Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 quarters of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n quarto di pollice</numerusform>
+            <numerusform>%n quarti di pollice</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an eighth of an inch</source>
+        <extracomment>An item of a list: an eighth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and an eighth of an inch&quot;).</extracomment>
+        <translation>un ottavo di pollice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eighths of an inch</source>
+        <extracomment>Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 eighths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n ottavo di pollice</numerusform>
+            <numerusform>%n ottavi di pollice</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sixteenth of an inch</source>
+        <extracomment>An item of a list: a sixteenth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a sixteenth of an inch&quot;).</extracomment>
+        <translation>un sedicesimo di pollice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sixteenths of an inch</source>
+        <extracomment>Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n sedicesimo di pollice</numerusform>
+            <numerusform>%n sedicesimi di pollice</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, or %2 centimetres</source>
+        <extracomment>A tape-measure reading as a voice says it: %1 the feet and inches (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;), %2 the same length in centimetres, with one decimal (&quot;48.7&quot;).</extracomment>
+        <translation>%1, cioè %2 centimetri</translation>
+    </message>
+    <message>
+        <source>%1, or %2 metres</source>
+        <extracomment>A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches (&quot;133 feet, 8 inches and 9 sixteenths of an inch&quot;), %2 the same length in metres, with three decimals (&quot;40.756&quot;).</extracomment>
+        <translation>%1, cioè %2 metri</translation>
     </message>
 </context>
 <context>
@@ -336,18 +409,18 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondo da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
-            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondi da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondi da quando hai premuto Stampa; controlla che sia in funzione e che questo computer possa raggiungerlo, poi premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
         <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avviatelo e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile, perché il servizio di stampa (CUPS) non è attivo su questo computer (%1 lo ha cercato in %2); avvialo e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
         <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controllate che sia attivo e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non è raggiungibile: il server di stampa %1 non risponde; controlla che sia attivo e che questo computer possa raggiungerlo, poi premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
@@ -357,31 +430,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: non esiste la stampante «%1», quella indicata da %2; impostate %2 su una delle stampanti di questo computer, o eliminatela, e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: non esiste la stampante «%1», quella indicata da %2; imposta %2 su una delle stampanti di questo computer, o elimina la variabile, e riavvia %3.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e questo computer ha %n stampante; sceglietela come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
-            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegliete una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegli una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e su questo computer non è configurata alcuna stampante; aggiungine una nelle impostazioni delle stampanti e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>Il foglio di taglio non è stato stampato: su questo computer non è configurata alcuna stampante; aggiungetene una nelle impostazioni delle stampanti e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: su questo computer non è configurata alcuna stampante; aggiungine una nelle impostazioni delle stampanti e premi di nuovo Stampa.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>Il foglio di taglio non è stato stampato: su questo computer, che ha %n stampante, non è configurata una stampante predefinita; sceglietela come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
-            <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegliete una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegli una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
     <message>
@@ -392,27 +465,27 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» è in pausa%2; riprendetela e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» è in pausa%2; riprendila e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa non vi permette di stampare su «%1»%2; chiedete il permesso di stampare a chi gestisce la stampante.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa non ti permette di stampare su «%1»%2; chiedi il permesso di stampare a chi gestisce la stampante.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non è più sul server di stampa%2; scegliete un’altra stampante predefinita e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non è più sul server di stampa%2; scegli un’altra stampante predefinita e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non accetta una delle opzioni impostate%2; controllate le sue opzioni (lpoptions -p %1) e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la stampante «%1» non accetta una delle opzioni impostate%2; controlla le sue opzioni (lpoptions -p %1) e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
         <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa è scomparso mentre riceveva il lavoro%1; assicuratevi che il servizio di stampa (CUPS) sia attivo e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa è scomparso mentre riceveva il lavoro%1; assicurati che il servizio di stampa (CUPS) sia attivo e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
@@ -437,32 +510,32 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: nella cartella temporanea %1 non c’è più spazio per la pagina (%2); liberate spazio, o impostate TMPDIR su una cartella con spazio, e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: nella cartella temporanea %1 non c’è più spazio per la pagina (%2); libera spazio, o imposta TMPDIR su una cartella con spazio, e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: impossibile scrivere nella cartella temporanea %1 (%2); impostate TMPDIR su una cartella scrivibile e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: impossibile scrivere nella cartella temporanea %1 (%2); imposta TMPDIR su una cartella scrivibile e riavvia %3.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); impostate TMPDIR su un percorso più corto, come /tmp, e riavviate %2.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il percorso della cartella temporanea indicata da TMPDIR è troppo lungo per questo sistema (%1); imposta TMPDIR su un percorso più corto, come /tmp, e riavvia %2.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %2.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 è un file, non una cartella; imposta TMPDIR su una cartella, come /tmp, e riavvia %2.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; impostate TMPDIR su una cartella, come /tmp, e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non può esistere, perché %2 è un file, non una cartella; imposta TMPDIR su una cartella, come /tmp, e riavvia %3.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non esiste (%2); impostate TMPDIR su una cartella esistente e riavviate %3.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la cartella temporanea %1 non esiste (%2); imposta TMPDIR su una cartella esistente e riavvia %3.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
@@ -472,7 +545,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
         <extracomment>%1 is the temporary folder</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: la pagina scritta nella cartella temporanea %1 è incompleta; premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: la pagina scritta nella cartella temporanea %1 è incompleta; premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be started.</source>
@@ -485,22 +558,22 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not saved: there is no room left in the folder %1 for the file (%2); make room there, or choose another folder, and save again.</source>
         <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: nella cartella %1 non c’è più spazio per il file (%2); liberate spazio, o scegliete un’altra cartella, e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: nella cartella %1 non c’è più spazio per il file (%2); libera spazio, o scegli un’altra cartella, e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the folder %1 cannot be written to (%2); choose a folder of your own, such as your home folder, and save again.</source>
         <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: impossibile scrivere nella cartella %1 (%2); scegliete una cartella vostra, come la cartella home, e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: impossibile scrivere nella cartella %1 (%2); scegli una cartella tua, come la cartella home, e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: %1 is a folder; choose a name for the file and save again.</source>
         <extracomment>%1 is the full name chosen, which is a folder&apos;s</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: %1 è una cartella; scegliete un nome per il file e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: %1 è una cartella; scegli un nome per il file e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the folder %1 does not exist (%2); choose a folder that exists and save again.</source>
         <extracomment>%1 is the folder chosen; %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: la cartella %1 non esiste (%2); scegliete una cartella esistente e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: la cartella %1 non esiste (%2); scegli una cartella esistente e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the file could not be written to the folder %1 (%2).</source>
@@ -509,12 +582,12 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message>
         <source>The cutting sheet was not saved: the file chooser closed without a file chosen; save again and choose a file.</source>
-        <translation>Il foglio di taglio non è stato salvato: il selettore di file si è chiuso senza che fosse scelto un file; salvate di nuovo e scegliete un file.</translation>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file si è chiuso senza che fosse scelto un file; salva di nuovo e scegli un file.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the file chooser chose %1, which is not a file on this computer; save again and choose a folder on this computer.</source>
         <extracomment>%1 is the place the file chooser gave, such as sftp://host/sheet.pdf</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha scelto %1, che non è un file di questo computer; salvate di nuovo e scegliete una cartella di questo computer.</translation>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha scelto %1, che non è un file di questo computer; salva di nuovo e scegli una cartella di questo computer.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the page could not be started.</source>
@@ -537,40 +610,55 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not saved: %1 is a symbolic link that leads round in a loop and never reaches a file; choose another name and save again.</source>
         <extracomment>%1 is the full name chosen, a symbolic link</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: %1 è un collegamento simbolico che gira in tondo e non arriva mai a un file; scegliete un altro nome e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: %1 è un collegamento simbolico che gira in tondo e non arriva mai a un file; scegli un altro nome e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: %1 is not an ordinary file but a device or a named pipe, and was left as it is; choose a name for a file and save again.</source>
         <extracomment>%1 is the full name of what the name chosen leads to</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: %1 non è un file normale ma un dispositivo o una pipe con nome, ed è stato lasciato com’era; scegliete un nome per un file e salvate di nuovo.</translation>
+        <translation>Il foglio di taglio non è stato salvato: %1 non è un file normale ma un dispositivo o una pipe con nome, ed è stato lasciato com’era; scegli un nome per un file e salva di nuovo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not saved: the file chooser gave &quot;%1&quot;, which is not the full name of a file on this computer; save again and choose the file once more.</source>
         <extracomment>%1 is what the file chooser gave, as it gave it, which may be any text</extracomment>
-        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha dato «%1», che non è il nome completo di un file di questo computer; salvate di nuovo e scegliete ancora una volta il file.</translation>
+        <translation>Il foglio di taglio non è stato salvato: il selettore di file ha dato «%1», che non è il nome completo di un file di questo computer; salva di nuovo e scegli ancora una volta il file.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 asks for a password, which %2 does not give; ask whoever looks after the print server to let you print without one.</source>
         <extracomment>%1 is the print server (a socket file, or a host and port); %2 the program&apos;s name</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 chiede una password, che %2 non fornisce; chiedete a chi gestisce il server di stampa di permettervi di stampare senza password.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 chiede una password, che %2 non fornisce; chiedi a chi gestisce il server di stampa di permetterti di stampare senza password.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
         <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: ciò che risponde all’indirizzo %1 non risponde come un server di stampa; controllate che sia l’indirizzo del server di stampa e premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: ciò che risponde all’indirizzo %1 non risponde come un server di stampa; controlla che sia l’indirizzo del server di stampa e premi di nuovo Stampa.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
         <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
-        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 ha interrotto la connessione (%2); premete di nuovo Stampa.</translation>
+        <translation>Il foglio di taglio non è stato stampato: il server di stampa %1 ha interrotto la connessione (%2); premi di nuovo Stampa.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
             <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondo da quando avete premuto Stampa; guardate la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
-            <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondi da quando avete premuto Stampa; guardate la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
+            <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondi da quando hai premuto Stampa; guarda la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; questo computer ha una sola stampante, «%3»: sceglila come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>Il foglio di taglio non è stato stampato: su questo computer, che ha una sola stampante, «%1», non è configurata una stampante predefinita: sceglila come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</translation>
+    </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>foglio di taglio.pdf</translation>
     </message>
 </context>
 <context>
@@ -603,12 +691,12 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
-        <translation>Tagliate l’antenna un po’ più lunga e regolate il ROS. Si può accorciare, ma non allungare.</translation>
+        <translation>Taglia l’antenna un po’ più lunga e regola il ROS. Si può accorciare, ma non allungare.</translation>
     </message>
     <message>
         <source>Please remember the calculations are in 1/10 (one Tenth) of </source>
         <extracomment>The start of a sentence that a second text ends on the same line: &quot; a foot not 12 inches&quot; (feet) or &quot;an inch Not 1/32 of an inch.&quot; (inches).</extracomment>
-        <translation>Ricordate che i calcoli sono espressi in 1/10 (decimi) </translation>
+        <translation>Ricorda che i calcoli sono espressi in 1/10 (decimi) </translation>
     </message>
     <message>
         <source>Program By Quorvin</source>
@@ -628,7 +716,17 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Lunghezza radiali B-D in </translation>
+        <translation>Lunghezza di ogni radiale in </translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of a foot, not inches.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal feet, as one sentence of its own on one line, in place of the two labels the English sets: that the digits after the decimal mark are tenths of a foot, not inches (1.597 is not 1 foot 5.97 inches).</extracomment>
+        <translation>Ricorda: i decimali sono decimi di piede, non pollici.</translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of an inch, not 32nds of an inch.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal inches, as one sentence of its own on one line: that the digits after the decimal mark are tenths of an inch, not the 32nds of an inch a tape measure marks.</extracomment>
+        <translation>Ricorda: i decimali sono decimi di pollice, non trentaduesimi di pollice.</translation>
     </message>
 </context>
 <context>
@@ -753,7 +851,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
 </source>
         <extracomment>The end of --help. %1 is the program&apos;s manual page (&quot;zeltrop(1)&quot;), a name; NAME, DISPLAY and GEOMETRY stand for the values the user types after Qt&apos;s options.</extracomment>
         <translation>Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME,
--display DISPLAY, -qwindowgeometry GEOMETRIA e -reverse; vedete %1.
+-display DISPLAY, -qwindowgeometry GEOMETRIA e -reverse; vedi %1.
 </translation>
     </message>
     <message>

@@ -34,17 +34,17 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>確認...</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
         <extracomment>What screen readers say the quarter-wave diagram shows.</extracomment>
-        <translation>ラジアル付き1/4波長アンテナ: エレメントAは垂直; 4本のラジアルB、C、D、EはそれぞれAの1.05倍で45度下向き; 給電点から同軸ケーブルがマストに沿って下りる</translation>
+        <translation>ラジアル付き1/4波長アンテナ：エレメントAは垂直。4本のラジアルB、C、D、EはそれぞれAの1.05倍で45度下向き。給電点から同軸ケーブルがマストに沿って下りる。</translation>
     </message>
     <message>
         <source>Dipole, an inverted V: length A is the whole wire, both legs together; each leg is half of A; feed point with coax down the mast</source>
         <extracomment>What screen readers say the dipole diagram shows.</extracomment>
-        <translation>逆V型ダイポール: 長さAは両側のエレメントを合わせた全長; 片側はAの半分; 給電点から同軸ケーブルがマストに沿って下りる</translation>
+        <translation>逆V型ダイポール：長さAは両側のエレメントを合わせた全長。片側はAの半分。給電点から同軸ケーブルがマストに沿って下りる。</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Frequency in megahertz</source>
-        <translation>周波数（メガヘルツ）</translation>
+        <translation>メガヘルツ単位の周波数</translation>
     </message>
     <message>
         <source>Print the cutting sheet</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>ラジアルB-Dの長さ </translation>
+        <translation>ラジアル1本の長さ </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -169,63 +169,35 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Length A in feet</source>
         <extracomment>The name screen readers give the figure of length A while the unit is feet.</extracomment>
-        <translation>長さA（フィート）</translation>
+        <translation>フィート単位の長さA</translation>
     </message>
     <message>
         <source>Length B-D, each radial, in feet</source>
         <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in feet.</extracomment>
-        <translation>長さB-D、ラジアル1本（フィート）</translation>
+        <translation>フィート単位のラジアル1本の長さB-D</translation>
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
-        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;, &quot;0.538&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;0.538&quot;).</extracomment>
         <translation>
             <numerusform>%1フィート</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
-        <translation>
-            <numerusform>長さA %1フィート</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet, each radial %2 feet</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>長さA %1フィート、ラジアル1本 %2フィート</numerusform>
         </translation>
     </message>
     <message>
         <source>Length A in inches</source>
         <extracomment>The name screen readers give the figure of length A while the unit is inches.</extracomment>
-        <translation>長さA（インチ）</translation>
+        <translation>インチ単位の長さA</translation>
     </message>
     <message>
         <source>Length B-D, each radial, in inches</source>
         <extracomment>The name screen readers give the figure of length B-D, one of the four radials, in inches.</extracomment>
-        <translation>長さB-D、ラジアル1本（インチ）</translation>
+        <translation>インチ単位のラジアル1本の長さB-D</translation>
     </message>
     <message numerus="yes">
         <source>%1 inches</source>
         <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;19.164&quot;); the form is chosen by its whole part (19).</extracomment>
         <translation>
             <numerusform>%1インチ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
-        <translation>
-            <numerusform>長さA %1インチ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches, each radial %2 inches</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>長さA %1インチ、ラジアル1本 %2インチ</numerusform>
         </translation>
     </message>
     <message>
@@ -268,6 +240,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>The second entry of a length&apos;s menu: copies the figure with its unit and what a tape measure reads for it (&quot;1.597 ft (1 ft 7 3/16 in · 48.7 cm)&quot;).</extracomment>
         <translation>巻尺の読みと一緒にコピー</translation>
     </message>
+    <message>
+        <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
+        <translation>桁区切りを付けずに入力してください：%1。小数点は%2です。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>The decimal mark named in the refusal&apos;s hint, in the language&apos;s quotation marks: %1 is the mark (&quot;,&quot; or &quot;.&quot;).</extracomment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>Type the number in half-width digits: %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
+        <translation>半角数字で入力してください：%1</translation>
+    </message>
+    <message>
+        <source>Length A %1</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as screen readers read the figure (&quot;3.194 feet&quot;).</extracomment>
+        <translation>長さA %1</translation>
+    </message>
+    <message>
+        <source>Length A %1, each radial %2</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit, %2 that of each of the four radials, each as screen readers read the figure (&quot;1.597 feet&quot;, &quot;1.677 feet&quot;).</extracomment>
+        <translation>長さA %1、ラジアル1本 %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -288,7 +285,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%n ft</source>
-        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip.</extracomment>
         <translation>
             <numerusform>%nフィート</numerusform>
         </translation>
@@ -299,6 +296,81 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>
             <numerusform>%nインチ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 foot</source>
+        <extracomment>One foot, as a voice says it in a tape-measure reading: &quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;.</extracomment>
+        <translation>1フィート</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n feet</source>
+        <extracomment>Whole feet (2 or more), as a voice says them in a tape-measure reading: &quot;2 feet and 7 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%nフィート</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 inch</source>
+        <extracomment>One inch, as a voice says it in a tape-measure reading: &quot;1 foot and 1 inch&quot;.</extracomment>
+        <translation>1インチ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inches</source>
+        <extracomment>Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: &quot;1 foot and 7 inches&quot;, &quot;0 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%nインチ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half an inch</source>
+        <extracomment>An item of a list: half an inch, as a voice says it in a tape-measure reading, after the feet and inches if any (&quot;1 foot, 7 inches and half an inch&quot;).</extracomment>
+        <translation>2分の1インチ</translation>
+    </message>
+    <message>
+        <source>a quarter of an inch</source>
+        <extracomment>An item of a list: a quarter of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a quarter of an inch&quot;).</extracomment>
+        <translation>4分の1インチ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quarters of an inch</source>
+        <extracomment>Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 quarters of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>4分の%nインチ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an eighth of an inch</source>
+        <extracomment>An item of a list: an eighth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and an eighth of an inch&quot;).</extracomment>
+        <translation>8分の1インチ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eighths of an inch</source>
+        <extracomment>Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 eighths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>8分の%nインチ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sixteenth of an inch</source>
+        <extracomment>An item of a list: a sixteenth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a sixteenth of an inch&quot;).</extracomment>
+        <translation>16分の1インチ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sixteenths of an inch</source>
+        <extracomment>Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>16分の%nインチ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, or %2 centimetres</source>
+        <extracomment>A tape-measure reading as a voice says it: %1 the feet and inches (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;), %2 the same length in centimetres, with one decimal (&quot;48.7&quot;).</extracomment>
+        <translation>%1、つまり%2センチメートル</translation>
+    </message>
+    <message>
+        <source>%1, or %2 metres</source>
+        <extracomment>A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches (&quot;133 feet, 8 inches and 9 sixteenths of an inch&quot;), %2 the same length in metres, with three decimals (&quot;40.756&quot;).</extracomment>
+        <translation>%1、つまり%2メートル</translation>
     </message>
 </context>
 <context>
@@ -348,11 +420,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>切断シートは印刷されませんでした: %2が指定するプリンター「%1」はありません。%2をこのコンピューターのプリンターのいずれかにするか削除して、%3を起動し直してください。</translation>
+        <translation>切断シートは印刷されませんでした: %2が指定するプリンター「%1」はありません。%2をこのコンピューターのプリンターのいずれかにするか、この変数を削除して、%3を起動し直してください。</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>切断シートは印刷されませんでした: %1が指定する既定のプリンター「%2」はありません。このコンピューターの%n台のプリンターのいずれかを既定にして（例: lpoptions -d %3）、もう一度「印刷」を押してください。</numerusform>
         </translation>
@@ -368,7 +440,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>切断シートは印刷されませんでした: このコンピューターには既定のプリンターが設定されていません。%n台のプリンターのいずれかを既定にして（例: lpoptions -d %1）、もう一度「印刷」を押してください。</numerusform>
         </translation>
@@ -560,6 +632,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>切断シートはプリンター「%1」に送られましたが、印刷サーバー%2は「印刷」を押してから%n秒以内に受け付けを確認しませんでした。まだ印刷される可能性があるので、もう一度「印刷」を押す前にプリンターのキューを確認してください。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>切断シートは印刷されませんでした: %1が指定する既定のプリンター「%2」はありません。このコンピューターのプリンターは「%3」の1台です。それを既定にして（例: lpoptions -d %3）、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>切断シートは印刷されませんでした: このコンピューターには既定のプリンターが設定されていません。プリンターは「%1」の1台です。それを既定にして（例: lpoptions -d %1）、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>切断シート.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>
@@ -616,7 +703,17 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>ラジアルB-Dの長さ </translation>
+        <translation>ラジアル1本の長さ </translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of a foot, not inches.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal feet, as one sentence of its own on one line, in place of the two labels the English sets: that the digits after the decimal mark are tenths of a foot, not inches (1.597 is not 1 foot 5.97 inches).</extracomment>
+        <translation>注意：小数点以下はフィートの10分の1単位で、インチではありません。</translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of an inch, not 32nds of an inch.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal inches, as one sentence of its own on one line: that the digits after the decimal mark are tenths of an inch, not the 32nds of an inch a tape measure marks.</extracomment>
+        <translation>注意：小数点以下はインチの10分の1単位で、32分の1インチではありません。</translation>
     </message>
 </context>
 <context>

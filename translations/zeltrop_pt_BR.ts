@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Pergunta...</translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Compr. radiais B-D em </translation>
+        <translation>Compr. de cada radial em </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -178,26 +178,10 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
-        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;, &quot;0.538&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;0.538&quot;).</extracomment>
         <translation>
             <numerusform>%1 pé</numerusform>
             <numerusform>%1 pés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
-        <translation>
-            <numerusform>Comprimento A %1 pé</numerusform>
-            <numerusform>Comprimento A %1 pés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet, each radial %2 feet</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Comprimento A %1 pé, cada radial %2 pé</numerusform>
-            <numerusform>Comprimento A %1 pés, cada radial %2 pés</numerusform>
         </translation>
     </message>
     <message>
@@ -216,22 +200,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <translation>
             <numerusform>%1 polegada</numerusform>
             <numerusform>%1 polegadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
-        <translation>
-            <numerusform>Comprimento A %1 polegada</numerusform>
-            <numerusform>Comprimento A %1 polegadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches, each radial %2 inches</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Comprimento A %1 polegada, cada radial %2 polegada</numerusform>
-            <numerusform>Comprimento A %1 polegadas, cada radial %2 polegadas</numerusform>
         </translation>
     </message>
     <message>
@@ -274,6 +242,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>The second entry of a length&apos;s menu: copies the figure with its unit and what a tape measure reads for it (&quot;1.597 ft (1 ft 7 3/16 in · 48.7 cm)&quot;).</extracomment>
         <translation>Copiar com a leitura da trena</translation>
     </message>
+    <message>
+        <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
+        <translation>Digite o número sem separador de milhar: %1. Os decimais aqui vêm depois de %2.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>The decimal mark named in the refusal&apos;s hint, in the language&apos;s quotation marks: %1 is the mark (&quot;,&quot; or &quot;.&quot;).</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Type the number in half-width digits: %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
+        <translation>Digite o número com algarismos de largura normal: %1</translation>
+    </message>
+    <message>
+        <source>Length A %1</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as screen readers read the figure (&quot;3.194 feet&quot;).</extracomment>
+        <translation>Comprimento A %1</translation>
+    </message>
+    <message>
+        <source>Length A %1, each radial %2</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit, %2 that of each of the four radials, each as screen readers read the figure (&quot;1.597 feet&quot;, &quot;1.677 feet&quot;).</extracomment>
+        <translation>Comprimento A %1, cada radial %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -294,7 +287,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%n ft</source>
-        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip.</extracomment>
         <translation>
             <numerusform>%n pé</numerusform>
             <numerusform>%n pés</numerusform>
@@ -307,6 +300,86 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%n pol.</numerusform>
             <numerusform>%n pol.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 foot</source>
+        <extracomment>One foot, as a voice says it in a tape-measure reading: &quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;.</extracomment>
+        <translation>1 pé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n feet</source>
+        <extracomment>Whole feet (2 or more), as a voice says them in a tape-measure reading: &quot;2 feet and 7 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n pé</numerusform>
+            <numerusform>%n pés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 inch</source>
+        <extracomment>One inch, as a voice says it in a tape-measure reading: &quot;1 foot and 1 inch&quot;.</extracomment>
+        <translation>1 polegada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inches</source>
+        <extracomment>Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: &quot;1 foot and 7 inches&quot;, &quot;0 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n polegada</numerusform>
+            <numerusform>%n polegadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half an inch</source>
+        <extracomment>An item of a list: half an inch, as a voice says it in a tape-measure reading, after the feet and inches if any (&quot;1 foot, 7 inches and half an inch&quot;).</extracomment>
+        <translation>meia polegada</translation>
+    </message>
+    <message>
+        <source>a quarter of an inch</source>
+        <extracomment>An item of a list: a quarter of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a quarter of an inch&quot;).</extracomment>
+        <translation>um quarto de polegada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quarters of an inch</source>
+        <extracomment>Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 quarters of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n quarto de polegada</numerusform>
+            <numerusform>%n quartos de polegada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an eighth of an inch</source>
+        <extracomment>An item of a list: an eighth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and an eighth of an inch&quot;).</extracomment>
+        <translation>um oitavo de polegada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eighths of an inch</source>
+        <extracomment>Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 eighths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n oitavo de polegada</numerusform>
+            <numerusform>%n oitavos de polegada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sixteenth of an inch</source>
+        <extracomment>An item of a list: a sixteenth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a sixteenth of an inch&quot;).</extracomment>
+        <translation>um dezesseis avos de polegada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sixteenths of an inch</source>
+        <extracomment>Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n dezesseis avos de polegada</numerusform>
+            <numerusform>%n dezesseis avos de polegada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, or %2 centimetres</source>
+        <extracomment>A tape-measure reading as a voice says it: %1 the feet and inches (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;), %2 the same length in centimetres, with one decimal (&quot;48.7&quot;).</extracomment>
+        <translation>%1, ou seja, %2 centímetros</translation>
+    </message>
+    <message>
+        <source>%1, or %2 metres</source>
+        <extracomment>A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches (&quot;133 feet, 8 inches and 9 sixteenths of an inch&quot;), %2 the same length in metres, with three decimals (&quot;40.756&quot;).</extracomment>
+        <translation>%1, ou seja, %2 metros</translation>
     </message>
 </context>
 <context>
@@ -336,18 +409,18 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundo depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
-            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundos depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundos depois do clique em “Imprimir”; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached, because the print service (CUPS) is not running on this computer (%1 looked for it at %2); start it and press Print again.</source>
         <extracomment>%1 is the program&apos;s name; %2 where it looked for the print server (a socket file or a host)</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (%1 o procurou em %2); inicie-o e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado, porque o serviço de impressão (CUPS) não está em execução neste computador (o %1 o procurou em %2); inicie-o e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server cannot be reached: the print server %1 does not answer; check that it is running and that this computer can reach it, then press Print again.</source>
         <extracomment>%1 is the print server&apos;s host name (and port), another computer&apos;s</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão não pode ser alcançado: o servidor de impressão %1 não responde; verifique se ele está em execução e se este computador consegue alcançá-lo, e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 did not list its printers (%2).</source>
@@ -357,31 +430,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no printer &quot;%1&quot;, the one that %2 names; set %2 to one of the printers of this computer, or unset it, and start %3 again.</source>
         <extracomment>%1 is a printer&apos;s name; %2 the variable that names it (LPDEST or PRINTER); %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova-a, e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: não existe a impressora “%1”, a que %2 indica; defina %2 como uma das impressoras deste computador, ou remova a variável, e inicie o %3 de novo.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e este computador tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
-            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist, and no printer is set up on this computer; add one in the printer settings and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: no printer is set up on this computer; add one in the printer settings and press Print again.</source>
-        <translation>A folha de corte não foi impressa: não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: não há nenhuma impressora configurada neste computador; adicione uma nas configurações de impressora e clique de novo em “Imprimir”.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
-            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
     <message>
@@ -392,7 +465,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is paused%2; resume it and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora “%1” está pausada%2; retome-a e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora “%1” está pausada%2; retome-a e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server does not let you print on &quot;%1&quot;%2; ask whoever looks after the printer for the right to print.</source>
@@ -402,17 +475,17 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; is no longer on the print server%2; choose another default printer and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não está mais no servidor de impressão%2; escolha outra impressora padrão e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; does not take one of the options set for it%2; check its options (lpoptions -p %1) and press Print again.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a impressora “%1” não aceita uma das opções definidas para ela%2; verifique as opções (lpoptions -p %1) e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server went away while it took the job%1; make sure the print service (CUPS) is running and press Print again.</source>
         <extracomment>%1 is the print server&apos;s own words, &quot; (in brackets)&quot;, or nothing</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão sumiu enquanto recebia o trabalho%1; verifique se o serviço de impressão (CUPS) está em execução e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the printer &quot;%1&quot; refused the job%2.</source>
@@ -437,32 +510,32 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: there is no room left in the temporary folder %1 for the page (%2); make room there, or set TMPDIR to a folder with room, and press Print again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error</extracomment>
-        <translation>A folha de corte não foi impressa: não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: não há mais espaço na pasta temporária %1 para a página (%2); libere espaço, ou defina TMPDIR como uma pasta com espaço, e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be written to (%2); set TMPDIR to a folder that can be written to and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: não é possível gravar na pasta temporária %1 (%2); defina TMPDIR como uma pasta gravável e inicie o %3 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder that TMPDIR names has a path too long for this system (%1); set TMPDIR to a shorter path, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the system&apos;s own words for the error; %2 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie %2 de novo.</translation>
+        <translation>A folha de corte não foi impressa: o caminho da pasta temporária que TMPDIR indica é longo demais para este sistema (%1); defina TMPDIR como um caminho mais curto, como /tmp, e inicie o %2 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %2 again.</source>
         <extracomment>%1 is the temporary folder; %2 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %2 de novo.</translation>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie o %2 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 cannot be there, since %2 is a file, not a folder; set TMPDIR to a folder, such as /tmp, and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the file on its path; %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 não pode existir, pois %2 é um arquivo, não uma pasta; defina TMPDIR como uma pasta, como /tmp, e inicie o %3 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the temporary folder %1 does not exist (%2); set TMPDIR to a folder that exists and start %3 again.</source>
         <extracomment>%1 is the temporary folder; %2 the system&apos;s own words for the error; %3 the program&apos;s name</extracomment>
-        <translation>A folha de corte não foi impressa: a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie %3 de novo.</translation>
+        <translation>A folha de corte não foi impressa: a pasta temporária %1 não existe (%2); defina TMPDIR como uma pasta existente e inicie o %3 de novo.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be written to the temporary folder %1 (%2).</source>
@@ -472,7 +545,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: the page written to the temporary folder %1 came out incomplete; press Print again.</source>
         <extracomment>%1 is the temporary folder</extracomment>
-        <translation>A folha de corte não foi impressa: a página gravada na pasta temporária %1 ficou incompleta; clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: a página gravada na pasta temporária %1 ficou incompleta; clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the page could not be started.</source>
@@ -557,20 +630,35 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>The cutting sheet was not printed: what answers at %1 does not answer as a print server does; check that this is the print server&apos;s address and press Print again.</source>
         <extracomment>%1 is the print server&apos;s host and port, as CUPS_SERVER or the client settings name it</extracomment>
-        <translation>A folha de corte não foi impressa: o que responde em %1 não responde como um servidor de impressão; verifique se este é o endereço do servidor de impressão e clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o que responde em %1 não responde como um servidor de impressão; verifique se este é o endereço do servidor de impressão e clique de novo em “Imprimir”.</translation>
     </message>
     <message>
         <source>The cutting sheet was not printed: the print server %1 broke off the connection (%2); press Print again.</source>
         <extracomment>%1 is the print server (a socket file, or a host and port); %2 the system&apos;s own words for the error</extracomment>
-        <translation>A folha de corte não foi impressa: o servidor de impressão %1 interrompeu a conexão (%2); clique de novo em Imprimir.</translation>
+        <translation>A folha de corte não foi impressa: o servidor de impressão %1 interrompeu a conexão (%2); clique de novo em “Imprimir”.</translation>
     </message>
     <message numerus="yes">
         <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
             <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundo depois do clique em Imprimir; veja a fila da impressora antes de clicar de novo em Imprimir, pois ela ainda pode ser impressa.</numerusform>
-            <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundos depois do clique em Imprimir; veja a fila da impressora antes de clicar de novo em Imprimir, pois ela ainda pode ser impressa.</numerusform>
+            <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundos depois do clique em “Imprimir”; veja a fila da impressora antes de clicar de novo em “Imprimir”, pois ela ainda pode ser impressa.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; este computador tem uma só impressora, “%3”: escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em “Imprimir”.</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem uma só impressora, “%1”: escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em “Imprimir”.</translation>
+    </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>folha de corte.pdf</translation>
     </message>
 </context>
 <context>
@@ -628,7 +716,17 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Compr. radiais B-D em </translation>
+        <translation>Compr. de cada radial em </translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of a foot, not inches.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal feet, as one sentence of its own on one line, in place of the two labels the English sets: that the digits after the decimal mark are tenths of a foot, not inches (1.597 is not 1 foot 5.97 inches).</extracomment>
+        <translation>Lembre-se: as casas decimais são décimos de pé, não polegadas.</translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of an inch, not 32nds of an inch.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal inches, as one sentence of its own on one line: that the digits after the decimal mark are tenths of an inch, not the 32nds of an inch a tape measure marks.</extracomment>
+        <translation>Lembre-se: as casas decimais são décimos de polegada, não trinta e dois avos de polegada.</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     <message>
         <source>Question...</source>
         <extracomment>The title of the quit question&apos;s box.</extracomment>
-        <translation>Вопрос...</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Quarter-wave antenna with radials: radiator A upright; four radials B, C, D and E, each 1.05 times A, drooping at 45 degrees; feed point with coax down the mast</source>
@@ -129,7 +129,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D: each of the four radials of the quarter-wave antenna (the row is hidden for the dipole). The unit word (&quot;feet&quot;, &quot;inches&quot;) follows it, as after &quot;in&quot;.</extracomment>
-        <translation>Длина противовесов B-D в </translation>
+        <translation>Длина противовеса в </translation>
     </message>
     <message>
         <source>Lenth of Radial A in</source>
@@ -178,29 +178,11 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%1 feet</source>
-        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;.532&quot;).</extracomment>
+        <extracomment>A figure read by screen readers: %1 is a length with three decimals (&quot;1.597&quot;, &quot;0.538&quot;); the form is chosen by its whole part (1 for &quot;1.597&quot;, 0 for &quot;0.538&quot;).</extracomment>
         <translation>
             <numerusform>%1 фута</numerusform>
             <numerusform>%1 фута</numerusform>
             <numerusform>%1 фута</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;3.194&quot;); the form is chosen by its whole part (3).</extracomment>
-        <translation>
-            <numerusform>Длина A %1 фута</numerusform>
-            <numerusform>Длина A %1 фута</numerusform>
-            <numerusform>Длина A %1 фута</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 feet, each radial %2 feet</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;1.597&quot;, &quot;1.677&quot;); the form is chosen by the whole part of length A (1), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Длина A %1 фута, каждый противовес %2 фута</numerusform>
-            <numerusform>Длина A %1 фута, каждый противовес %2 фута</numerusform>
-            <numerusform>Длина A %1 фута, каждый противовес %2 фута</numerusform>
         </translation>
     </message>
     <message>
@@ -220,24 +202,6 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%1 дюйма</numerusform>
             <numerusform>%1 дюйма</numerusform>
             <numerusform>%1 дюйма</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches</source>
-        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A (&quot;38.329&quot;); the form is chosen by its whole part (38).</extracomment>
-        <translation>
-            <numerusform>Длина A %1 дюйма</numerusform>
-            <numerusform>Длина A %1 дюйма</numerusform>
-            <numerusform>Длина A %1 дюйма</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Length A %1 inches, each radial %2 inches</source>
-        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A, %2 that of each of the four radials (&quot;19.164&quot;, &quot;20.123&quot;); the form is chosen by the whole part of length A (19), the radials being 1.05 times as long.</extracomment>
-        <translation>
-            <numerusform>Длина A %1 дюйма, каждый противовес %2 дюйма</numerusform>
-            <numerusform>Длина A %1 дюйма, каждый противовес %2 дюйма</numerusform>
-            <numerusform>Длина A %1 дюйма, каждый противовес %2 дюйма</numerusform>
         </translation>
     </message>
     <message>
@@ -280,6 +244,31 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <extracomment>The second entry of a length&apos;s menu: copies the figure with its unit and what a tape measure reads for it (&quot;1.597 ft (1 ft 7 3/16 in · 48.7 cm)&quot;).</extracomment>
         <translation>Копировать с показанием рулетки</translation>
     </message>
+    <message>
+        <source>Type the number without digit grouping: %1. A fraction takes the decimal mark %2.</source>
+        <extracomment>A second line of the refusal, when the frequency was typed with the locale&apos;s digit grouping mark before three digits (&quot;1.296&quot; in Brazil, which may mean 1296 or a fraction): %1 is the whole number without grouping (&quot;1296&quot;), %2 the locale&apos;s decimal mark, already in the language&apos;s quotation marks.</extracomment>
+        <translation>Введите число без разделителя разрядов: %1. Дробную часть здесь отделяет знак %2.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>The decimal mark named in the refusal&apos;s hint, in the language&apos;s quotation marks: %1 is the mark (&quot;,&quot; or &quot;.&quot;).</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Type the number in half-width digits: %1</source>
+        <extracomment>A second line of the refusal, when the frequency was typed in full-width digits (&quot;１４６．５２&quot;, as an input method types them): %1 is the same number in half-width digits (&quot;146.52&quot;).</extracomment>
+        <translation>Введите число цифрами обычной ширины: %1</translation>
+    </message>
+    <message>
+        <source>Length A %1</source>
+        <extracomment>Said by screen readers after Calculate for the dipole: %1 is length A with its unit, as screen readers read the figure (&quot;3.194 feet&quot;).</extracomment>
+        <translation>Длина A %1</translation>
+    </message>
+    <message>
+        <source>Length A %1, each radial %2</source>
+        <extracomment>Said by screen readers after Calculate for the quarter wave: %1 is length A with its unit, %2 that of each of the four radials, each as screen readers read the figure (&quot;1.597 feet&quot;, &quot;1.677 feet&quot;).</extracomment>
+        <translation>Длина A %1, каждый противовес %2</translation>
+    </message>
 </context>
 <context>
     <name>numbers</name>
@@ -300,7 +289,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>%n ft</source>
-        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip and read by screen readers.</extracomment>
+        <extracomment>The whole feet of a tape-measure reading, as short as a tape measure writes it: &quot;1 ft&quot; in &quot;1 ft 7 3/16 in · 48.7 cm&quot;; the inches follow. Written on a tooltip.</extracomment>
         <translation>
             <numerusform>%n фут</numerusform>
             <numerusform>%n фута</numerusform>
@@ -315,6 +304,91 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>%n дюйма</numerusform>
             <numerusform>%n дюймов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 foot</source>
+        <extracomment>One foot, as a voice says it in a tape-measure reading: &quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;.</extracomment>
+        <translation>1 фут</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n feet</source>
+        <extracomment>Whole feet (2 or more), as a voice says them in a tape-measure reading: &quot;2 feet and 7 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n фут</numerusform>
+            <numerusform>%n фута</numerusform>
+            <numerusform>%n футов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 inch</source>
+        <extracomment>One inch, as a voice says it in a tape-measure reading: &quot;1 foot and 1 inch&quot;.</extracomment>
+        <translation>1 дюйм</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inches</source>
+        <extracomment>Whole inches (0, or 2 to 11), as a voice says them in a tape-measure reading: &quot;1 foot and 7 inches&quot;, &quot;0 inches&quot;.</extracomment>
+        <translation>
+            <numerusform>%n дюйм</numerusform>
+            <numerusform>%n дюйма</numerusform>
+            <numerusform>%n дюймов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half an inch</source>
+        <extracomment>An item of a list: half an inch, as a voice says it in a tape-measure reading, after the feet and inches if any (&quot;1 foot, 7 inches and half an inch&quot;).</extracomment>
+        <translation>полдюйма</translation>
+    </message>
+    <message>
+        <source>a quarter of an inch</source>
+        <extracomment>An item of a list: a quarter of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a quarter of an inch&quot;).</extracomment>
+        <translation>четверть дюйма</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quarters of an inch</source>
+        <extracomment>Quarters of an inch (%n is 3), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 quarters of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n четвёртая дюйма</numerusform>
+            <numerusform>%n четвёртых дюйма</numerusform>
+            <numerusform>%n четвёртых дюйма</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an eighth of an inch</source>
+        <extracomment>An item of a list: an eighth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and an eighth of an inch&quot;).</extracomment>
+        <translation>одна восьмая дюйма</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eighths of an inch</source>
+        <extracomment>Eighths of an inch (%n is 3, 5 or 7), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 eighths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n восьмая дюйма</numerusform>
+            <numerusform>%n восьмых дюйма</numerusform>
+            <numerusform>%n восьмых дюйма</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sixteenth of an inch</source>
+        <extracomment>An item of a list: a sixteenth of an inch, as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and a sixteenth of an inch&quot;).</extracomment>
+        <translation>одна шестнадцатая дюйма</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sixteenths of an inch</source>
+        <extracomment>Sixteenths of an inch (%n is odd, 3 to 15), as a voice says it in a tape-measure reading (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;).</extracomment>
+        <translation>
+            <numerusform>%n шестнадцатая дюйма</numerusform>
+            <numerusform>%n шестнадцатых дюйма</numerusform>
+            <numerusform>%n шестнадцатых дюйма</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, or %2 centimetres</source>
+        <extracomment>A tape-measure reading as a voice says it: %1 the feet and inches (&quot;1 foot, 7 inches and 3 sixteenths of an inch&quot;), %2 the same length in centimetres, with one decimal (&quot;48.7&quot;).</extracomment>
+        <translation>%1, то есть %2 сантиметра</translation>
+    </message>
+    <message>
+        <source>%1, or %2 metres</source>
+        <extracomment>A tape-measure reading of a metre or more as a voice says it: %1 the feet and inches (&quot;133 feet, 8 inches and 9 sixteenths of an inch&quot;), %2 the same length in metres, with three decimals (&quot;40.756&quot;).</extracomment>
+        <translation>%1, то есть %2 метра</translation>
     </message>
 </context>
 <context>
@@ -370,7 +444,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
-        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers; %3 the first</extracomment>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
             <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтер — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
             <numerusform>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере %n принтера — выберите один из них по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</numerusform>
@@ -388,7 +462,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
     </message>
     <message numerus="yes">
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
-        <extracomment>%n is the printers there are; %1 the first of them</extracomment>
+        <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
             <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтер, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
             <numerusform>Лист раскроя не напечатан: на этом компьютере %n принтера, но ни один не задан по умолчанию; выберите один из них (например: lpoptions -d %1) и снова нажмите «Печать».</numerusform>
@@ -584,6 +658,21 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
             <numerusform>Лист раскроя отправлен на принтер «%1», но сервер печати %2 не подтвердил его за %n секунд после нажатия «Печать»; загляните в очередь принтера, прежде чем снова нажать «Печать»: лист ещё может быть напечатан.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; this computer has one printer, &quot;%3&quot;: make it the default (for example: lpoptions -d %3) and press Print again.</source>
+        <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %3 the one printer there is</extracomment>
+        <translation>Лист раскроя не напечатан: принтера по умолчанию «%2», указанного в %1, нет; на этом компьютере один принтер, «%3»: сделайте его принтером по умолчанию (например: lpoptions -d %3) и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The cutting sheet was not printed: no default printer is set up on this computer, which has one printer, &quot;%1&quot;: make it the default (for example: lpoptions -d %1) and press Print again.</source>
+        <extracomment>%1 is the one printer there is</extracomment>
+        <translation>Лист раскроя не напечатан: на этом компьютере один принтер, «%1», но он не задан по умолчанию; сделайте его принтером по умолчанию (например: lpoptions -d %1) и снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>cutting-sheet.pdf</source>
+        <extracomment>A file name: the one Save as PDF suggests, in the language&apos;s words, as a file name (&quot;fiche de coupe.pdf&quot;); it ends in &quot;.pdf&quot; and holds no &quot;/&quot;.</extracomment>
+        <translation>лист раскроя.pdf</translation>
+    </message>
 </context>
 <context>
     <name>sheet::Form2</name>
@@ -611,7 +700,7 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     </message>
     <message>
         <source>  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected.</source>
-        <translation>  B, C, D и E должны идти под углом 45 градусов, иначе пострадает КСВ.</translation>
+        <translation>  B, C, D и E должны идти под углом 45 градусов, иначе ухудшится КСВ.</translation>
     </message>
     <message>
         <source>Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can&apos;t add.</source>
@@ -640,7 +729,17 @@ The unit word after &quot;Length of Radial A in&quot; on the printed sheet, as a
     <message>
         <source>Lenth of Radial B-D in </source>
         <extracomment>The caption of length B-D, each radial, on the printed sheet. The unit word follows it.</extracomment>
-        <translation>Длина противовесов B-D в </translation>
+        <translation>Длина противовеса в </translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of a foot, not inches.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal feet, as one sentence of its own on one line, in place of the two labels the English sets: that the digits after the decimal mark are tenths of a foot, not inches (1.597 is not 1 foot 5.97 inches).</extracomment>
+        <translation>Помните: знаки после запятой — это десятые доли фута, а не дюймы.</translation>
+    </message>
+    <message>
+        <source>Remember: the decimals are tenths of an inch, not 32nds of an inch.</source>
+        <extracomment>The note at the foot of the printed sheet while the lengths are in decimal inches, as one sentence of its own on one line: that the digits after the decimal mark are tenths of an inch, not the 32nds of an inch a tape measure marks.</extracomment>
+        <translation>Помните: знаки после запятой — это десятые доли дюйма, а не тридцать вторые.</translation>
     </message>
 </context>
 <context>

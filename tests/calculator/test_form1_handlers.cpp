@@ -118,7 +118,7 @@ private Q_SLOTS:
             QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text)
                                 << QString::fromUtf8(written);
         };
-        row("German, a point", "de_DE", "146.520", "146,52");
+        row("German, a point", "de_DE", "146.52", "146,52");
         row("French, a point", "fr_FR", "146.52", "146,52");
         row("English, a comma", "en_US", "146,52", "146.52");
         row("English, a comma before a zero", "en_US", "1,5", "1.5");
@@ -143,6 +143,35 @@ private Q_SLOTS:
                                : refusal + QStringLiteral("\nYour locale writes it as ") + written);
         QVERIFY(c.calcText("Label3").isEmpty() && c.frequencyBox().isEmpty());
         QCOMPARE(c.form().LastInput, calculator::Markers.atStart.toString());
+    }
+
+    // A text that may be another number than a decimal with the other mark is not told to be
+    // one: a group of three digits after the grouping mark, and full-width digits.
+    void refusalHintsNeverSuggestAnotherNumber_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Brazil, the 23 cm band grouped")
+            << "pt_BR" << "1.296"
+            << QString::fromUtf8("Type the number without digit grouping: 1296. A fraction takes the decimal mark "
+                                 "\u201C,\u201D.");
+        QTest::newRow("German, three digits after a point")
+            << "de_DE" << "146.520"
+            << QString::fromUtf8("Type the number without digit grouping: 146520. A fraction takes the decimal "
+                                 "mark \u201C,\u201D.");
+        QTest::newRow("Japan, full-width digits")
+            << "ja_JP" << QString::fromUtf8("\uFF11\uFF14\uFF16\uFF0E\uFF15\uFF12")
+            << "Type the number in half-width digits: 146.52";
+    }
+    void refusalHintsNeverSuggestAnotherNumber() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        Calculator c{QLocale(locale)};
+        c.type(text);
+        const testing::SeenMessageBox box = c.calculate();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Input must be a number in Mhz\n") + hint);
     }
 
     void textsThatAreNoFrequency() {
@@ -469,6 +498,9 @@ private Q_SLOTS:
         const QString quarterFeet = QStringLiteral("Length A 1.597 feet, each radial 1.677 feet");
         QTest::newRow("quarter wave in feet")
             << QStringList{QStringLiteral("=146.52"), QStringLiteral("Command1")} << QStringList{quarterFeet};
+        QTest::newRow("below a foot, with the leading zero")
+            << QStringList{QStringLiteral("=435"), QStringLiteral("Command1")}
+            << QStringList{QStringLiteral("Length A 0.538 feet, each radial 0.565 feet")};
         QTest::newRow("quarter wave in inches")
             << QStringList{QStringLiteral("Option2"), QStringLiteral("=146.52"), QStringLiteral("Command1")}
             << QStringList{QStringLiteral("Length A 19.165 inches, each radial 20.123 inches")};
@@ -556,36 +588,41 @@ private Q_SLOTS:
     }
 
     // What a screen reader reads from each value label after each press: the figure with its
-    // unit as the label's text and its tape-measure reading as the description, nothing for a
-    // row the eye cannot see; and the diagram described by the type it shows.
+    // unit as the label's text, a figure below one with its leading zero, and its tape-measure
+    // reading in words as the description, while the tooltip keeps the tape's short form; nothing
+    // for a row the eye cannot see; and the diagram described by the type it shows.
     void screenReadersReadEachFigureWithItsUnit_data() {
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("readingA");
         QTest::addColumn<QString>("readingBD");
         QTest::addColumn<QString>("tapeA");
+        QTest::addColumn<QString>("tooltipA");
         QTest::addColumn<QString>("diagram");
         const QString quarter = QStringLiteral("Quarter-wave antenna with radials");
+        const QString at146 = QStringLiteral("1 foot, 7 inches, 3 sixteenths of an inch, or 48.7 centimetres");
+        const QString tooltip146 = QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm");
         QTest::newRow("quarter wave, feet")
-            << QStringList() << "146.52"
-            << "1.597 feet"
-            << "1.677 feet" << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm") << quarter;
+            << QStringList() << "146.52" << "1.597 feet"
+            << "1.677 feet" << at146 << tooltip146 << quarter;
         QTest::newRow("quarter wave, inches")
-            << QStringList{QStringLiteral("Option2")} << "146.52"
-            << "19.165 inches"
-            << "20.123 inches" << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm") << quarter;
+            << QStringList{QStringLiteral("Option2")} << "146.52" << "19.165 inches"
+            << "20.123 inches" << at146 << tooltip146 << quarter;
         QTest::newRow("dipole hides the radials")
-            << QStringList{QStringLiteral("Dipole")} << "146.52"
-            << "3.194 feet"
-            << "" << QString::fromUtf8("3 ft 2 5/16 in \u00B7 97.4 cm") << "Dipole";
+            << QStringList{QStringLiteral("Dipole")} << "146.52" << "3.194 feet"
+            << "" << "3 feet, 2 inches, 5 sixteenths of an inch, or 97.4 centimetres"
+            << QString::fromUtf8("3 ft 2 5/16 in \u00B7 97.4 cm") << "Dipole";
         QTest::newRow("back to the quarter wave")
-            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Quarter")} << "146.52"
-            << "1.597 feet"
-            << "1.677 feet" << QString::fromUtf8("1 ft 7 3/16 in \u00B7 48.7 cm") << quarter;
+            << QStringList{QStringLiteral("Dipole"), QStringLiteral("Quarter")} << "146.52" << "1.597 feet"
+            << "1.677 feet" << at146 << tooltip146 << quarter;
+        QTest::newRow("70 cm, below a foot")
+            << QStringList() << "435" << "0.538 feet"
+            << "0.565 feet" << "6 inches, 7 sixteenths of an inch, or 16.4 centimetres"
+            << QString::fromUtf8("6 7/16 in \u00B7 16.4 cm") << quarter;
         QTest::newRow("rejected: nothing to read") << QStringList() << "abc"
                                                    << ""
                                                    << ""
-                                                   << "" << quarter;
+                                                   << "" << "" << quarter;
     }
     void screenReadersReadEachFigureWithItsUnit() {
         QFETCH(QStringList, presses);
@@ -593,6 +630,7 @@ private Q_SLOTS:
         QFETCH(QString, readingA);
         QFETCH(QString, readingBD);
         QFETCH(QString, tapeA);
+        QFETCH(QString, tooltipA);
         QFETCH(QString, diagram);
         Calculator c;
         for (const QString& control : presses)
@@ -607,6 +645,7 @@ private Q_SLOTS:
         QCOMPARE(heard("Label3"), readingA);
         QCOMPARE(heard("Label4"), readingBD);
         QCOMPARE(c.form().label(QStringLiteral("Label3")).accessibleDescription(), tapeA);
+        QCOMPARE(c.form().tapeReading(false), tooltipA);
         QCOMPARE(c.form().label(QStringLiteral("Label4")).accessibleDescription().isEmpty(),
                  readingBD.isEmpty());
         const QString described = c.form().pictureBox(QStringLiteral("Picture1")).accessibleDescription();

@@ -506,6 +506,110 @@ private Q_SLOTS:
         QCOMPARE(*lengthText(text, qint16(unit), qint16(wave), radials, QLocale(locale)),
                  valueToText(Round(length, 3), QLocale(locale)));
     }
+
+    // The tape reading as a voice says it: the fraction in words, the parts as the locale lists
+    // them (the C locale with commas alone), no symbol a voice reads aloud, a metre or more in
+    // metres.
+    void spokenTapeMeasureReading_data() {
+        QTest::addColumn<double>("feet");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("146.52 MHz, radiator")
+            << 234.0 / 146.52 << QStringLiteral("1 foot, 7 inches, 3 sixteenths of an inch, or 48.7 centimetres");
+        QTest::newRow("146.52 MHz, radial")
+            << 234.0 / 146.52 * 1.05 << QStringLiteral("1 foot, 8 inches, an eighth of an inch, or 51.1 centimetres");
+        QTest::newRow("quarters") << 0.75 / 12.0 << QStringLiteral("3 quarters of an inch, or 1.9 centimetres");
+        QTest::newRow("a half") << 0.5 / 12.0 << QStringLiteral("half an inch, or 1.3 centimetres");
+        QTest::newRow("one inch") << 1.0 / 12.0 << QStringLiteral("1 inch, or 2.5 centimetres");
+        QTest::newRow("a foot and an inch") << 13.0 / 12.0 << QStringLiteral("1 foot, 1 inch, or 33.0 centimetres");
+        QTest::newRow("whole feet") << 2.0 << QStringLiteral("2 feet, or 61.0 centimetres");
+        QTest::newRow("nothing to measure") << 0.000234 << QStringLiteral("0 inches, or 0.0 centimetres");
+        QTest::newRow("a metre and more, 1.75 MHz")
+            << 234.0 / 1.75 << QStringLiteral("133 feet, 8 inches, 9 sixteenths of an inch, or 40.756 metres");
+        QTest::newRow("just under a metre")
+            << 99.9 / 30.48 << QStringLiteral("3 feet, 3 inches, 5 sixteenths of an inch, or 99.9 centimetres");
+        QTest::newRow("no tape that long") << 1e12 << QString();
+        QTest::newRow("not finite") << std::numeric_limits<double>::quiet_NaN() << QString();
+    }
+
+    void spokenTapeMeasureReading() {
+        QFETCH(double, feet);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenTapeMeasure(feet, QLocale::c()), spoken);
+    }
+
+    // A locale's own list: the last part after its word for "and".
+    void spokenTapeMeasureListsAsTheLocaleDoes() {
+        QCOMPARE(spokenTapeMeasure(234.0 / 146.52, QLocale(QStringLiteral("en_US"))),
+                 QStringLiteral("1 foot, 7 inches, and 3 sixteenths of an inch, or 48.7 centimetres"));
+    }
+
+    // A figure below one is laid out without its leading zero (".538"); a voice gets the zero, in
+    // the locale's digits, and every other figure as it stands.
+    void spokenFigures_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("English, below one") << "en_US" << ".538" << "0.538";
+        QTest::newRow("French, below one") << "fr_FR" << ",538" << "0,538";
+        QTest::newRow("Arabic, below one") << "ar_EG" << QString::fromUtf8("\u066B\u0665\u0663\u0668")
+                                           << QString::fromUtf8("\u0660\u066B\u0665\u0663\u0668");
+        QTest::newRow("English, one and more") << "en_US" << "1.597" << "1.597";
+        QTest::newRow("German, a point is no mark there") << "de_DE" << ".538" << ".538";
+        QTest::newRow("empty") << "en_US" << "" << "";
+    }
+
+    void spokenFigures() {
+        QFETCH(QString, locale);
+        QFETCH(QString, figure);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenFigure(figure, QLocale(locale)), spoken);
+    }
+
+    // What the refusal adds: never a reading that may be another number than the one meant.
+    void frequencyHints_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind"); // -1: no hint
+        QTest::addColumn<QString>("number");
+        constexpr int none = -1;
+        constexpr auto other = static_cast<int>(FrequencyHint::Kind::OtherDecimalMark);
+        constexpr auto grouped = static_cast<int>(FrequencyHint::Kind::DigitGrouping);
+        constexpr auto fullWidth = static_cast<int>(FrequencyHint::Kind::FullWidth);
+        auto row = [](const char* name, const char* locale, const char* text, int kind, const char* number) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(text) << kind
+                                << QString::fromUtf8(number);
+        };
+        row("Brazil, 1296 MHz grouped", "pt_BR", "1.296", grouped, "1296");
+        row("Japan, 1296 MHz grouped", "ja_JP", "1,296", grouped, "1296");
+        row("English, 1296 MHz grouped", "en_US", "1,296", grouped, "1296");
+        row("German, a point before three digits", "de_DE", "146.520", grouped, "146520");
+        row("German, a point before two digits", "de_DE", "146.52", other, "146,52");
+        row("English, a comma before two digits", "en_US", "146,52", other, "146.52");
+        row("Brazil, a point before four digits", "pt_BR", "1.2960", other, "1,296");
+        row("French, whose grouping is a space", "fr_FR", "146.520", other, "146,52");
+        row("German, no group after a zero", "de_DE", "0.500", other, "0,5");
+        row("Japan, full-width digits", "ja_JP", "\uFF11\uFF14\uFF16\uFF0E\uFF15\uFF12", fullWidth, "146.52");
+        row("German, full-width digits", "de_DE", "\uFF11\uFF14\uFF16\uFF0C\uFF15\uFF12", fullWidth, "146,52");
+        row("Japan, full width but no number", "ja_JP", "\uFF11\uFF14\uFF16\uFF58", none, "");
+        row("German, two points", "de_DE", "1.146.520", none, "");
+        row("English, a frequency as it is", "en_US", "146.52", none, "");
+        row("English, no number at all", "en_US", "abc", none, "");
+    }
+
+    void frequencyHints() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(QString, number);
+        const std::optional<FrequencyHint> hint = frequencyHint(text, u"0", QLocale(locale));
+        QCOMPARE(hint.has_value(), kind >= 0);
+        if (!hint)
+            return;
+        QCOMPARE(static_cast<int>(hint->kind), kind);
+        QCOMPARE(hint->number, number);
+        // The hint's number is a frequency the calculator takes.
+        QVERIFY(!isRejectedFrequency(hint->number, u"0", QLocale(locale)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

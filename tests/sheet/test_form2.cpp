@@ -351,6 +351,21 @@ private Q_SLOTS:
             QCOMPARE(sentences.count(sentence), 1);
         }
     }
+
+    // A count of one is no count: the one printer there is is named, never "its 1 printers".
+    void oneOfAThingIsNamedNotCounted() {
+        const QStringList names{QStringLiteral("‹first›"), QStringLiteral("‹second›"),
+                                QStringLiteral("‹third›")};
+        const QRegularExpression counted(QStringLiteral("\\b1 printers?\\b"));
+        for (int kind = 0; kind < toolkit::PrintReasonCount; ++kind) {
+            const QString sentence =
+                sheet::notPrinted(toolkit::PrintFailure(static_cast<toolkit::PrintReason>(kind), names, 1));
+            QVERIFY2(!counted.match(sentence).hasMatch(), qPrintable(sentence));
+            QVERIFY2(!sentence.contains(QStringLiteral("%")), qPrintable(sentence));
+        }
+        const QString one = sheet::notPrinted(toolkit::PrintFailure(toolkit::PrintReason::NoDefaultPrinter, names, 1));
+        QVERIFY2(one.contains(QStringLiteral("one printer, \"‹first›\"")), qPrintable(one));
+    }
 };
 
 QTEST_MAIN(TestForm2)

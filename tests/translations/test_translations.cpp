@@ -19,6 +19,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPdfWriter>
@@ -594,7 +596,10 @@ private Q_SLOTS:
         calc.press("Option2");
         QCOMPARE(heard.take(), QStringList{QStringLiteral("Längen gelöscht")});
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Zoll"));
-        QCOMPARE(calc.sheetText("Label13"), QStringLiteral("eines Zolls, nicht 1/32 Zoll."));
+        // The note on the units is one sentence across its line.
+        QCOMPARE(calc.sheetText("Label8"),
+                 QStringLiteral("Beachten Sie: Die Nachkommastellen sind Zehntel eines Zolls, keine 32stel Zoll."));
+        QCOMPARE(calc.sheetText("Label13"), QString());
         QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Zoll"));
 
         calc.type(QStringLiteral("abc"));
@@ -604,7 +609,7 @@ private Q_SLOTS:
 
         testing::MessageBoxAnswerer no(QMessageBox::No);
         calc.press("Command3");
-        QCOMPARE(no.seen().title, QStringLiteral("Frage..."));
+        QCOMPARE(no.seen().title, QStringLiteral("Frage"));
         QVERIFY2(no.seen().text.startsWith(QStringLiteral("Möchten Sie das Programm wirklich beenden?")),
                  qPrintable(no.seen().text));
         QVERIFY(no.seen().text.endsWith(QStringLiteral(ZELTROP_PICTURE_CREDIT_URL)));
@@ -670,7 +675,7 @@ private Q_SLOTS:
         QCOMPARE(valueA.spokenText(), counted("%1 inches", 19).arg(calc.calcText("Label3")));
 
         const bool comma = locale.decimalPoint() == QStringLiteral(",");
-        calc.type(comma ? QStringLiteral("146.520") : QStringLiteral("146,52"));
+        calc.type(comma ? QStringLiteral("146.52") : QStringLiteral("146,52"));
         const testing::SeenMessageBox refusal = calc.calculate();
         QVERIFY(refusal.seen);
         QCOMPARE(refusal.text, text("Input must be a number in Mhz") + u'\n' +
@@ -678,6 +683,63 @@ private Q_SLOTS:
         // Every other refusal keeps its one line.
         calc.type(QStringLiteral("abc"));
         QCOMPARE(calc.calculate().text, text("Input must be a number in Mhz"));
+    }
+
+    // What a voice is given in every language: each figure as the language writes a number, with
+    // its leading zero below one, and no symbol that a voice reads aloud or drops, whatever the
+    // length (below a foot at 435 MHz, inches and sixteenths at 146.52 MHz, many metres at 1.8 MHz).
+    void aVoiceIsGivenNumbersAsTheLanguageWritesThem_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("frequency");
+        for (const QString& language : Shipped)
+            for (const double frequency : {435.0, 146.52, 1.8}) {
+                const QString name = language + u' ' + QString::number(frequency);
+                QTest::newRow(qPrintable(name)) << language << frequency;
+            }
+    }
+    void aVoiceIsGivenNumbersAsTheLanguageWritesThem() {
+        QFETCH(QString, language);
+        QFETCH(double, frequency);
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        const QLocale locale(language);
+        testing::Calculator calc(locale);
+        toolkit::HeardNews heard;
+        calc.type(locale.toString(frequency));
+        QVERIFY(!calc.calculate().seen);
+        const QString mark = locale.decimalPoint();
+        // A decimal mark with no digit before it, a fraction's slash, the tape's dot.
+        const QRegularExpression unspeakable(QStringLiteral("(^|[^\\d])%1\\d|/|\u00B7|\\bft\\b|\\bcm\\b")
+                                                 .arg(QRegularExpression::escape(mark)));
+        QStringList given = heard.take();
+        for (toolkit::Label* value :
+             {&calc.form().label(QStringLiteral("Label3")), &calc.form().label(QStringLiteral("Label4"))})
+            given << value->spokenText() << value->accessibleDescription();
+        QCOMPARE(given.size(), 5);
+        for (const QString& text : given) {
+            QVERIFY2(!text.isEmpty(), qPrintable(language));
+            QVERIFY2(!unspeakable.match(text).hasMatch(), qPrintable(text));
+        }
+        // The figure a voice gets is the one on show, as the language writes that number.
+        const QString shown = calc.calcText("Label3");
+        const std::optional<double> value = numbers::textToNumber(shown, locale);
+        QVERIFY(value);
+        QVERIFY2(given.at(0).contains(locale.toString(*value, 'f', 3)), qPrintable(given.at(0)));
+    }
+
+    // Save as PDF suggests a file name in the language of the words, as its catalogue has it.
+    void theSuggestedFileNameIsInTheLanguage_data() { everyTextFitsAndHasItsGlyphs_data(); }
+    void theSuggestedFileNameIsInTheLanguage() {
+        QFETCH(QString, language);
+        const QString name = catalogueSource(language).value(QStringLiteral("cutting-sheet.pdf")).value(0);
+        QVERIFY2(name.endsWith(QStringLiteral(".pdf")) && name != QStringLiteral("cutting-sheet.pdf"),
+                 qPrintable(name));
+        QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        testing::Calculator calc{QLocale(language)};
+        sheet::saveCuttingSheet(); // returns with the chooser open
+        QFileDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = calc.form().findChild<QFileDialog*>()) != nullptr && chooser->isVisible());
+        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(), name);
+        chooser->reject();
     }
 
     // With no catalogue the texts are those the sources are written in.
