@@ -408,7 +408,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
         <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
-            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondo da quando avete premuto Stampa; controllate che sia in funzione e che questo computer possa raggiungerlo, poi premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondo da quando hai premuto Stampa; controlla che sia in funzione e che questo computer possa raggiungerlo, poi premi di nuovo Stampa.</numerusform>
             <numerusform>Il foglio di taglio non è stato stampato: il server di stampa %1 non ha risposto entro %n secondi da quando hai premuto Stampa; controlla che sia in funzione e che questo computer possa raggiungerlo, poi premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
@@ -436,7 +436,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
-            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e questo computer ha %n stampante; sceglietela come predefinita (ad esempio: lpoptions -d %3) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste, e questo computer ha %n stampante; sceglila come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</numerusform>
             <numerusform>Il foglio di taglio non è stato stampato: la stampante predefinita indicata da %1, «%2», non esiste; scegli una delle %n stampanti di questo computer come predefinita (ad esempio: lpoptions -d %3) e premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
@@ -453,7 +453,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
         <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
-            <numerusform>Il foglio di taglio non è stato stampato: su questo computer, che ha %n stampante, non è configurata una stampante predefinita; sceglietela come predefinita (ad esempio: lpoptions -d %1) e premete di nuovo Stampa.</numerusform>
+            <numerusform>Il foglio di taglio non è stato stampato: su questo computer, che ha %n stampante, non è configurata una stampante predefinita; sceglila come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</numerusform>
             <numerusform>Il foglio di taglio non è stato stampato: su questo computer non è configurata una stampante predefinita; scegli una delle sue %n stampanti come predefinita (ad esempio: lpoptions -d %1) e premi di nuovo Stampa.</numerusform>
         </translation>
     </message>
@@ -641,7 +641,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
-            <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondo da quando avete premuto Stampa; guardate la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
+            <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondo da quando hai premuto Stampa; guarda la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
             <numerusform>Il foglio di taglio è stato inviato alla stampante «%1», ma il server di stampa %2 non l’ha confermato entro %n secondi da quando hai premuto Stampa; guarda la coda della stampante prima di premere di nuovo Stampa, perché potrebbe ancora essere stampato.</numerusform>
         </translation>
     </message>

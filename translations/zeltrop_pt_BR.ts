@@ -408,7 +408,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was not printed: the print server %1 did not answer within %n seconds of pressing Print; check that it is running and that this computer can reach it, then press Print again.</source>
         <extracomment>%1 is the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
-            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundo depois do clique em Imprimir; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundo depois do clique em “Imprimir”; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em “Imprimir”.</numerusform>
             <numerusform>A folha de corte não foi impressa: o servidor de impressão %1 não respondeu em %n segundos depois do clique em “Imprimir”; verifique se ele está funcionando e se este computador consegue alcançá-lo, e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
@@ -436,7 +436,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was not printed: the default printer that %1 names, &quot;%2&quot;, does not exist; choose one of this computer&apos;s %n printers as the default (for example: lpoptions -d %3) and press Print again.</source>
         <extracomment>%1 is the user&apos;s lpoptions file; %2 the printer it names; %n how many printers (two or more); %3 the first</extracomment>
         <translation>
-            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e este computador tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe, e este computador tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %3) e clique de novo em “Imprimir”.</numerusform>
             <numerusform>A folha de corte não foi impressa: a impressora padrão que %1 indica, “%2”, não existe; escolha uma das %n impressoras deste computador como padrão (por exemplo: lpoptions -d %3) e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
@@ -453,7 +453,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was not printed: no default printer is set up on this computer; choose one of its %n printers as the default (for example: lpoptions -d %1) and press Print again.</source>
         <extracomment>%n is the printers there are (two or more); %1 the first of them</extracomment>
         <translation>
-            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em Imprimir.</numerusform>
+            <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador, que tem %n impressora; escolha-a como padrão (por exemplo: lpoptions -d %1) e clique de novo em “Imprimir”.</numerusform>
             <numerusform>A folha de corte não foi impressa: não há impressora padrão configurada neste computador; escolha uma das suas %n impressoras como padrão (por exemplo: lpoptions -d %1) e clique de novo em “Imprimir”.</numerusform>
         </translation>
     </message>
@@ -641,7 +641,7 @@ The unit word after the caption &quot;Length of Radial A in&quot; (the text ends
         <source>The cutting sheet was sent to the printer &quot;%1&quot;, but the print server %2 did not confirm it within %n seconds of pressing Print; look in the printer&apos;s queue before you press Print again, since it may yet be printed.</source>
         <extracomment>%1 is the printer&apos;s name; %2 the print server (a socket file, or a host and port); %n the seconds Print waited in all</extracomment>
         <translation>
-            <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundo depois do clique em Imprimir; veja a fila da impressora antes de clicar de novo em Imprimir, pois ela ainda pode ser impressa.</numerusform>
+            <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundo depois do clique em “Imprimir”; veja a fila da impressora antes de clicar de novo em “Imprimir”, pois ela ainda pode ser impressa.</numerusform>
             <numerusform>A folha de corte foi enviada à impressora “%1”, mas o servidor de impressão %2 não a confirmou em %n segundos depois do clique em “Imprimir”; veja a fila da impressora antes de clicar de novo em “Imprimir”, pois ela ainda pode ser impressa.</numerusform>
         </translation>
     </message>
