@@ -579,9 +579,10 @@ private:
 constexpr int RuleWidth = 257;
 constexpr int RuleHeight = 96;
 // Where the rule's words go, clear of the graduations' figures above and of the whole unit's
-// large 1 at the right: the tenths' word, then the hundredths' below it, both inside the picture.
+// large 1 at the right: the tenths' word, then the hundredths' below it, both inside the picture
+// with a row of bare metal below (the ink's dark edges reach a pixel beyond it).
 const QRect TenthsWords(19, 55, 188, 18);
-const QRect HundredthsWords(19, 75, 188, 20);
+const QRect HundredthsWords(19, 75, 188, 19);
 
 using Ink = std::vector<std::vector<bool>>;
 
