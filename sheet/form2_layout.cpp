@@ -56,7 +56,8 @@ constexpr bool holdsEveryHandle() {
     const Form2Fields& f = Fields;
     return isRowOf(f.frequency, Layout) && isRowOf(f.lengthA, Layout) && isRowOf(f.lengthBD, Layout) &&
            isRowOf(f.captionA, Layout) && isRowOf(f.radialCaption, Layout) && isRowOf(f.unitA, Layout) && isRowOf(f.unitBD, Layout) &&
-           isRowOf(f.unitsNoteStart, Layout) && isRowOf(f.unitsNote, Layout) && isRowOf(f.comments, Layout) && isRowOf(f.diagram, Layout);
+           isRowOf(f.unitsNoteStart, Layout) && isRowOf(f.unitsNote, Layout) && isRowOf(f.comments, Layout) && isRowOf(f.diagram, Layout) &&
+           isRowOf(f.fractions, Layout) && isRowOf(f.ruler, Layout);
 }
 static_assert(holdsEveryHandle(), "a handle of the sheet names no row of its kind");
 

@@ -31,6 +31,8 @@ struct Form2Fields {
     Field<toolkit::Label> unitsNote;         // the end of that note
     Field<toolkit::Label> comments;          // the line asking for comments, ending in the address
     Field<toolkit::PictureBox> diagram;      // the antenna's picture
+    Field<toolkit::Image> fractions;         // the built-in table of eighths in decimals
+    Field<toolkit::Image> ruler;             // the built-in close-up of a rule in tenths
 };
 inline constexpr Form2Fields Fields{
     .frequency{u"Text1"},
@@ -44,6 +46,8 @@ inline constexpr Form2Fields Fields{
     .unitsNote{u"Label13"},
     .comments{u"Label10"},
     .diagram{u"Picture1"},
+    .fractions{u"Image3"},
+    .ruler{u"Image2"},
 };
 
 } // namespace sheet

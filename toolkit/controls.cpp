@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/picture.h"
 #include "toolkit/translation.h"
 #include "toolkit/twips.h"
 
@@ -684,7 +685,8 @@ QWidget* makeControl(QWidget& window, const ControlSpec& spec, const char* conte
     case Kind::PictureBox:
         return placed<PictureBox>(window, spec);
     case Kind::Image:
-        return placed<Image>(window, spec, QPixmap(caption), spec.stretch);
+        // The picture of the language the words are in, where it has one of its own.
+        return placed<Image>(window, spec, QPixmap(inWordsLanguage(caption)), spec.stretch);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
         auto* button = placed<CommandButton>(window, spec, spec.kind == Kind::GraphicalButton);

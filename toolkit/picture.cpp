@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -755,6 +756,15 @@ QImage readPicture(const QString& name) {
 
 QPixmap LoadPicture(const QString& fileName) {
     return QPixmap::fromImage(readPicture(fileName));
+}
+
+QString inWordsLanguage(const QString& path) {
+    const QString language = installedLanguage();
+    if (language.isEmpty())
+        return path;
+    const QFileInfo picture(path);
+    const QString own = picture.dir().filePath(language + u'/' + picture.fileName());
+    return QFileInfo::exists(own) ? own : path;
 }
 
 } // namespace toolkit

@@ -28,6 +28,12 @@ QImage readPicture(const QString& fileName);
 // The same, as a picture ready to be put into a picture box.
 QPixmap LoadPicture(const QString& fileName);
 
+// Where a picture that the program holds within itself (":/builtin/ruler.gif") is in the language
+// of the words: the file of the same name in a folder of the language's name beside it
+// (":/builtin/de/ruler.gif") where there is one, as with the pictures read from folders; the
+// path as given while the words are as written, or where the language has none of its own.
+QString inWordsLanguage(const QString& path);
+
 // Largest picture we decode, in megabytes of decoded pixels; a larger claim fails instead of
 // exhausting memory.
 inline constexpr int PictureAllocationLimitMB = 64;

@@ -598,7 +598,8 @@ private Q_SLOTS:
         QCOMPARE(calc.calcText("Label8"), QStringLiteral("Zoll"));
         // The note on the units is one sentence across its line.
         QCOMPARE(calc.sheetText("Label8"),
-                 QStringLiteral("Beachten Sie: Die Nachkommastellen sind Zehntel eines Zolls, keine 32stel Zoll."));
+                 QStringLiteral(
+                     "Beachten Sie: Die Nachkommastellen sind Zehntel eines Zolls, keine 32stel Zoll."));
         QCOMPARE(calc.sheetText("Label13"), QString());
         QCOMPARE(valueA.accessibleName(), QStringLiteral("Länge A in Zoll"));
 
@@ -790,6 +791,69 @@ private Q_SLOTS:
         QVERIFY2(showsItsOwn("veedipl2.gif"), "after Dipole");
         calc.press("Quarter");
         QVERIFY2(showsItsOwn("2m.jpg"), "after Quarter Wave");
+    }
+
+    // The sheet's table of eighths and rule in tenths, built into the program: in a language, its
+    // own pair, with its decimals and its words for the rule, whatever locale the numbers follow;
+    // in English the English pair. The rule's words are whole: nothing but the whole unit's large
+    // 1 reaches the rule's last row. On paper each goes in pixel for pixel.
+    void theSheetShowsThePicturesOfItsWordsLanguage_data() {
+        QTest::addColumn<QString>("language"); // "" for English
+        QTest::newRow("English") << QString();
+        for (const QString& language : Shipped)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theSheetShowsThePicturesOfItsWordsLanguage() {
+        QFETCH(QString, language);
+        const auto builtIn = [&language](const char* name) {
+            const QString folder = language.isEmpty() ? QString() : language + u'/';
+            return QImage(QStringLiteral(":/builtin/") + folder + QString::fromLatin1(name))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage fractions = builtIn("fractions.bmp");
+        const QImage ruler = builtIn("ruler.gif");
+        QVERIFY2(!fractions.isNull() && !ruler.isNull(), "the language's pair is built in");
+        if (!language.isEmpty()) {
+            const auto english = [](const char* name) {
+                return QImage(QStringLiteral(":/builtin/") + QString::fromLatin1(name))
+                    .convertToFormat(QImage::Format_RGB32);
+            };
+            QCOMPARE(fractions.size(), english("fractions.bmp").size());
+            QCOMPARE(ruler.size(), english("ruler.gif").size());
+            QVERIFY2(fractions != english("fractions.bmp"), "the language's table is the English one");
+            QVERIFY2(ruler != english("ruler.gif"), "the language's rule is the English one");
+            // Ink and its dark edges against the metal, whose darkest grain is far lighter.
+            QStringList inkAtFoot;
+            bool inInk = false;
+            for (int x = 0; x < ruler.width(); ++x) {
+                const bool dark = qGray(ruler.pixel(x, ruler.height() - 1)) < 110;
+                if (dark && !inInk)
+                    inkAtFoot.append(QString::number(x));
+                inInk = dark;
+            }
+            QVERIFY2(
+                inkAtFoot.size() == 1,
+                qPrintable(QStringLiteral("ink cut by the rule's foot from x = ") + inkAtFoot.join(u',')));
+            QVERIFY(toolkit::installLanguage(*QCoreApplication::instance(), Catalogue, language));
+        }
+        testing::Calculator calc(QLocale::c());
+        const auto shown = [](const toolkit::Image& image) {
+            return image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY2(shown(sheet::Fields.fractions.in(calc.sheet())) == fractions, "the table shown");
+        QVERIFY2(shown(sheet::Fields.ruler.in(calc.sheet())) == ruler, "the rule shown");
+
+        calc.type(QStringLiteral("146.52"));
+        QVERIFY(!calc.calculate().seen);
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QPdfWriter pdf(file);
+            sheet::printCuttingSheet(pdf);
+        }
+        const QList<QImage> printed = testing::pdfPictures(file);
+        QVERIFY2(printed.contains(fractions), "the table on paper, pixel for pixel");
+        QVERIFY2(printed.contains(ruler), "the rule on paper, pixel for pixel");
     }
 
     // Where a language's diagram is read from: its folder in each folder before the English, the
