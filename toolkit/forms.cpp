@@ -3,6 +3,7 @@
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 
 namespace toolkit {
 
@@ -17,8 +18,9 @@ QList<Form*>& openForms() {
 
 Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int heightTwips,
            std::span<const ControlSpec> layout, const char* textContext) {
+    setWindowFlags(fixedSizeWindowFlags());
     setWindowTitle(caption);
-    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    holdSize(*this, QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(backColour, palette));
     setPalette(palette);
@@ -35,6 +37,21 @@ void Form::closeEvent(QCloseEvent* event) {
     event->accept();
     unloaded_ = true;
     deleteLater();
+}
+
+Qt::WindowFlags fixedSizeWindowFlags() {
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+void holdSize(QWidget& window, QSize size) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window.setMinimumSize(size);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window.resize(size);
+    } else {
+        window.setFixedSize(size);
+    }
 }
 
 QList<QPointer<Form>> Forms() {

@@ -1,5 +1,11 @@
 #pragma once
 // A window built from its layout table, the collection of open windows, and closing one.
+//
+// A window keeps its layout's size, and offers the desktop no maximise button. Whatever the desktop
+// does with it anyway (maximise, fullscreen, tiling, a resize) it answers as its protocol allows:
+// under X11 the size stays fixed and the window manager is left to frame it; under Wayland a
+// configured size must be taken as given (a maximised one exactly), so there the window may grow,
+// its controls staying where the layout puts them on the window's own colour.
 
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
@@ -46,6 +52,16 @@ protected:
 private:
     bool unloaded_ = false;
 };
+
+// The window flags of a top-level window of fixed size: a title, the window menu, minimise and
+// close, and no maximise.
+Qt::WindowFlags fixedSizeWindowFlags();
+
+// Holds a window to a size: fixed where the platform lets a window keep the size it asks for;
+// under Wayland a size it may grow from, since Qt's Wayland plugin bounds every size the
+// compositor configures by the window's maximum, and a maximised window that commits a smaller
+// size than it was configured to is a protocol error that ends the connection.
+void holdSize(QWidget& window, QSize size);
 
 // A control of one window's layout, reached by what it is for: its row's name in the layout table
 // (the id the control is built with and that screen readers and tests know it by), the window it
