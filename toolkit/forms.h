@@ -32,6 +32,10 @@ public:
     Form& operator=(const Form&) = delete;
 
     bool isUnloaded() const { return unloaded_; }
+    // The scale the window and its controls are drawn at: 1, the layout's own, wherever the
+    // window fits the available area of its screen; else the largest at which it fits, frame and
+    // all, laid out again from the table at that scale.
+    qreal layoutScale() const { return scale_; }
 
     // A control by its name; a name the window does not have is a failure.
     template <typename Control> Control& control(const QString& name) const {
@@ -48,8 +52,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitScreen();
+
+    std::span<const ControlSpec> layout_;
+    QSize layoutSize_;
+    qreal scale_ = 1;
     bool unloaded_ = false;
 };
 

@@ -178,6 +178,39 @@ QString windowProperty(const QString& display, const QString& window, const QStr
     return e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}, display);
 }
 
+// A window manager of the test's own on an X server.
+class Openbox {
+public:
+    explicit Openbox(const QString& display) : started_(start(display)) {}
+    Openbox(const Openbox&) = delete;
+    Openbox& operator=(const Openbox&) = delete;
+    ~Openbox() {
+        manager_.terminate();
+        manager_.waitForFinished(5000);
+    }
+    bool started() const { return started_; }
+
+private:
+    bool start(const QString& display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        manager_.setProcessEnvironment(env);
+        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        return manager_.waitForStarted() &&
+               e2e::waitFor(
+                   [&] {
+                       return e2e::run(QStringLiteral("xprop"),
+                                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                       display)
+                           .contains(QStringLiteral("window id"));
+                   },
+                   10000);
+    }
+
+    QProcess manager_;
+    bool started_;
+};
+
 } // namespace
 
 class TestWindowManager : public QObject {
@@ -279,20 +312,8 @@ private Q_SLOTS:
     void x11RequestsLeaveTheProgramRunning() {
         e2e::Xvfb xvfb;
         QVERIFY2(xvfb.start(), "Xvfb did not start");
-        QProcess manager;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), xvfb.display());
-        manager.setProcessEnvironment(env);
-        manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY2(manager.waitForStarted(), "openbox did not start: tools/install-deps.sh test installs it");
-        QVERIFY(e2e::waitFor(
-            [&] {
-                return e2e::run(QStringLiteral("xprop"),
-                                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                                xvfb.display())
-                    .contains(QStringLiteral("window id"));
-            },
-            10000));
+        Openbox manager(xvfb.display());
+        QVERIFY2(manager.started(), "openbox did not start: tools/install-deps.sh test installs it");
         e2e::Program program(xvfb.display(), Binary, folder_.path());
         const QString window = program.window(Calculator);
         QVERIFY(!window.isEmpty());
@@ -337,8 +358,82 @@ private Q_SLOTS:
         QVERIFY(e2e::waitFor([&] { return e2e::windowPixels(xvfb.display(), window, lengthA) == figure; },
                              10000));
         QVERIFY(program.running());
-        manager.terminate();
-        manager.waitForFinished(5000);
+    }
+
+    // On a screen of 1920 x 1080 at twice the scale, the window, 1442 x 1066 pixels as laid out,
+    // and its frame do not fit: the program draws them at the largest scale that fits, every
+    // control inside the screen, and Exit can be pressed.
+    void aWindowLargerThanItsScreenIsDrawnToFit() {
+        const QRect screen(0, 0, 1920, 1080);
+        e2e::Xvfb xvfb;
+        QVERIFY2(xvfb.start(screen.size()), "Xvfb did not start");
+        Openbox manager(xvfb.display());
+        QVERIFY2(manager.started(), "openbox did not start: tools/install-deps.sh test installs it");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        e2e::Program program(xvfb.display(), Binary, folder_.path(), env);
+        const QString window = program.window(Calculator);
+        QVERIFY(!window.isEmpty());
+        // Where the window manager has put it, once it has framed it.
+        QVERIFY(e2e::waitFor(
+            [&] {
+                return windowProperty(xvfb.display(), window, QStringLiteral("_NET_FRAME_EXTENTS"))
+                    .contains(u'=');
+            },
+            10000));
+        const QStringList extents =
+            windowProperty(xvfb.display(), window, QStringLiteral("_NET_FRAME_EXTENTS"))
+                .section(u'=', 1)
+                .split(u',');
+        QCOMPARE(extents.size(), 4);
+        const QMargins frame(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(),
+                             extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+        QRect client;
+        QVERIFY2(e2e::waitFor(
+                     [&] {
+                         const QString info = e2e::run(QStringLiteral("xwininfo"),
+                                                       {QStringLiteral("-id"), window}, xvfb.display());
+                         auto field = [&](const QString& name) {
+                             const QRegularExpressionMatch match =
+                                 QRegularExpression(name + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+                             return match.hasMatch() ? match.captured(1).toInt() : -1;
+                         };
+                         client = QRect(field(QStringLiteral("Absolute upper-left X")),
+                                        field(QStringLiteral("Absolute upper-left Y")),
+                                        field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+                         return client.width() > 0 && screen.contains(client.marginsAdded(frame));
+                     },
+                     10000),
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4, frame %5 %6 %7 %8")
+                                .arg(client.x())
+                                .arg(client.y())
+                                .arg(client.width())
+                                .arg(client.height())
+                                .arg(frame.left())
+                                .arg(frame.top())
+                                .arg(frame.right())
+                                .arg(frame.bottom())));
+        const qreal scale = qreal(client.width()) / layoutSize().width(); // screen pixels to a layout pixel
+        QVERIFY2(scale < 2, qPrintable(QString::number(scale)));
+        QVERIFY2(client.marginsAdded(frame).height() >= screen.height() - 2,
+                 "not the largest scale that fits");
+        for (const toolkit::ControlSpec& row : calculator::form1Layout()) {
+            const QRectF place = QRectF(row.left, row.top, row.width, row.height);
+            const QRect shown = QRectF(client.topLeft() + place.topLeft() * scale / toolkit::TwipsPerPixel,
+                                       place.size() * scale / toolkit::TwipsPerPixel)
+                                    .toAlignedRect();
+            QVERIFY2(screen.contains(shown), qPrintable(toolkit::toQString(row.name)));
+        }
+        // Exit, at its place at that scale, asks the quit question.
+        const QRectF exit(Exit.left, Exit.top, Exit.width, Exit.height);
+        const QPointF centre = exit.center() * scale / toolkit::TwipsPerPixel;
+        xdotool(xvfb.display(),
+                {QStringLiteral("mousemove"), QString::number(client.x() + qRound(centre.x())),
+                 QString::number(client.y() + qRound(centre.y())), QStringLiteral("click"),
+                 QStringLiteral("1")});
+        QVERIFY2(!program.window(QStringLiteral("Question...")).isEmpty(), "Exit did not ask");
+        QVERIFY(program.answer(QStringLiteral("Question..."), QStringLiteral("Escape")));
+        QVERIFY(program.running());
     }
 };
 
