@@ -250,7 +250,7 @@ void Label::fitCaption() {
     elided_ = false;
     if (line.advance() > width()) {
         // Set smaller, a figure keeps a pixel clear at either side, as in a text box.
-        line = fittedLine(layoutFont_, caption, width() - 2 * FigureMargin, SmallestPixelSize);
+        line = fittedLine(layoutFont_, caption, width() - 2 * FigureMargin, smallestPixelSize(*this));
         elided_ = line.advance() > width() - 2 * FigureMargin;
     }
     qreal raise = 0;
@@ -390,7 +390,7 @@ void CommandButton::keyReleaseEvent(QKeyEvent* event) {
 
 void CommandButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    ShapedLine line = fittedLine(font, text(), width() - 8, SmallestPixelSize);
+    ShapedLine line = fittedLine(font, text(), width() - 8, smallestPixelSize(*this));
     setFont(line.font());
     shaped_.emplace(std::move(line).in(this->font()));
 }
@@ -456,7 +456,7 @@ int OptionButton::captionWidth() const {
 
 void OptionButton::setLayoutFont(const QFont& font) {
     layoutFont_ = font;
-    setFont(fittedFont(font, text(), captionWidth(), SmallestPixelSize));
+    setFont(fittedFont(font, text(), captionWidth(), smallestPixelSize(*this)));
 }
 
 void OptionButton::paintEvent(QPaintEvent* event) {
@@ -547,10 +547,10 @@ void TextBox::fitText() {
         const int room = lineRect().width();
         auto fits = [&](const QFont& f) { return qRound(naturalWidth(f, shown)) + 1 <= room; };
         if (shown.size() > LongestFittingText) {
-            font.setPixelSize(SmallestPixelSize);
+            font.setPixelSize(smallestPixelSize(*this));
             elided_ = true;
         } else if (!fits(font)) {
-            font = fittedFont(layoutFont_, shown, room - 1, SmallestPixelSize);
+            font = fittedFont(layoutFont_, shown, room - 1, smallestPixelSize(*this));
             elided_ = !fits(font);
         }
     }
@@ -662,13 +662,17 @@ Qt::Alignment alignmentOf(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+QRect placeOf(const ControlSpec& spec, qreal scale) {
+    return {scaledTwipsToPixels(spec.left, scale), scaledTwipsToPixels(spec.top, scale),
+            scaledTwipsToPixels(spec.width, scale), scaledTwipsToPixels(spec.height, scale)};
+}
+
 // A control of the window, put in its place and given its size before anything in it is fitted
 // to them.
 template <class Control, class... Arguments>
 Control* placed(QWidget& window, const ControlSpec& spec, Arguments&&... arguments) {
     auto* control = new Control(&window, std::forward<Arguments>(arguments)...);
-    control->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                         twipsToPixels(spec.height));
+    control->setGeometry(placeOf(spec, 1));
     return control;
 }
 
@@ -724,6 +728,30 @@ QWidget* makeControl(QWidget& window, const ControlSpec& spec, const char* conte
 }
 
 } // namespace
+
+void placeControls(QWidget& window, std::span<const ControlSpec> table, qreal scale) {
+    for (const ControlSpec& spec : table) {
+        auto* control = window.findChild<QWidget*>(toQString(spec.name), Qt::FindDirectChildrenOnly);
+        if (control == nullptr)
+            continue;
+        control->setGeometry(placeOf(spec, scale));
+        if (spec.fontPoints <= 0)
+            continue;
+        const QFont font = layoutFont(spec.fontPoints * scale);
+        if (auto* label = qobject_cast<Label*>(control))
+            label->setLayoutFont(font);
+        else if (auto* button = qobject_cast<CommandButton*>(control))
+            button->setLayoutFont(font);
+        else if (auto* option = qobject_cast<OptionButton*>(control))
+            option->setLayoutFont(font);
+        else if (auto* box = qobject_cast<TextBox*>(control))
+            box->setLayoutFont(font);
+    }
+}
+
+int smallestPixelSize(const QWidget& control) {
+    return qRound(SmallestPixelSize * layoutScaleOf(control));
+}
 
 void buildControls(QWidget& window, std::span<const ControlSpec> table, const char* context) {
     std::vector<std::pair<int, QWidget*>> tabOrder;

@@ -228,4 +228,13 @@ protected:
 // loaded give it there (the caption itself when there is none).
 void buildControls(QWidget& window, std::span<const ControlSpec> table, const char* context = nullptr);
 
+// Lays the window's controls out again from their table at a scale (1 as the layout gives it):
+// each control's place and size, and its text set and fitted at the scaled size.
+void placeControls(QWidget& window, std::span<const ControlSpec> table, qreal scale);
+
+// The scale at which the window that holds a control is laid out (forms.cpp), and the smallest
+// pixel size its text is set smaller to at that scale.
+qreal layoutScaleOf(const QWidget& control);
+int smallestPixelSize(const QWidget& control);
+
 } // namespace toolkit

@@ -1,5 +1,11 @@
 #pragma once
 // A window built from its layout table, the collection of open windows, and closing one.
+//
+// A window keeps its layout's size, and offers the desktop no maximise button. Whatever the desktop
+// does with it anyway (maximise, fullscreen, tiling, a resize) it answers as its protocol allows:
+// under X11 the size stays fixed and the window manager is left to frame it; under Wayland a
+// configured size must be taken as given (a maximised one exactly), so there the window may grow,
+// its controls staying where the layout puts them on the window's own colour.
 
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
@@ -26,6 +32,10 @@ public:
     Form& operator=(const Form&) = delete;
 
     bool isUnloaded() const { return unloaded_; }
+    // The scale the window and its controls are drawn at: 1, the layout's own, wherever the
+    // window fits the available area of its screen; else the largest at which it fits, frame and
+    // all, laid out again from the table at that scale.
+    qreal layoutScale() const { return scale_; }
 
     // A control by its name; a name the window does not have is a failure.
     template <typename Control> Control& control(const QString& name) const {
@@ -42,10 +52,28 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitScreen();
+
+    std::span<const ControlSpec> layout_;
+    QSize layoutSize_;
+    qreal scale_ = 1;
     bool unloaded_ = false;
 };
+
+// The window flags of a top-level window of fixed size: a title, the window menu, minimise and
+// close, and no maximise.
+Qt::WindowFlags fixedSizeWindowFlags();
+
+// Holds a window to a size: fixed where the platform lets a window keep the size it asks for;
+// under Wayland a size it may grow from, since Qt's Wayland plugin bounds every size the
+// compositor configures by the window's maximum, and a maximised window that commits a smaller
+// size than it was configured to is a protocol error that ends the connection.
+void holdSize(QWidget& window, QSize size);
 
 // A control of one window's layout, reached by what it is for: its row's name in the layout table
 // (the id the control is built with and that screen readers and tests know it by), the window it

@@ -1,5 +1,7 @@
 // At a screen scale factor of 2 (QT_SCALE_FACTOR=2, set for this test) the window keeps its
-// layout with twice the pixels, and the printout keeps its real size.
+// layout with twice the pixels, and the printout keeps its real size. On a screen too small for
+// the window at that scale (the test's second screen), it is laid out at the largest scale that
+// fits.
 
 #include "../pdf_check.h"
 #include "calculator_fixture.h"
@@ -7,10 +9,12 @@
 #include "app/program.h"
 #include "sheet/print.h"
 
+#include "calculator/form1_layout.h"
 #include "toolkit/page_drawing.h"
 #include "toolkit/twips.h"
 
 #include <QPdfWriter>
+#include <QScreen>
 #include <QSet>
 #include <QtTest>
 
@@ -59,6 +63,45 @@ private Q_SLOTS:
         // "1.597" has some 400 such layout pixels along its edges.
         QVERIFY2(finerThanALayoutPixel > 100,
                  qPrintable(QStringLiteral("%1 layout pixels with detail").arg(finerThanALayoutPixel)));
+    }
+
+    void onASmallerScreenEveryControlFitsAtASmallerScale() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QScreen* small = screens.at(1);
+        const QRect available = small->availableGeometry();
+        testing::Calculator c(testing::CalculatorOptions{.shown = false});
+        calculator::Form1& form = c.form();
+        form.setScreen(small);
+        form.move(available.topLeft() + QPoint(toolkit::twipsToPixels(780), toolkit::twipsToPixels(450)));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const qreal scale = form.layoutScale();
+        QVERIFY2(scale < 1, qPrintable(QString::number(scale)));
+        // The largest scale that fits: the window as high as the screen.
+        QVERIFY2(form.frameGeometry().height() >= available.height() - 1,
+                 qPrintable(
+                     QStringLiteral("%1 of %2").arg(form.frameGeometry().height()).arg(available.height())));
+        QVERIFY2(available.contains(form.frameGeometry()), "the window reaches past the screen");
+        for (const toolkit::ControlSpec& row : calculator::form1Layout()) {
+            const auto* control = form.findChild<QWidget*>(toolkit::toQString(row.name));
+            QVERIFY(control != nullptr);
+            const QRect onScreen(control->mapToGlobal(QPoint()), control->size());
+            QVERIFY2(available.contains(onScreen), qPrintable(control->objectName()));
+            // Laid out again at the scale, not drawn at the layout's and shrunk.
+            const QSize laidOut(qRound(row.width * scale / toolkit::TwipsPerPixel),
+                                qRound(row.height * scale / toolkit::TwipsPerPixel));
+            QVERIFY2(qAbs(control->width() - laidOut.width()) <= 1 &&
+                         qAbs(control->height() - laidOut.height()) <= 1,
+                     qPrintable(control->objectName()));
+        }
+        const QFont value = calculator::Controls.lengthA.in(form).font();
+        QCOMPARE(value.pixelSize(), qRound(toolkit::pointsToPixels(24) * scale));
+        // Figures still fit their boxes.
+        c.type(QStringLiteral("146.52"));
+        c.calculate();
+        QVERIFY(!calculator::Controls.lengthA.in(form).isCut());
+        QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
     }
 
     void thePrintoutKeepsItsRealSize() {

@@ -97,7 +97,7 @@ template <typename Condition> bool waitFor(Condition condition, int timeoutMs) {
 
 class Xvfb {
 public:
-    bool start() {
+    bool start(QSize screen = QSize(1280, 1024)) {
         // Xvfb picks a free display and tells it on the descriptor we hand it. -noreset: left to
         // itself the server starts over each time its last client leaves, and turns away a client
         // that connects in those moments; the tests start one program and xdotool after another.
@@ -105,10 +105,10 @@ public:
         if (pipe(fds) != 0)
             return false;
         server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
-                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                              QStringLiteral("-noreset")});
+        server_.setArguments(
+            {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
         server_.setChildProcessModifier([fd = fds[0]] { ::close(fd); });
         server_.start();
         ::close(fds[1]);
