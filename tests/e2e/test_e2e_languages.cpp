@@ -219,7 +219,8 @@ private Q_SLOTS:
         // clang-format off
         const char* const sheetTexts[] = {
             "Frequency in Mhz", "Program By Quorvin", "Lenth of Radial A in ", "Lenth of Radial B-D in ", "Feet",
-            "Please remember the calculations are in 1/10 (one Tenth) of ", " a foot not 12 inches",
+            // The note on the units, one sentence in every language but English.
+            "Remember: the decimals are tenths of a foot, not inches.",
             "Please cut antenna slightly longer and adjust for SWR. Remember you can cut but you can't add.",
             "  B, C, D, and E Should be at 45 degree angles, If not SWR will  be affected."};
         // clang-format on
@@ -275,8 +276,10 @@ private Q_SLOTS:
         QVERIFY2(!program.window(QStringLiteral("Zeltrop")).isEmpty(), "no rejection box");
         QVERIFY(program.answer(QStringLiteral("Zeltrop"), QStringLiteral("Return")));
         program.press(window, Exit);
-        QVERIFY2(!program.window(QStringLiteral("Frage...")).isEmpty(), "no German quit question");
-        QVERIFY(program.answer(QStringLiteral("Frage..."), QStringLiteral("Escape")));
+        // Its title as the German catalogue words it.
+        const QString title = testing::catalogueSource(QStringLiteral("de")).value(QStringLiteral("Question...")).value(0);
+        QVERIFY2(!title.isEmpty() && !program.window(title).isEmpty(), "no German quit question");
+        QVERIFY(program.answer(title, QStringLiteral("Escape")));
         QVERIFY(program.running());
     }
 };
