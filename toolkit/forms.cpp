@@ -31,6 +31,14 @@ Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int h
     setAutoFillBackground(true);
     buildControls(*this, layout, textContext);
     openForms().append(this);
+    framing_.setInterval(100);
+    connect(&framing_, &QTimer::timeout, this, [this] {
+        const bool framed = frameGeometry().size() != geometry().size();
+        if (framed || ++framingChecks_ >= 50 || !isVisible())
+            framing_.stop();
+        if (isVisible())
+            fitScreen();
+    });
 }
 
 Form::~Form() {
@@ -43,6 +51,8 @@ Form::~Form() {
 void Form::showEvent(QShowEvent* event) {
     fitScreen();
     QWidget::showEvent(event);
+    framingChecks_ = 0;
+    framing_.start();
 }
 
 void Form::moveEvent(QMoveEvent* event) {

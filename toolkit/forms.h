@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <span>
@@ -62,6 +63,10 @@ private:
     std::span<const ControlSpec> layout_;
     QSize layoutSize_;
     qreal scale_ = 1;
+    // A desktop may frame the window only after it was shown and first fitted, with no event
+    // when it does: until the frame is known, the fit is looked at again for a few seconds.
+    QTimer framing_;
+    int framingChecks_ = 0;
     bool unloaded_ = false;
 };
 
