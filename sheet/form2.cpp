@@ -35,7 +35,7 @@ Form2::Form2()
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void Form2::setUnitsNote(const char* end, const char* whole) {
+void Form2::setUnitsNote(const char* end, const char* whole) const {
     toolkit::Label& start = Fields.unitsNoteStart.in(*this);
     toolkit::Label& rest = Fields.unitsNote.in(*this);
     const QString sentence = tr(whole);

@@ -20,7 +20,7 @@ public:
     // start and an end (`end`, " a foot not 12 inches"); a language that words it as one sentence
     // of its own (`whole`, both looked up in the catalogue) has that sentence alone across the
     // whole line, at one baseline.
-    void setUnitsNote(const char* end, const char* whole);
+    void setUnitsNote(const char* end, const char* whole) const;
 
 private:
     Form2();
