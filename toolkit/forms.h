@@ -64,7 +64,7 @@ private:
     QSize layoutSize_;
     qreal scale_ = 1;
     // A desktop may frame the window only after it was shown and first fitted, with no event
-    // when it does: until the frame is known, the fit is looked at again for a few seconds.
+    // when it does: until the frame is known, the fit is looked at again, for half a minute at most.
     QTimer framing_;
     int framingChecks_ = 0;
     bool unloaded_ = false;
