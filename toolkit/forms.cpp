@@ -34,7 +34,7 @@ Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int h
     framing_.setInterval(100);
     connect(&framing_, &QTimer::timeout, this, [this] {
         const bool framed = frameGeometry().size() != geometry().size();
-        if (framed || ++framingChecks_ >= 50 || !isVisible())
+        if (framed || ++framingChecks_ >= 300 || !isVisible())
             framing_.stop();
         if (isVisible())
             fitScreen();
