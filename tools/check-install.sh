@@ -40,7 +40,7 @@ check_entry() {
   [[ $exec == "$prefix/bin/zeltrop" ]] || fail "$entry: Exec=$exec, expected $prefix/bin/zeltrop"
   grep -q '^Path=' "$entry" && fail "$entry: the program finds its pictures itself, yet the entry sets $(grep '^Path=' "$entry")"
   [[ -x $root$exec && -f $root$exec ]] || fail "$entry: Exec names $exec, which was not installed"
-  for picture in 2m.jpg veedipl2.gif; do
+  for picture in 2m.jpg veedipl2.gif 2m@2x.jpg veedipl2@2x.gif 2m@3x.jpg veedipl2@3x.gif; do
     [[ -f $root$pictures/$picture ]] || fail "$pictures lacks $picture"
     for language in "${languages[@]}"; do
       [[ -f $root$pictures/$language/$picture ]] || fail "$pictures lacks $language/$picture"
