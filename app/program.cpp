@@ -14,12 +14,17 @@ void installWords(QCoreApplication& application) {
 
 void installProgram(QApplication& application) {
     installWords(application);
+    // The icon the desktop's theme has under the menu entry's id (the scalable one, and the
+    // 32-pixel picture at its own size), as sharp as the theme draws it at any size; the built-in
+    // 32-pixel picture where the program is not installed.
     toolkit::installToolkit(application, QStringLiteral("Zeltrop"),
-                            QIcon(QStringLiteral(":/builtin/zeltrop.ico")));
+                            QIcon::fromTheme(desktopId(), QIcon(QStringLiteral(":/builtin/zeltrop.ico"))));
     // The menu entry's id, which a Wayland desktop matches the window's application id against
     // to find its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zeltrop.Zeltrop"));
+    QGuiApplication::setDesktopFileName(desktopId());
 }
+
+QString desktopId() { return QStringLiteral("io.github.zeltrop.Zeltrop"); }
 
 toolkit::ProgramDescription commandLineDescription() {
     toolkit::ProgramDescription program;

@@ -5,6 +5,8 @@
 
 #include "toolkit/commandline.h"
 
+#include <QString>
+
 class QApplication;
 class QCoreApplication;
 
@@ -15,6 +17,9 @@ void installWords(QCoreApplication& application);
 
 // The toolkit set up for this program, in the user's language, before its first window.
 void installProgram(QApplication& application);
+
+// The menu entry's id, which names the program's icon in the desktop's theme too.
+QString desktopId();
 
 // The program as its command line describes it: "zeltrop", what it is for, its manual page, and
 // its options --help and --version.

@@ -4,8 +4,8 @@
   zeltrop.ico    the window and program icon, 32 x 32, 16 colours, with a transparency mask
   fractions.bmp  the table of eighths in decimals, 66 x 106, uncompressed 24-bit
   ruler.gif      a close-up of a steel rule graduated in tenths, 257 x 96, 256-entry palette
-  icons/         the icon for the desktop's hicolor theme, 32 to 256 pixels, each pixel of the
-                 32 x 32 design drawn as a square block
+  icons/         the icon for the desktop's hicolor theme at 32 x 32, the same picture; beside it
+                 the scalable and the symbolic icons are drawn by hand as SVG, for every other size
 
 Only Python's standard library is used. Run it from any folder; it writes beside itself.
 """
@@ -307,13 +307,12 @@ def write_png(path, pixels):
 
 def write_icon_pngs(folder):
     px = icon_pixels()
-    for size in (32, 64, 128, 256):
-        scale = size // 32
-        rows = [[(0, 0, 0, 0) if px[y // scale][x // scale] is None else VGA[px[y // scale][x // scale]] + (255,)
-                 for x in range(size)] for y in range(size)]
-        target = os.path.join(folder, "hicolor", f"{size}x{size}", "apps")
-        os.makedirs(target, exist_ok=True)
-        write_png(os.path.join(target, "zeltrop.png"), rows)
+    # Only at the size it was designed for: blown up, its pixels would show as blocks, and the
+    # scalable icon serves every larger size.
+    rows = [[(0, 0, 0, 0) if p is None else VGA[p] + (255,) for p in row] for row in px]
+    target = os.path.join(folder, "hicolor", "32x32", "apps")
+    os.makedirs(target, exist_ok=True)
+    write_png(os.path.join(target, "io.github.zeltrop.Zeltrop.png"), rows)
 
 
 if __name__ == "__main__":

@@ -549,7 +549,7 @@ void Form1::selectAntennaType(const AntennaType& type) {
     // A diagram that fails to load leaves the boxes it was meant for empty, so that neither window
     // pairs this type with the other type's drawing; the failure then goes on to be reported.
     try {
-        shownDiagram.setPicture(toolkit::LoadPicture(type.picture));
+        shownDiagram.setPicture(toolkit::LoadPicture(type.picture, devicePixelRatioF()));
     } catch (...) {
         shownDiagram.setPicture(QPixmap());
         shownDiagram.setAccessibleDescription(tr(NoDiagram));
@@ -600,7 +600,7 @@ void Form1::Form_Load() {
     WaveFactor = 1;
     Controls.dipole.in(*this).setBackColor(toolkit::UnselectedGrey);
     Controls.quarterWave.in(*this).setBackColor(toolkit::SelectedGreen);
-    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture));
+    Controls.diagram.in(*this).setPicture(toolkit::LoadPicture(QuarterWavePicture, devicePixelRatioF()));
     Controls.diagram.in(*this).setAccessibleDescription(tr(QuarterWaveDiagram));
     Form2& sheet = Form2::instance();
     sheet.setUnitsNote(Feet.note, Feet.wholeNote);

@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -33,6 +35,8 @@ namespace {
 struct PictureFile {
     QString name;
     QString folder;
+    // How many pixels of the picture make one of the window's: 2 for "2m@2x.jpg".
+    int scale = 1;
 
     QString path() const { return QDir(folder).filePath(name); }
 };
@@ -579,36 +583,74 @@ private:
     QString first_;
 };
 
+// The densities a picture is drawn at besides the usual one, as Qt names them ("2m@2x.jpg",
+// "2m@3x.jpg"), up to the densest shipped.
+constexpr int DensestPicture = 3;
+
+// The scale whose picture serves a screen of this many device pixels to the window's pixel: the
+// next denser one drawn, so that a picture is only ever scaled down (1.25 and 1.5 take the 2x
+// picture), and the densest drawn above it.
+int pictureScale(qreal devicePixelRatio) {
+    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.001)), 1, DensestPicture);
+}
+
+// A picture's name at a density: "2m.jpg" at 2 is "2m@2x.jpg".
+QString nameAtScale(const QString& name, int scale) {
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString density = QStringLiteral("@%1x").arg(scale);
+    return dot <= 0 ? name + density : name.left(dot) + density + name.mid(dot);
+}
+
+// A picture as drawn for `scale` times the usual density: its size in the window's pixels is its
+// size in pixels divided by the scale.
+QImage atScale(QImage image, int scale) {
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 // Where a picture is read from: the working folder, where a file of that name (even a damaged one,
 // or one that cannot be opened) is the one read; else the first of the other folders that has a
 // file of that name. With none, the failure names every folder looked in. While the words are in a
 // language, each folder's subfolder of that language's name ("de", "pt_BR") comes before it: the
-// language's own picture first, then the one that serves every language.
-PictureFile pictureFile(const QString& name) {
+// language's own picture first, then the one that serves every language. In each folder the
+// picture drawn for the screen's density comes first, then each less dense one down to the
+// picture's own name, so that a folder's picture at any density wins over the next folder's: the
+// user's own "2m.jpg" in the working folder over the program's "2m@2x.jpg".
+PictureFile pictureFile(const QString& name, int scale) {
     const QString language = installedLanguage();
     const auto inOrder = [&language](const QString& folder) {
         return language.isEmpty() ? QStringList{folder}
                                   : QStringList{QDir(folder).filePath(language), folder};
     };
-    PictureFile here{name, QDir::currentPath()};
     const auto missing = [](const PictureFile& file) {
         struct stat status {};
         return ::stat(QFile::encodeName(file.path()).constData(), &status) != 0 &&
                (errno == ENOENT || errno == ENOTDIR);
     };
-    if (!language.isEmpty()) {
-        PictureFile translated{name, inOrder(here.folder).constFirst()};
-        if (!missing(translated))
-            return translated;
-    }
-    if (otherFolders.isEmpty() || !missing(here))
+    // The densest picture in a folder, or none.
+    const auto densestIn = [&](const QString& folder) -> std::optional<PictureFile> {
+        for (int each = scale; each >= 1; --each) {
+            PictureFile file{nameAtScale(name, each), folder, each};
+            if (!missing(file))
+                return file;
+        }
+        return std::nullopt;
+    };
+    PictureFile here{name, QDir::currentPath()};
+    if (!language.isEmpty())
+        if (const auto translated = densestIn(inOrder(here.folder).constFirst()))
+            return *translated;
+    if (const auto found = densestIn(here.folder))
+        return *found;
+    if (otherFolders.isEmpty())
         return here;
     QStringList looked;
     for (const QString& other : otherFolders) {
         for (const QString& folder : inOrder(other)) {
-            PictureFile there{name, folder};
-            if (!missing(there))
-                return there;
+            if (const auto there = densestIn(folder))
+                return *there;
             looked.append(QDir::toNativeSeparators(folder));
         }
     }
@@ -646,8 +688,8 @@ QStringList installedDataFolders(const QString& fromProgram, const QString& subf
     return folders;
 }
 
-QImage readPicture(const QString& name) {
-    const PictureFile fileName = pictureFile(name);
+QImage readPicture(const QString& name, qreal devicePixelRatio) {
+    const PictureFile fileName = pictureFile(name, pictureScale(devicePixelRatio));
     QFile file;
     openRegularFile(file, fileName);
     if (file.size() == 0)
@@ -671,7 +713,7 @@ QImage readPicture(const QString& name) {
             fail(fileName, SystemSaid, file.errorString());
         for (const Remembered& picture : remembered)
             if (picture.bytes == bytes)
-                return picture.image;
+                return atScale(picture.image, fileName.scale);
     }
     QBuffer buffer(&bytes);
     QIODevice* source = &file;
@@ -751,11 +793,11 @@ QImage readPicture(const QString& name) {
         if (remembered.size() > RememberedPictures)
             remembered.pop_back();
     }
-    return image;
+    return atScale(image, fileName.scale);
 }
 
-QPixmap LoadPicture(const QString& fileName) {
-    return QPixmap::fromImage(readPicture(fileName));
+QPixmap LoadPicture(const QString& fileName, qreal devicePixelRatio) {
+    return QPixmap::fromImage(readPicture(fileName, devicePixelRatio));
 }
 
 QString inWordsLanguage(const QString& path) {

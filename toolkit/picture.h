@@ -22,11 +22,15 @@ QStringList installedDataFolders(const QString& fromProgram, const QString& subf
 
 // Reads a JPEG or GIF picture (recognised by its content, whatever the name says). Throws
 // toolkit::Failure naming the file, the folder and the reason when it cannot; a file found in no
-// folder is reported with every folder looked in.
-QImage readPicture(const QString& fileName);
+// folder is reported with every folder looked in. For a screen of `devicePixelRatio` device pixels
+// to the window's pixel, each folder's picture drawn for that density comes first, as Qt names
+// them ("2m@2x.jpg" beside "2m.jpg", up to @3x), and the picture read has that device pixel ratio;
+// a folder that has the picture at any density still comes before the next, so the working
+// folder's own "2m.jpg" is read, and scaled, at every density.
+QImage readPicture(const QString& fileName, qreal devicePixelRatio = 1.0);
 
 // The same, as a picture ready to be put into a picture box.
-QPixmap LoadPicture(const QString& fileName);
+QPixmap LoadPicture(const QString& fileName, qreal devicePixelRatio = 1.0);
 
 // Where a picture that the program holds within itself (":/builtin/ruler.gif") is in the language
 // of the words: the file of the same name in a folder of the language's name beside it

@@ -40,7 +40,7 @@ check_entry() {
   [[ $exec == "$prefix/bin/zeltrop" ]] || fail "$entry: Exec=$exec, expected $prefix/bin/zeltrop"
   grep -q '^Path=' "$entry" && fail "$entry: the program finds its pictures itself, yet the entry sets $(grep '^Path=' "$entry")"
   [[ -x $root$exec && -f $root$exec ]] || fail "$entry: Exec names $exec, which was not installed"
-  for picture in 2m.jpg veedipl2.gif; do
+  for picture in 2m.jpg veedipl2.gif 2m@2x.jpg veedipl2@2x.gif 2m@3x.jpg veedipl2@3x.gif; do
     [[ -f $root$pictures/$picture ]] || fail "$pictures lacks $picture"
     for language in "${languages[@]}"; do
       [[ -f $root$pictures/$language/$picture ]] || fail "$pictures lacks $language/$picture"
@@ -52,6 +52,25 @@ check_entry() {
       grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no ${key}[$language]"
     done
   done
+  # The icon the entry names, in the hicolor theme: scalable for every size, one-colour symbolic,
+  # and the 32-pixel picture; the AppStream file names the same.
+  local icon icons=$1$2/share/icons/hicolor
+  icon=$(entry_value "$entry" Icon)
+  for file in "scalable/apps/$icon.svg" "symbolic/apps/$icon-symbolic.svg" "32x32/apps/$icon.png"; do
+    [[ -f $icons/$file ]] || fail "$entry: Icon=$icon, but there is no $icons/$file"
+  done
+  for file in "$icons/scalable/apps/$icon.svg" "$icons/symbolic/apps/$icon-symbolic.svg"; do
+    [[ -f $file ]] || continue
+    xmllint --noout "$file" 2>/dev/null || fail "$file is not well-formed SVG"
+    grep -q '<svg[^>]*viewBox=' "$file" || fail "$file has no viewBox to scale by"
+  done
+  if [[ -f $icons/symbolic/apps/$icon-symbolic.svg ]]; then
+    local colours
+    colours=$(grep -o '#[0-9a-fA-F]\{6\}\b' "$icons/symbolic/apps/$icon-symbolic.svg" | sort -u | wc -l)
+    ((colours == 1)) || fail "the symbolic icon has $colours colours, not one"
+  fi
+  grep -qF "<icon type=\"stock\">$icon</icon>" "$1$2/share/metainfo/io.github.zeltrop.Zeltrop.metainfo.xml" ||
+    fail "the AppStream file does not name the entry's icon $icon"
   grep -qF "$pictures" "$manual" || fail "$manual does not name the pictures' folder $pictures"
   grep -q '@ZELTROP' "$manual" && fail "$manual: a placeholder was left unreplaced: $(grep '@ZELTROP' "$manual")"
   grep -q '@' "$entry" && fail "$entry: a placeholder was left unreplaced: $(grep '@' "$entry")"

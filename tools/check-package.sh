@@ -131,6 +131,11 @@ metainfo=/usr/share/metainfo/io.github.zeltrop.Zeltrop.metainfo.xml
 said=$(desktop-file-validate "$entry" 2>&1) || die "the menu entry does not validate: $said"
 [[ -z $said ]] || die "desktop-file-validate: $said"
 grep -qx 'Categories=.*HamRadio;.*' "$entry" || die "the menu entry is not filed under HamRadio"
+# The icon the entry names, from the package: scalable, symbolic and at 32 pixels.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+for file in scalable/apps/$icon.svg symbolic/apps/$icon-symbolic.svg 32x32/apps/$icon.png; do
+  grep -qx "/usr/share/icons/hicolor/$file" "$out/installed-files" || die "the package does not install the icon $file"
+done
 appstreamcli validate --pedantic --no-net "$metainfo"
 said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man1/zeltrop.1.gz 2>&1 >/dev/null)
 [[ -z $said ]] || die "the manual page renders with warnings: $said"
@@ -154,7 +159,8 @@ for path in /usr/bin/zeltrop /usr/share/zeltrop "$entry" "$metainfo" /usr/share/
   /usr/share/man/man1/zeltrop.1.gz /usr/share/lintian/overrides/zeltrop; do
   [[ -e $path ]] && left+=("$path")
 done
-compgen -G '/usr/share/icons/hicolor/*/apps/zeltrop.png' >/dev/null && left+=(/usr/share/icons/hicolor/*/apps/zeltrop.png)
+compgen -G '/usr/share/icons/hicolor/*/apps/io.github.zeltrop.Zeltrop*' >/dev/null &&
+  left+=(/usr/share/icons/hicolor/*/apps/io.github.zeltrop.Zeltrop*)
 ((${#left[@]} == 0)) || die "left behind after the purge: ${left[*]}"
 
 echo "check-package: $deb builds, is lintian clean, installs, validates, starts from its menu entry" \

@@ -101,9 +101,18 @@ void text(QPainter& p, QRectF box, int flags, const QString& s, const QFont& fon
     p.drawText(box, flags, s);
 }
 
-QImage quarterWave() {
-    QImage image(Width, Height, QImage::Format_RGB32);
+// A diagram's white page for a screen of `scale` times the usual density: Width x Height at 1,
+// and the same drawing in `scale` times as many pixels each way, as sharp as the text beside it.
+QImage canvas(int scale) {
+    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
+    if (scale != 1)
+        image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage quarterWave(int scale) {
+    QImage image = canvas(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
@@ -163,9 +172,8 @@ QImage quarterWave() {
     return image;
 }
 
-QImage dipole() {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+QImage dipole(int scale) {
+    QImage image = canvas(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     text(p, QRectF(0, 8, Width, 24), Qt::AlignHCenter,
@@ -375,16 +383,32 @@ QStringList languagesOf(const QString& path) {
     return languages;
 }
 
+// The scales the diagrams are drawn at: the usual density, then twice and three times it, each
+// named as Qt looks for a picture at that density ("2m@2x.jpg" beside "2m.jpg").
+constexpr std::array Scales{1, 2, 3};
+
+QString atScale(const QString& name, int scale) {
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
 bool drawInto(const QString& folder) {
-    QImageWriter jpeg(folder + QStringLiteral("/2m.jpg"), "jpeg");
-    jpeg.setQuality(92);
-    if (!jpeg.write(quarterWave())) {
-        (void)std::fprintf(stderr, "draw-diagrams: %s\n", qPrintable(jpeg.errorString()));
-        return false;
-    }
-    if (!writeGif(dipole(), folder + QStringLiteral("/veedipl2.gif"))) {
-        (void)std::fprintf(stderr, "draw-diagrams: could not write %s/veedipl2.gif\n", qPrintable(folder));
-        return false;
+    for (const int scale : Scales) {
+        const QString jpegName = atScale(QStringLiteral("2m.jpg"), scale);
+        QImageWriter jpeg(folder + u'/' + jpegName, "jpeg");
+        jpeg.setQuality(92);
+        if (!jpeg.write(quarterWave(scale))) {
+            (void)std::fprintf(stderr, "draw-diagrams: %s\n", qPrintable(jpeg.errorString()));
+            return false;
+        }
+        const QString gifName = atScale(QStringLiteral("veedipl2.gif"), scale);
+        if (!writeGif(dipole(scale), folder + u'/' + gifName)) {
+            (void)std::fprintf(stderr, "draw-diagrams: could not write %s/%s\n", qPrintable(folder),
+                               qPrintable(gifName));
+            return false;
+        }
     }
     return true;
 }

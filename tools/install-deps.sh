@@ -23,7 +23,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext fonts-ipafont-gothic)
 test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool xclip x11-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils desktop-file-utils appstream
+  cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils desktop-file-utils appstream libxml2-utils
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base bsdextrautils
   locales iproute2 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland qt6-gtk-platformtheme shellcheck orca openbox)
 case ${1:-build} in

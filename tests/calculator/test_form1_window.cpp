@@ -11,7 +11,9 @@
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using calculator::Form1;
@@ -63,6 +65,48 @@ private Q_SLOTS:
         toolkit::Label& unit = started.form().label(QStringLiteral("Label8"));
         unit.setCaption(QStringLiteral("Inches"));
         QVERIFY(QFontMetricsF(unit.font()).horizontalAdvance(unit.caption()) <= unit.width());
+    }
+
+    // Installed, the icon is the desktop theme's under the menu entry's id, drawn by the theme at
+    // any size; the 32-pixel picture is the theme's at its own size and the built-in one otherwise.
+    void windowIconFromTheDesktopTheme() {
+        const QIcon builtIn(QStringLiteral(":/builtin/zeltrop.ico"));
+        const QImage designed = builtIn.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        // A theme of the test's own holding the icon as installed.
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        const QString apps = themes.filePath(QStringLiteral("hicolor/32x32/apps"));
+        QVERIFY(QDir().mkpath(apps));
+        QFile index(themes.filePath(QStringLiteral("hicolor/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Hicolor\nDirectories=32x32/apps\n\n"
+                    "[32x32/apps]\nSize=32\nContext=Applications\nType=Fixed\n");
+        index.close();
+        const QString icon = app::desktopId() + QStringLiteral(".png");
+        QVERIFY(QFile::copy(QStringLiteral(ZELTROP_ICONS "/hicolor/32x32/apps/") + icon, apps + u'/' + icon));
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        app::installProgram(*qApp);
+        // A theme's icon follows the theme: what it is now is read before the theme changes.
+        const QString installedName = QApplication::windowIcon().name();
+        const QImage installedAt32 =
+            QApplication::windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        // Without the program installed: the built-in picture.
+        QIcon::setThemeSearchPaths({themes.filePath(QStringLiteral("none"))});
+        app::installProgram(*qApp);
+        const QString notInstalledName = QApplication::windowIcon().name();
+        const QImage notInstalledAt32 =
+            QApplication::windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+        app::installProgram(*qApp);
+
+        QCOMPARE(installedName, app::desktopId());
+        QCOMPARE(installedAt32, designed);
+        QVERIFY(notInstalledName.isEmpty());
+        QCOMPARE(notInstalledAt32, designed);
     }
 
     void startState() {

@@ -11,7 +11,10 @@
 
 #include "calculator/form1_layout.h"
 #include "toolkit/page_drawing.h"
+#include "toolkit/picture.h"
 #include "toolkit/twips.h"
+
+#include <QImageReader>
 
 #include <QPdfWriter>
 #include <QScreen>
@@ -102,6 +105,54 @@ private Q_SLOTS:
         c.calculate();
         QVERIFY(!calculator::Controls.lengthA.in(form).isCut());
         QCOMPARE(c.calcText("Label3"), QStringLiteral("1.597"));
+    }
+
+    // The diagram box shows the diagram drawn for the screen's density, in real pixels, from the
+    // program's folders; a picture the user put in the working folder wins over it, at its own
+    // density and scaled.
+    void theDiagramAtTheScreensDensity_data() {
+        // The working folder's own "2m…" file, empty for none, and the program's picture it holds:
+        // the dipole, so that it is not the program's quarter-wave diagram.
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("ownPicture");
+        QTest::addColumn<QString>("programs"); // the program's picture shown where there is none
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("the program's @2x") << QString() << QString() << QStringLiteral("2m@2x.jpg") << 2.0;
+        QTest::newRow("the user's own 1x") << QStringLiteral("2m.jpg") << QStringLiteral("veedipl2.gif")
+                                           << QString() << 1.0;
+        QTest::newRow("the user's own @2x") << QStringLiteral("2m@2x.jpg") << QStringLiteral("veedipl2@2x.gif")
+                                            << QString() << 2.0;
+    }
+
+    void theDiagramAtTheScreensDensity() {
+        QFETCH(QString, own);
+        QFETCH(QString, ownPicture);
+        QFETCH(QString, programs);
+        QFETCH(qreal, ratio);
+        // The program's diagrams in a folder of their own, the user's in the working folder.
+        const testing::WorkingFolder here(false);
+        const QString program = testing::shippedPicturesFolder();
+        if (!own.isEmpty())
+            QVERIFY(QFile::copy(program + u'/' + ownPicture, here.filePath(own)));
+        const QString expectedFile = own.isEmpty() ? program + u'/' + programs : here.filePath(own);
+        const QImage expected = QImageReader(expectedFile).read().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+
+        toolkit::setPictureFolders({program});
+        testing::Calculator c(testing::CalculatorOptions{.ownFolder = false});
+        toolkit::setPictureFolders({});
+        QVERIFY(!c.startFailure().seen);
+        toolkit::PictureBox& box = c.form().pictureBox(QStringLiteral("Picture1"));
+        const QPixmap& picture = box.picture();
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(384, 376));
+        QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
+        if (ratio == 2.0) {
+            // Drawn pixel for pixel: the box's device pixels inside its frame are the picture's.
+            const QImage drawn = box.grab(box.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(drawn.devicePixelRatio(), 2.0);
+            QCOMPARE(drawn.copy(QRect(QPoint(0, 0), expected.size())), expected);
+        }
     }
 
     void thePrintoutKeepsItsRealSize() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The diagrams in pictures/ are those tools/draw_diagrams.cpp draws, byte for byte: the English
-# pair from its own words, and each language of LINGUAS its pair from its catalogue's, which are
-# not the English pictures. A word changed in a catalogue without drawing again fails here.
+# The diagrams in pictures/ are those tools/draw_diagrams.cpp draws, byte for byte, at 1x, 2x and
+# 3x: the English pair from its own words, and each language of LINGUAS its pair from its
+# catalogue's, which are not the English pictures. A word changed in a catalogue without drawing
+# again fails here.
 # Given the folder of the built-in pictures too, the cutting sheet's pair in it and in each
 # language's folder there (draw-diagrams --sheet) likewise.
 #   test_diagrams.sh DRAW-DIAGRAMS PICTURES LINGUAS PO-FOLDER [ASSETS]
@@ -42,6 +43,8 @@ compare() {
     done
   done
 }
-compare "$work/diagrams" "$pictures" "$pictures $linguas $po" 2m.jpg veedipl2.gif
+# The diagrams at 1x, and drawn again at 2x and 3x for denser screens under the names Qt looks for.
+compare "$work/diagrams" "$pictures" "$pictures $linguas $po" 2m.jpg veedipl2.gif \
+  2m@2x.jpg veedipl2@2x.gif 2m@3x.jpg veedipl2@3x.gif
 [[ -z $assets ]] || compare "$work/sheet" "$assets" "--sheet $assets $linguas $po" fractions.bmp ruler.gif
 ((failures == 0)) || exit 1
