@@ -31,14 +31,6 @@ Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int h
     setAutoFillBackground(true);
     buildControls(*this, layout, textContext);
     openForms().append(this);
-    framing_.setInterval(100);
-    connect(&framing_, &QTimer::timeout, this, [this] {
-        const bool framed = frameGeometry().size() != geometry().size();
-        if (framed || ++framingChecks_ >= 300 || !isVisible())
-            framing_.stop();
-        if (isVisible())
-            fitScreen();
-    });
 }
 
 Form::~Form() {
@@ -51,8 +43,6 @@ Form::~Form() {
 void Form::showEvent(QShowEvent* event) {
     fitScreen();
     QWidget::showEvent(event);
-    framingChecks_ = 0;
-    framing_.start();
 }
 
 void Form::moveEvent(QMoveEvent* event) {

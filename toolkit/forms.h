@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <span>
@@ -63,10 +62,6 @@ private:
     std::span<const ControlSpec> layout_;
     QSize layoutSize_;
     qreal scale_ = 1;
-    // A desktop may frame the window only after it was shown and first fitted, with no event
-    // when it does: until the frame is known, the fit is looked at again, for half a minute at most.
-    QTimer framing_;
-    int framingChecks_ = 0;
     bool unloaded_ = false;
 };
 
