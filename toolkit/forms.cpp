@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+
+#include <xcb/xproto.h>
 
 #include <algorithm>
 
@@ -31,10 +34,27 @@ Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int h
     setAutoFillBackground(true);
     buildControls(*this, layout, textContext);
     openForms().append(this);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 Form::~Form() {
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     openForms().removeAll(this);
+}
+
+// Under X11 a window manager may tell a window its frame (_NET_FRAME_EXTENTS) after every event
+// of its mapping, the last move and the activation included. No Qt event follows then, so the
+// window is fitted again whenever a property of its X window changes.
+bool Form::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t" || !testAttribute(Qt::WA_WState_Created))
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+        reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == internalWinId())
+        refitLater();
+    return false;
 }
 
 // Before the window is first mapped its frame is not known yet, and it is fitted without one;
@@ -57,12 +77,29 @@ void Form::changeEvent(QEvent* event) {
         fitScreen();
 }
 
+// Qt tells the window's frame afresh only on a move or a resize, so the widget's own frame
+// geometry can lag behind the window manager; the native window reads it as the manager last set it.
+void Form::refitLater() {
+    if (refitQueued_)
+        return;
+    refitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refitQueued_ = false;
+            if (isVisible())
+                fitScreen();
+        },
+        Qt::QueuedConnection);
+}
+
 void Form::fitScreen() {
     const QScreen* shownOn = screen();
     if (shownOn == nullptr || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
         return;
     const QRect available = shownOn->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const qreal fit = std::min({1.0, qreal(available.width() - frame.width()) / layoutSize_.width(),
                                 qreal(available.height() - frame.height()) / layoutSize_.height()});
     if (fit > 0 && std::abs(fit - scale_) > 1e-3) {
@@ -72,13 +109,13 @@ void Form::fitScreen() {
         placeControls(*this, layout_, fit);
     }
     // Frame and all inside the available area, where it would reach past its edge.
-    const QRect framed = frameGeometry();
+    const QRect framed = geometry().marginsAdded(margins);
     const QPoint inside(std::clamp(framed.x(), available.left(),
                                    std::max(available.left(), available.right() + 1 - framed.width())),
                         std::clamp(framed.y(), available.top(),
                                    std::max(available.top(), available.bottom() + 1 - framed.height())));
-    if (inside != framed.topLeft())
-        move(inside);
+    if (inside != framed.topLeft() && windowHandle() != nullptr)
+        windowHandle()->setPosition(inside + QPoint(margins.left(), margins.top()));
 }
 
 qreal layoutScaleOf(const QWidget& control) {

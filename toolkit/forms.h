@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/failure.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@
 
 namespace toolkit {
 
-class Form : public QWidget {
+class Form : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // The captions of the layout are looked up in the program's catalogue under the context.
@@ -57,11 +58,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void fitScreen();
+    // Fits the window to its screen again once the events now waiting have been handled.
+    void refitLater();
 
     std::span<const ControlSpec> layout_;
     QSize layoutSize_;
     qreal scale_ = 1;
+    bool refitQueued_ = false;
     bool unloaded_ = false;
 };
 

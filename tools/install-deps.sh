@@ -3,7 +3,9 @@
 # that installs; every other script asks it for a profile:
 #   tools/install-deps.sh build        compiler, CMake, Ninja, Qt 6 with Linguist's tools and Qt's own
 #                                      catalogues, gettext (the menu entry's and AppStream's
-#                                      translations), and the screen fonts (Liberation Sans, IPA Gothic)
+#                                      translations), the X protocol's headers (the window reads
+#                                      its frame as the window manager sets it), and the screen
+#                                      fonts (Liberation Sans, IPA Gothic)
 #   tools/install-deps.sh test         the same, plus Google Benchmark (the test build builds the
 #                                      benchmarks), the X server and a clipboard reader, the print
 #                                      spooler with the PDF printer's model (cups-pdf's PPD) and
@@ -21,8 +23,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=(g++ cmake ninja-build qt6-base-dev libgl-dev libcups2-dev fonts-liberation
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext fonts-ipafont-gothic)
-test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev libxcb1-dev xvfb xauth xdotool xclip x11-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext fonts-ipafont-gothic libxcb1-dev)
+test=(libbenchmark-dev clang clang-tidy libclang-14-dev llvm-14-dev libclang-rt-14-dev xvfb xauth xdotool xclip x11-utils
   cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils desktop-file-utils appstream libxml2-utils
   build-essential debhelper dpkg-dev lintian devscripts man-db groff-base bsdextrautils
   locales iproute2 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin weston qt6-wayland qt6-gtk-platformtheme shellcheck orca openbox)

@@ -1,6 +1,6 @@
 // The real zeltrop binary asked by its desktop to maximise, go fullscreen or change its size, as a
 // user asks it: under Weston, Debian's Wayland compositor, with Qt's Wayland plugin, by Weston's
-// own keys for it, and under an X window manager (openbox) through _NET_WM_STATE as wmctrl sends
+// own keys for it and by the title bar's button, and under an X window manager (openbox) through _NET_WM_STATE as wmctrl sends
 // it. After each request the program still runs and still shows the
 // figures it showed before.
 //
@@ -178,24 +178,26 @@ QString windowProperty(const QString& display, const QString& window, const QStr
     return e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}, display);
 }
 
-// A window manager of the test's own on an X server.
-class Openbox {
+// A window manager of the test's own on an X server: openbox, or the tests' own that tells a
+// window its frame late.
+class WindowManager {
 public:
-    explicit Openbox(const QString& display) : started_(start(display)) {}
-    Openbox(const Openbox&) = delete;
-    Openbox& operator=(const Openbox&) = delete;
-    ~Openbox() {
+    WindowManager(const QString& display, const QString& program, const QStringList& arguments)
+        : started_(start(display, program, arguments)) {}
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    ~WindowManager() {
         manager_.terminate();
         manager_.waitForFinished(5000);
     }
     bool started() const { return started_; }
 
 private:
-    bool start(const QString& display) {
+    bool start(const QString& display, const QString& program, const QStringList& arguments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         manager_.setProcessEnvironment(env);
-        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        manager_.start(program, arguments);
         return manager_.waitForStarted() &&
                e2e::waitFor(
                    [&] {
@@ -211,6 +213,12 @@ private:
     bool started_;
 };
 
+class Openbox : public WindowManager {
+public:
+    explicit Openbox(const QString& display)
+        : WindowManager(display, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}) {}
+};
+
 } // namespace
 
 class TestWindowManager : public QObject {
@@ -221,12 +229,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(folder_.isValid() && e2e::copyDiagrams(e2e::Pictures, folder_.path())); }
 
     // Each request comes twice: the second undoes the first, and the window is back at its
-    // layout's size.
+    // layout's size. A request is a key of Weston's, or a click on a button of the title bar
+    // Qt draws for the window.
     void waylandRequestsLeaveTheProgramRunning_data() {
         QTest::addColumn<QString>("request");
         QTest::addColumn<bool>("grows");
         QTest::newRow("maximise key") << "super+shift+m" << true;
         QTest::newRow("fullscreen key") << "super+shift+f" << false;
+        QTest::newRow("maximise button") << "title bar" << true;
     }
 
     void waylandRequestsLeaveTheProgramRunning() {
@@ -276,7 +286,24 @@ private Q_SLOTS:
                      10000),
                  "no figure after Calculate");
 
-        auto ask = [&] { xdotool(xvfb.display(), {QStringLiteral("key"), request}); };
+        auto ask = [&](const QRect& area) {
+            if (request != QStringLiteral("title bar")) {
+                xdotool(xvfb.display(), {QStringLiteral("key"), request});
+                return;
+            }
+            // Weston's X11 back end takes the X pointer's moves as steps from where the pointer
+            // last came into its output, so the pointer leaves the output and comes in again at
+            // the button. Qt's title bar is 30 pixels high over the client area and 3 wide at its
+            // sides, its buttons 18 pixels square and 5 apart, maximise the second from the right.
+            const int right = area.right() + 1 + 3; // the title bar's right end
+            const QPoint button(right - 3 - 18 - 5 - 18 / 2, area.top() - 30 / 2);
+            xdotool(xvfb.display(), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1279"),
+                                     QStringLiteral("1023")});
+            xdotool(xvfb.display(),
+                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), out,
+                     QString::number(button.x()), QString::number(button.y())});
+            xdotool(xvfb.display(), {QStringLiteral("click"), QStringLiteral("1")});
+        };
         // The window answered once it shows in its new place or size, its figure as it was.
         auto answered = [&](const std::function<bool(const QRect&)>& placed) {
             QRect now;
@@ -290,7 +317,7 @@ private Q_SLOTS:
                 10000);
             return std::pair(done && program.running(), now);
         };
-        ask();
+        ask(client);
         const auto [changed, now] = answered([&](const QRect& area) { return area != client; });
         QVERIFY2(program.running(), qPrintable(weston.log()));
         QVERIFY2(changed, "the window did not answer, or lost its figure");
@@ -299,7 +326,7 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 x %2").arg(now.width()).arg(now.height())));
 
         // Back again.
-        ask();
+        ask(now);
         const auto [restored, back] =
             answered([&](const QRect& area) { return area.size() == layoutSize(); });
         QVERIFY2(program.running(), qPrintable(weston.log()));
@@ -362,13 +389,26 @@ private Q_SLOTS:
 
     // On a screen of 1920 x 1080 at twice the scale, the window, 1442 x 1066 pixels as laid out,
     // and its frame do not fit: the program draws them at the largest scale that fits, every
-    // control inside the screen, and Exit can be pressed.
+    // control inside the screen, and Exit can be pressed. Under openbox; and under a manager that
+    // tells the frame only once the window has been mapped, placed and drawn, with no event after.
+    void aWindowLargerThanItsScreenIsDrawnToFit_data() {
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("openbox") << QStringLiteral("openbox") << QStringList{QStringLiteral("--sm-disable")};
+        QTest::newRow("frame told late")
+            << QStringLiteral(LATE_FRAME_MANAGER)
+            << QStringList{QStringLiteral("1500"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("48"),
+                           QStringLiteral("4")};
+    }
+
     void aWindowLargerThanItsScreenIsDrawnToFit() {
+        QFETCH(QString, manager);
+        QFETCH(QStringList, arguments);
         const QRect screen(0, 0, 1920, 1080);
         e2e::Xvfb xvfb;
         QVERIFY2(xvfb.start(screen.size()), "Xvfb did not start");
-        Openbox manager(xvfb.display());
-        QVERIFY2(manager.started(), "openbox did not start: tools/install-deps.sh test installs it");
+        WindowManager framing(xvfb.display(), manager, arguments);
+        QVERIFY2(framing.started(), qPrintable(manager + QStringLiteral(" did not start (tools/install-deps.sh test)")));
         QProcessEnvironment env;
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         e2e::Program program(xvfb.display(), Binary, folder_.path(), env);
