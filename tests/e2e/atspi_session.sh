@@ -36,6 +36,9 @@ cleanup() {
         for log in "$work"/*.log; do
             [[ -s $log ]] && { echo "--- $(basename "$log")"; tail -n 30 "$log"; }
         done
+        # The whole of each log stays beside the test's build, for the failure to be read after.
+        kept=$PWD/failed-session-$(date +%Y%m%d-%H%M%S)-$$
+        mkdir -p "$kept" && cp "$work"/*.log "$kept"/ 2>/dev/null && echo "--- the logs whole: $kept"
     fi
     rm -rf "$work"
     exit "$status"
