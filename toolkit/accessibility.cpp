@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -217,10 +219,50 @@ QAccessibleInterface* accessibleControls(const QString& className, QObject* obje
     return nullptr;
 }
 
+// Qt tells a screen reader that a window became active only if its link to the accessibility bus
+// is up when the window manager activates the window. That link is made by a round trip to the
+// session bus that runs beside the program's start; on a busy machine, or when the screen reader
+// starts after the program, the desktop can activate the window first, and the screen reader
+// would hear nothing of it until a key is pressed. So a window already active when the link comes
+// up is told as activated then, with its focused control, as Qt tells an activation.
+void tellActivated(QWidget* window) {
+    if (window == nullptr || !window->isActiveWindow())
+        return;
+    QAccessible::State activated;
+    activated.active = true;
+    QAccessibleStateChangeEvent windowEvent(window, activated);
+    QAccessible::updateAccessibility(&windowEvent);
+    if (QWidget* focused = window->focusWidget(); focused != nullptr && focused->hasFocus()) {
+        QAccessibleEvent focusEvent(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focusEvent);
+    }
+}
+
+class ActiveWindowTeller : public QAccessible::ActivationObserver {
+public:
+    // Called as Qt turns accessibility on, before its link has learnt what the screen reader
+    // listens to; so the telling waits until that is done. A window that becomes active only
+    // later is told by Qt itself.
+    void accessibilityActiveChanged(bool active) override {
+        if (!active || QCoreApplication::instance() == nullptr)
+            return;
+        if (QWidget* window = QApplication::activeWindow())
+            QTimer::singleShot(0, window, [window] { tellActivated(window); });
+    }
+};
+
+ActiveWindowTeller& activeWindowTeller() {
+    static ActiveWindowTeller teller;
+    return teller;
+}
+
 } // namespace
 
 void installAccessibility() {
     QAccessible::installFactory(accessibleControls);
+    QAccessible::installActivationObserver(&activeWindowTeller());
+    // Qt's list of observers outlives the application; the teller leaves it with the application.
+    qAddPostRoutine([] { QAccessible::removeActivationObserver(&activeWindowTeller()); });
 }
 
 } // namespace toolkit

@@ -91,7 +91,8 @@ orca)
     start_xvfb "$work/xvfb.log"
     pids+=("$xvfb_pid")
     # A window manager activates each new window, as a desktop does; Orca follows the active one.
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # Its log tells why it gave a window the focus or not.
+    openbox --sm-disable --debug-focus >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_until 10 xprop -root _NET_SUPPORTING_WM_CHECK
     # Orca's settings, and anything else it keeps, stay in the session's folder.

@@ -14,6 +14,7 @@ import locale
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -644,6 +645,46 @@ class ScreenReaderTest(unittest.TestCase):
             )
             walked.append(moves[-1].name)
         self.assertEqual(walked, order)
+
+    @unittest.skipUnless(PLATFORM == "x11", "the window is given the keyboard through the X server (xdotool)")
+    def test_a_window_active_before_its_link_to_the_screen_reader_is_up_is_told_when_it_is(self):
+        # The program on a session bus of its own, whose accessibility service gives the
+        # accessibility bus's address only seconds after it is asked, as on a busy machine: the
+        # window shows and takes the keyboard first, and is told once the link is up.
+        address = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=TIMEOUT, check=True,
+        ).stdout.strip()
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=1",
+                                "--address=unix:path=" + os.path.join(folder.name, "bus")],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(bus.stdout.close)
+        self.addCleanup(bus.wait, timeout=10)
+        self.addCleanup(bus.terminate)
+        session = {"DBUS_SESSION_BUS_ADDRESS": bus.stdout.readline().strip()}
+        late = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                              "late_a11y_bus.py"), address, "5"],
+                                env=dict(os.environ, **session), stdout=subprocess.PIPE, text=True)
+        self.addCleanup(late.stdout.close)
+        self.addCleanup(late.wait, timeout=10)
+        self.addCleanup(late.terminate)
+        self.assertEqual(late.stdout.readline().strip(), "ready")
+        program = Zeltrop(environment=session)
+        self.addCleanup(program.close)
+        window_id = subprocess.run(
+            ["xdotool", "search", "--sync", "--pid", str(program.process.pid), "--name", "^%s$" % re.escape(TITLE)],
+            capture_output=True, text=True, timeout=TIMEOUT, check=True,
+        ).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], timeout=TIMEOUT, check=True)
+        pump()
+        self.assertEqual(self.events.find("window:activate"), [], "told before the link was up")
+        wait_for(lambda: self.events.find("window:activate", lambda e: e.role == "frame" and e.name == TITLE),
+                 "the window announced as the frame " + TITLE)
+        focused = wait_for(lambda: self.events.find("object:state-changed:focused", lambda e: e.detail == 1),
+                           "its focused control")
+        self.assertEqual(focused[-1].name, START.said(TabRing(START).focus))
 
     def test_a_page_not_printed_offers_save_as_pdf_by_name(self):
         with tempfile.TemporaryDirectory() as home, mock.patch.dict(
