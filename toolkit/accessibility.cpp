@@ -246,8 +246,15 @@ public:
     void accessibilityActiveChanged(bool active) override {
         if (!active || QCoreApplication::instance() == nullptr)
             return;
-        if (QWidget* window = QApplication::activeWindow())
-            QTimer::singleShot(0, window, [window] { tellActivated(window); });
+        if (QWidget* window = QApplication::activeWindow()) {
+            auto* later = new QTimer(window);
+            later->setSingleShot(true);
+            QObject::connect(later, &QTimer::timeout, window, [window, later] {
+                later->deleteLater();
+                tellActivated(window);
+            });
+            later->start(0);
+        }
     }
 };
 

@@ -34,6 +34,9 @@ Form::Form(const QString& caption, ColourValue backColour, int widthTwips, int h
     setAutoFillBackground(true);
     buildControls(*this, layout, textContext);
     openForms().append(this);
+    refit_.setSingleShot(true);
+    refit_.setInterval(0);
+    connect(&refit_, &QTimer::timeout, this, &Form::fitScreenShown);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -80,17 +83,12 @@ void Form::changeEvent(QEvent* event) {
 // Qt tells the window's frame afresh only on a move or a resize, so the widget's own frame
 // geometry can lag behind the window manager; the native window reads it as the manager last set it.
 void Form::refitLater() {
-    if (refitQueued_)
-        return;
-    refitQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refitQueued_ = false;
-            if (isVisible())
-                fitScreen();
-        },
-        Qt::QueuedConnection);
+    refit_.start();
+}
+
+void Form::fitScreenShown() {
+    if (isVisible())
+        fitScreen();
 }
 
 void Form::fitScreen() {

@@ -14,6 +14,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <span>
@@ -60,13 +61,14 @@ protected:
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void fitScreen();
+    void fitScreenShown();
     // Fits the window to its screen again once the events now waiting have been handled.
     void refitLater();
 
     std::span<const ControlSpec> layout_;
     QSize layoutSize_;
     qreal scale_ = 1;
-    bool refitQueued_ = false;
+    QTimer refit_;
     bool unloaded_ = false;
 };
 

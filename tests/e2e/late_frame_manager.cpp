@@ -20,6 +20,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only globals
 volatile std::sig_atomic_t stopping = 0;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
@@ -36,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::fputs("usage: late_frame_manager DELAY_MS LEFT RIGHT TOP BOTTOM\n", stderr);
+        (void)std::fputs("usage: late_frame_manager DELAY_MS LEFT RIGHT TOP BOTTOM\n", stderr);
         return 2;
     }
     const std::chrono::milliseconds delay(std::stoi(argv[1]));
@@ -44,11 +45,11 @@ int main(int argc, char** argv) {
                                           static_cast<uint32_t>(std::stoul(argv[3])),
                                           static_cast<uint32_t>(std::stoul(argv[4])),
                                           static_cast<uint32_t>(std::stoul(argv[5]))};
-    std::signal(SIGTERM, [](int) { stopping = 1; });
+    (void)std::signal(SIGTERM, [](int) { stopping = 1; });
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
-        std::fputs("late_frame_manager: no X server\n", stderr);
+        (void)std::fputs("late_frame_manager: no X server\n", stderr);
         return 1;
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     if (xcb_generic_error_t* error = xcb_request_check(
             connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &redirect))) {
         std::free(error);
-        std::fputs("late_frame_manager: another window manager runs\n", stderr);
+        (void)std::fputs("late_frame_manager: another window manager runs\n", stderr);
         return 1;
     }
     const xcb_atom_t frameExtents = atom(connection, "_NET_FRAME_EXTENTS");
