@@ -649,8 +649,8 @@ class ScreenReaderTest(unittest.TestCase):
     @unittest.skipUnless(PLATFORM == "x11", "the window is given the keyboard through the X server (xdotool)")
     def test_a_window_active_before_its_link_to_the_screen_reader_is_up_is_told_when_it_is(self):
         # The program on a session bus of its own, whose accessibility service gives the
-        # accessibility bus's address only seconds after it is asked, as on a busy machine: the
-        # window shows and takes the keyboard first, and is told once the link is up.
+        # accessibility bus's address only when the test says, as on a busy machine: the window
+        # shows and takes the keyboard first, and is told once the link is up.
         address = subprocess.run(
             ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
              "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=TIMEOUT, check=True,
@@ -665,9 +665,11 @@ class ScreenReaderTest(unittest.TestCase):
         self.addCleanup(bus.terminate)
         session = {"DBUS_SESSION_BUS_ADDRESS": bus.stdout.readline().strip()}
         late = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                              "late_a11y_bus.py"), address, "5"],
-                                env=dict(os.environ, **session), stdout=subprocess.PIPE, text=True)
+                                                              "late_a11y_bus.py"), address],
+                                env=dict(os.environ, **session), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                text=True)
         self.addCleanup(late.stdout.close)
+        self.addCleanup(late.stdin.close)
         self.addCleanup(late.wait, timeout=10)
         self.addCleanup(late.terminate)
         self.assertEqual(late.stdout.readline().strip(), "ready")
@@ -678,8 +680,12 @@ class ScreenReaderTest(unittest.TestCase):
             capture_output=True, text=True, timeout=TIMEOUT, check=True,
         ).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window_id], timeout=TIMEOUT, check=True)
+        # The program takes the keyboard in; with no link yet, nobody is told.
+        time.sleep(1)
         pump()
         self.assertEqual(self.events.find("window:activate"), [], "told before the link was up")
+        late.stdin.write("now\n")
+        late.stdin.flush()
         wait_for(lambda: self.events.find("window:activate", lambda e: e.role == "frame" and e.name == TITLE),
                  "the window announced as the frame " + TITLE)
         focused = wait_for(lambda: self.events.find("object:state-changed:focused", lambda e: e.detail == 1),

@@ -2,10 +2,11 @@
 """An accessibility service on a session bus that gives the accessibility bus's address late.
 
 Owns org.a11y.Bus on the session bus of DBUS_SESSION_BUS_ADDRESS, with the screen reader's switch
-on (org.a11y.Status), and answers GetAddress with ADDRESS only DELAY seconds after it is asked:
-a program started on this bus links to the accessibility bus that late, as on a busy machine.
+on (org.a11y.Status), and answers GetAddress with ADDRESS only once a line comes on its standard
+input: a program started on this bus links to the accessibility bus as late as the caller says,
+as on a busy machine.
 
-    late_a11y_bus.py ADDRESS DELAY     (prints "ready" once it owns the name; ends on SIGTERM)
+    late_a11y_bus.py ADDRESS     (prints "ready" once it owns the name; ends on SIGTERM)
 """
 
 import signal
@@ -27,13 +28,24 @@ INTERFACES = """
 
 
 def main():
-    address, delay = sys.argv[1], float(sys.argv[2])
+    address = sys.argv[1]
     loop = GLib.MainLoop()
     node = Gio.DBusNodeInfo.new_for_xml(INTERFACES)
+    waiting = []  # the questions not yet answered, until the word comes
+    told = []
+
+    def answer(invocation):
+        invocation.return_value(GLib.Variant("(s)", (address,)))
 
     def called(_connection, _sender, _path, _interface, method, _parameters, invocation):
         if method == "GetAddress":
-            GLib.timeout_add(int(delay * 1000), lambda: invocation.return_value(GLib.Variant("(s)", (address,))))
+            (answer if told else waiting.append)(invocation)
+
+    def word_came(_channel, _condition):
+        told.append(True)
+        while waiting:
+            answer(waiting.pop())
+        return False
 
     def got(_connection, _sender, _path, _interface, name):
         return GLib.Variant("b", name == "ScreenReaderEnabled")
@@ -45,6 +57,8 @@ def main():
 
     Gio.bus_own_name(Gio.BusType.SESSION, "org.a11y.Bus", Gio.BusNameOwnerFlags.NONE, None,
                      owned, lambda *_: loop.quit())
+    GLib.io_add_watch(GLib.IOChannel.unix_new(sys.stdin.fileno()), GLib.PRIORITY_DEFAULT,
+                      GLib.IOCondition.IN | GLib.IOCondition.HUP, word_came)
     GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, loop.quit)
     loop.run()
 
