@@ -258,18 +258,15 @@ public:
     }
 };
 
-ActiveWindowTeller& activeWindowTeller() {
-    static ActiveWindowTeller teller;
-    return teller;
-}
-
 } // namespace
 
 void installAccessibility() {
     QAccessible::installFactory(accessibleControls);
-    QAccessible::installActivationObserver(&activeWindowTeller());
-    // Qt's list of observers outlives the application; the teller leaves it with the application.
-    qAddPostRoutine([] { QAccessible::removeActivationObserver(&activeWindowTeller()); });
+    // Never destroyed: Qt may read its list of observers until the process ends, after every
+    // static of ours (and an application held in a static) is gone.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): Qt's list holds it to the end
+    static auto* const teller = new ActiveWindowTeller;
+    QAccessible::installActivationObserver(teller);
 }
 
 } // namespace toolkit

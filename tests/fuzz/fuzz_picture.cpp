@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -26,8 +27,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
     static char name[] = "fuzz_picture";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    toolkit::installToolkit(app, QStringLiteral("fuzz_picture"), QIcon());
+    // Ended at exit before Qt's own globals, as a program ends its application in main: one
+    // destroyed among the statics would run Qt's clean-up after the globals made since are gone.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): deleted at exit, below
+    static QApplication* app = nullptr;
+    app = new QApplication(argc, argv); // NOLINT(cppcoreguidelines-owning-memory): deleted at exit
+    toolkit::installToolkit(*app, QStringLiteral("fuzz_picture"), QIcon());
+    // Registered after everything installToolkit made, so it runs before any of it is destroyed.
+    if (std::atexit([] { delete app; }) != 0)
+        __builtin_trap();
     folder = new QTemporaryDir;
     QDir::setCurrent(folder->path());
     return 0;
