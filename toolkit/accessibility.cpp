@@ -226,7 +226,7 @@ QAccessibleInterface* accessibleControls(const QString& className, QObject* obje
 // would hear nothing of it until a key is pressed. So a window already active when the link comes
 // up is told as activated then, with its focused control, as Qt tells an activation.
 void tellActivated(QWidget* window) {
-    if (window == nullptr || !window->isActiveWindow())
+    if (!window->isActiveWindow())
         return;
     QAccessible::State activated;
     activated.active = true;

@@ -56,13 +56,13 @@ bool Form::nativeEventFilter(const QByteArray& eventType, void* message, qintptr
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
         reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == internalWinId())
-        refitLater();
+        refit_.start(); // once the events now waiting have been handled
     return false;
 }
 
 // Before the window is first mapped its frame is not known yet, and it is fitted without one;
-// once the desktop has framed and placed it (a move, or its first activation), it is fitted
-// again with its frame.
+// once the desktop has framed and placed it (a move, its first activation, or the frame told
+// through a property of its X window), it is fitted again with its frame.
 void Form::showEvent(QShowEvent* event) {
     fitScreen();
     QWidget::showEvent(event);
@@ -70,20 +70,13 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible())
-        fitScreen();
+    fitScreenShown();
 }
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible())
-        fitScreen();
-}
-
-// Qt tells the window's frame afresh only on a move or a resize, so the widget's own frame
-// geometry can lag behind the window manager; the native window reads it as the manager last set it.
-void Form::refitLater() {
-    refit_.start();
+    if (event->type() == QEvent::ActivationChange)
+        fitScreenShown();
 }
 
 void Form::fitScreenShown() {
@@ -96,6 +89,9 @@ void Form::fitScreen() {
     if (shownOn == nullptr || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
         return;
     const QRect available = shownOn->availableGeometry();
+    // Qt tells the widget its frame afresh only on a move or a resize, so the widget's own frame
+    // geometry can lag behind the window manager; the native window reads it as the manager last
+    // set it.
     const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const qreal fit = std::min({1.0, qreal(available.width() - frame.width()) / layoutSize_.width(),

@@ -62,13 +62,11 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void fitScreen();
     void fitScreenShown();
-    // Fits the window to its screen again once the events now waiting have been handled.
-    void refitLater();
 
     std::span<const ControlSpec> layout_;
     QSize layoutSize_;
     qreal scale_ = 1;
-    QTimer refit_;
+    QTimer refit_; // a fit once the events now waiting have been handled
     bool unloaded_ = false;
 };
 

@@ -115,6 +115,15 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+def give_keyboard(process):
+    """Gives the program's window the X server's keyboard focus, as a window manager would."""
+    window_id = subprocess.run(
+        ["xdotool", "search", "--sync", "--pid", str(process.pid), "--name", "^%s$" % re.escape(TITLE)],
+        capture_output=True, text=True, timeout=TIMEOUT, check=True,
+    ).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], timeout=TIMEOUT, check=True)
+
+
 def dump(root, depth=0):
     """The tree as a screen reader gets it, one object a line."""
     lines = []
@@ -620,12 +629,7 @@ class ScreenReaderTest(unittest.TestCase):
     @unittest.skipUnless(PLATFORM == "x11", "keys are typed through the X server (xdotool)")
     def test_tab_moves_focus_in_the_laid_out_order_and_each_move_is_announced(self):
         z = self.start()
-        # The desktop gives the new window the keyboard, as a window manager would.
-        window_id = subprocess.run(
-            ["xdotool", "search", "--sync", "--pid", str(z.process.pid), "--name", "^%s$" % re.escape(TITLE)],
-            capture_output=True, text=True, timeout=TIMEOUT, check=True,
-        ).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], timeout=TIMEOUT, check=True)
+        give_keyboard(z.process)
         wait_for(lambda: self.events.find("window:activate", lambda e: e.role == "frame" and e.name == TITLE),
                  "the window announced as the frame " + TITLE)
         focused = lambda e: e.detail == 1
@@ -675,11 +679,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(late.stdout.readline().strip(), "ready")
         program = Zeltrop(environment=session)
         self.addCleanup(program.close)
-        window_id = subprocess.run(
-            ["xdotool", "search", "--sync", "--pid", str(program.process.pid), "--name", "^%s$" % re.escape(TITLE)],
-            capture_output=True, text=True, timeout=TIMEOUT, check=True,
-        ).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], timeout=TIMEOUT, check=True)
+        give_keyboard(program.process)
         # The program takes the keyboard in; with no link yet, nobody is told.
         time.sleep(1)
         pump()

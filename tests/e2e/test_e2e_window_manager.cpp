@@ -213,10 +213,12 @@ private:
     bool started_;
 };
 
+const QString OpenboxProgram = QStringLiteral("openbox");
+const QStringList OpenboxArguments{QStringLiteral("--sm-disable")};
+
 class Openbox : public WindowManager {
 public:
-    explicit Openbox(const QString& display)
-        : WindowManager(display, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}) {}
+    explicit Openbox(const QString& display) : WindowManager(display, OpenboxProgram, OpenboxArguments) {}
 };
 
 } // namespace
@@ -394,7 +396,7 @@ private Q_SLOTS:
     void aWindowLargerThanItsScreenIsDrawnToFit_data() {
         QTest::addColumn<QString>("manager");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("openbox") << QStringLiteral("openbox") << QStringList{QStringLiteral("--sm-disable")};
+        QTest::newRow("openbox") << OpenboxProgram << OpenboxArguments;
         QTest::newRow("frame told late")
             << QStringLiteral(LATE_FRAME_MANAGER)
             << QStringList{QStringLiteral("1500"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("48"),
